@@ -1,0 +1,19 @@
+// The simulation tick, run by the timer thread once per millisecond (and by the replay tool).
+#include "app/tick.h"
+
+#include <cstdint>
+
+#include "app/control_state.h"
+#include "app/controls.h"
+#include "sim/step.h"
+#include "sim/world_snapshot.h"
+
+void onTimerTick() {
+    processControls();
+    // The controls may have changed the divisor: this tick already obeys the new one.
+    if (controlState.tickCount % controlState.stepDivisor == 0) stepSimulation();
+    // A signed counter that wraps past 2^31 like the original's, without signed overflow.
+    controlState.tickCount =
+        static_cast<int32_t>(static_cast<uint32_t>(controlState.tickCount.load()) + 1u);
+    worldExchange.publish(ball, pins);
+}

@@ -1,0 +1,2 @@
+// Quaternion operations (placeholder until the implementation lands).
+#include "math/quaternion.h"

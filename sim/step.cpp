@@ -1,0 +1,4 @@
+// The physics step (placeholder until the implementation lands).
+#include "sim/step.h"
+
+void stepSimulation() {}

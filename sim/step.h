@@ -1,0 +1,7 @@
+// One physics step of the world: ball, pins, and their contacts.
+#pragma once
+
+// Ten sub-steps in a fixed order: ball damping, advance, spin, limits; pin sliding,
+// tilting, contact flags; collision spheres; ball-pin contacts; pin-pin contacts.
+// Deterministic to the bit; allocates nothing.
+void stepSimulation();
