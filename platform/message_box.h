@@ -1,0 +1,8 @@
+// Message boxes: a modal box with an OK button, also written to standard error (a user
+// started from a terminal looks there, and with no display it is the only place).
+#pragma once
+
+enum class MessageIcon { Error, Information };
+
+// Blocks until the user dismisses the box. Works before any window exists.
+void showMessageBox(const char* caption, const char* text, MessageIcon icon);
