@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run test bench fuzz soak tsan clean
+.PHONY: all setup configure build run test bench fuzz soak tsan screenshots clean
 
 all: build
 
@@ -23,8 +23,25 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
+# Benchmarks (Google Benchmark); the GL ones need a display and get a private Xvfb.
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+# The .ms3d reader under libFuzzer (clang, its own build dir); FUZZ_SECONDS bounds the run.
+fuzz: setup
+	bash scripts/fuzz.sh
+
+# Ten million ticks of seeded random play through the engine; SOAK_TICKS to change.
+soak: build
+	bash scripts/soak.sh $(BUILD)
+
+# The game under ThreadSanitizer for 20 s under Xvfb, with keys and clicks sent.
+tsan: setup
+	bash scripts/tsan.sh
+
+# The first frame at 1024 x 768, with and without the collision spheres, in build/screenshots/.
+screenshots: build
+	bash scripts/screenshots.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build (the GL ones need a display: a private Xvfb when none is set).
+set -euo pipefail
+build=${1:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+status=0
+for b in "$build"/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$here/tests/with-display.sh" "$b" || status=1
+done
+exit $status
