@@ -1,4 +1,21 @@
-// The physics step (placeholder until the implementation lands).
+// The physics step: ten sub-steps in a fixed order, each reading what the earlier ones wrote.
 #include "sim/step.h"
 
-void stepSimulation() {}
+#include "sim/ball_motion.h"
+#include "sim/contacts.h"
+#include "sim/pin_motion.h"
+#include "sim/world.h"
+
+void stepSimulation() {
+    dampBall();
+    advanceBall();
+    spinBall();
+    limitBall();
+    slidePins();
+    tiltPins();
+    clearContactFlags();
+    placeCollisionSpheres();
+    // Contacts come last: what they change moves the bodies in the next step.
+    strikePinsWithBall();
+    resolvePinPairs();
+}

@@ -1,0 +1,82 @@
+// stepSimulation per step, from a few states of the world. Goal: well under 10 us per step.
+#include <benchmark/benchmark.h>
+
+#include "sim/random.h"
+#include "sim/step.h"
+#include "sim/world.h"
+
+namespace {
+
+// Each run restarts from its saved world every so many steps, so that the state measured stays
+// the one named (a copy of the records, a small share of the time).
+constexpr int kStepsPerRestart = 50;
+
+struct SavedWorld {
+    BallState ball;
+    PinState pins[kPinCount];
+};
+
+SavedWorld save() {
+    SavedWorld w;
+    w.ball = ball;
+    for (int i = 0; i < kPinCount; ++i) w.pins[i] = pins[i];
+    return w;
+}
+
+void restore(const SavedWorld& w) {
+    ball = w.ball;
+    for (int i = 0; i < kPinCount; ++i) pins[i] = w.pins[i];
+}
+
+// A fresh rack and the ball thrown at the head pin, `stepsAfterContact` steps after it first
+// meets the pins.
+SavedWorld throwAtHeadPin(int stepsAfterContact) {
+    seedRandom(1);
+    buildGutterPathTable();
+    resetRack(7.5f, 1);
+    ball.x = 1;
+    ball.z = 16.3f;  // its sphere meets the head pin's base in the first step
+    ball.vz = 0.4f;
+    for (int i = 0; i < stepsAfterContact; ++i) stepSimulation();
+    return save();
+}
+
+void runFrom(benchmark::State& state, const SavedWorld& start) {
+    restore(start);
+    int sinceRestart = 0;
+    for (auto _ : state) {
+        if (++sinceRestart == kStepsPerRestart) {
+            restore(start);
+            sinceRestart = 0;
+        }
+        stepSimulation();
+        benchmark::DoNotOptimize(pins[0].x);
+    }
+}
+
+void BM_StepRackStanding(benchmark::State& state) { runFrom(state, throwAtHeadPin(0)); }
+
+void BM_StepBallAmongThePins(benchmark::State& state) { runFrom(state, throwAtHeadPin(120)); }
+
+void BM_StepPinsScattered(benchmark::State& state) { runFrom(state, throwAtHeadPin(600)); }
+
+// A whole throw, from the start position to the pit, averaged over its steps.
+void BM_StepWholeThrow(benchmark::State& state) {
+    constexpr int kSteps = 6000;
+    const SavedWorld start = throwAtHeadPin(0);
+    for (auto _ : state) {
+        restore(start);
+        for (int i = 0; i < kSteps; ++i) stepSimulation();
+        benchmark::DoNotOptimize(pins[0].x);
+    }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StepRackStanding);
+BENCHMARK(BM_StepBallAmongThePins);
+BENCHMARK(BM_StepPinsScattered);
+BENCHMARK(BM_StepWholeThrow)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,154 @@
+// Pins striking one another: the deepest overlap of their spheres and the push that parts them.
+#include <cmath>
+
+#include "sim/contacts.h"
+#include "sim/world.h"
+
+namespace {
+
+// Between pins the head sphere counts as wide as the body; only the neck is narrow.
+constexpr float kRadius[kSpheresPerPin] = {2.5f, 2.5f, 1.5f, 2.5f};
+constexpr double kSpeedScale = 4.0 / 9.0;
+constexpr float kPushShare = 0.55f;  // each pin takes this share of the push
+constexpr double kOwnSpeedShare = 0.25;
+constexpr double kOtherSpeedShare = 0.8;
+constexpr double kLying = 90.0;
+
+struct Overlap {
+    float depth;
+    float ra;
+    float rb;
+};
+
+struct Centre {
+    float x, y, z;
+};
+
+Centre sphereCentre(const PinState& p, int k) {
+    return {static_cast<float>(p.x + p.sphere[k].x), static_cast<float>(p.sphere[k].y),
+            static_cast<float>(p.z + p.sphere[k].z)};
+}
+
+// False only when the spheres are clearly apart: their overlap would be exactly 0, which never
+// beats the best, so the square root is saved. The margin is far above any rounding error.
+bool mayOverlap(const Centre& a, const Centre& b, double reach) {
+    constexpr double kMargin = 1e-6;
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    const double dz = static_cast<double>(a.z) - b.z;
+    const double limit = reach + kMargin;
+    return dx * dx + dy * dy + dz * dz < limit * limit;
+}
+
+// The box around one pin's sphere centres.
+struct Box {
+    float loX, hiX, loY, hiY, loZ, hiZ;
+};
+
+Box boxAround(const Centre (&c)[kSpheresPerPin]) {
+    Box b{c[0].x, c[0].x, c[0].y, c[0].y, c[0].z, c[0].z};
+    for (int k = 1; k < kSpheresPerPin; ++k) {
+        if (c[k].x < b.loX) b.loX = c[k].x;
+        if (c[k].x > b.hiX) b.hiX = c[k].x;
+        if (c[k].y < b.loY) b.loY = c[k].y;
+        if (c[k].y > b.hiY) b.hiY = c[k].y;
+        if (c[k].z < b.loZ) b.loZ = c[k].z;
+        if (c[k].z > b.hiZ) b.hiZ = c[k].z;
+    }
+    return b;
+}
+
+// False when the two boxes are more than the largest reach apart on some axis: then no pair
+// of the pins' spheres can overlap.
+bool boxesMeet(const Box& a, const Box& b) {
+    constexpr float kLargestReach = 5.0f + 1e-3f;  // two radii of 2.5, and a margin
+    return b.loX - a.hiX <= kLargestReach && a.loX - b.hiX <= kLargestReach &&
+           b.loZ - a.hiZ <= kLargestReach && a.loZ - b.hiZ <= kLargestReach &&
+           b.loY - a.hiY <= kLargestReach && a.loY - b.hiY <= kLargestReach;
+}
+
+// Of equal overlaps the first found wins: b's spheres outside, a's inside.
+Overlap deepestOverlap(const PinState& a, const PinState& b) {
+    Centre ca[kSpheresPerPin], cb[kSpheresPerPin];
+    for (int k = 0; k < kSpheresPerPin; ++k) {
+        ca[k] = sphereCentre(a, k);
+        cb[k] = sphereCentre(b, k);
+    }
+    Overlap best{0.0f, 0.0f, 0.0f};
+    if (!boxesMeet(boxAround(ca), boxAround(cb))) return best;
+    for (int i = 0; i < kSpheresPerPin; ++i) {
+        for (int j = 0; j < kSpheresPerPin; ++j) {
+            if (!mayOverlap(ca[j], cb[i], static_cast<double>(kRadius[j]) + kRadius[i])) continue;
+            const double o = sphereOverlap(ca[j].x, ca[j].y, ca[j].z, kRadius[j], cb[i].x, cb[i].y,
+                                           cb[i].z, kRadius[i]);
+            if (o > best.depth) best = {static_cast<float>(o), kRadius[j], kRadius[i]};
+        }
+    }
+    return best;
+}
+
+double speedMeasure(const PinState& p) {
+    return (std::fabs(static_cast<double>(p.vx)) + std::fabs(static_cast<double>(p.vz))) *
+           kSpeedScale;
+}
+
+// One axis of the response: b moves away by its share, then a away from b's new place; both
+// slide apart in proportion to the new separation over the larger old one, r.
+void part(float& posA, float& posB, float& velA, float& velB, double push, double heldGap,
+          double speedA, double speedB, float r) {
+    if (posB > posA) {
+        posB = static_cast<float>(posB + push * heldGap);
+        posA = static_cast<float>(posA - push * (static_cast<double>(posB) - posA));
+    } else if (posB < posA) {
+        posB = static_cast<float>(posB - push * (static_cast<double>(posA) - posB));
+        posA = static_cast<float>(posA + push * (static_cast<double>(posA) - posB));
+    } else {
+        return;
+    }
+    const double shareB = kOwnSpeedShare * speedB + kOtherSpeedShare * speedA;
+    const double shareA = kOwnSpeedShare * speedA + kOtherSpeedShare * speedB;
+    velB = static_cast<float>((shareB * (static_cast<double>(posB) - posA)) / r);
+    velA = static_cast<float>((shareA * (static_cast<double>(posA) - posB)) / r);
+}
+
+// A sliding pin tips the way it slides, unless it tips faster already or lies.
+void tipBySliding(PinState& p) {
+    if (std::fabs(p.tiltX) == kLying || std::fabs(p.tiltZ) == kLying) return;
+    if (std::fabs(p.tiltRateX) < std::fabs(p.vz)) p.tiltRateX = -p.vz;
+    if (std::fabs(p.tiltRateZ) < std::fabs(p.vx)) p.tiltRateZ = p.vx;
+}
+
+}  // namespace
+
+void resolvePinPinContact(int16_t a, int16_t b) {
+    PinState& pa = pins[a];
+    PinState& pb = pins[b];
+    const Overlap best = deepestOverlap(pa, pb);
+    if (!(best.depth > 0.0f)) return;
+    pa.touched = 1;
+    pb.touched = 1;
+    const float k = static_cast<float>(best.depth / (static_cast<double>(best.ra) + best.rb));
+    const double sA = speedMeasure(pa);
+    const double sB = speedMeasure(pb);
+    const float dx = static_cast<float>(static_cast<double>(pb.x) - pa.x);
+    const double dz = static_cast<double>(pb.z) - pa.z;
+    // One divisor for both axes: the larger of the two separations before the push.
+    const float r =
+        std::fabs(dx) > std::fabs(dz) ? std::fabs(dx) : static_cast<float>(std::fabs(dz));
+    const double push = static_cast<double>(kPushShare) * k;
+    part(pa.x, pb.x, pa.vx, pb.vx, push, dx, sA, sB, r);
+    part(pa.z, pb.z, pa.vz, pb.vz, push, dz, sA, sB, r);
+    tipBySliding(pb);
+    tipBySliding(pa);
+}
+
+void resolvePinPairs() {
+    // The active flags are read afresh at every test.
+    for (int j = 0; j < kPinCount; ++j) {
+        if (pins[j].active != 1) continue;
+        for (int k = 0; k < kPinCount; ++k) {
+            if (k != j && pins[k].active == 1)
+                resolvePinPinContact(static_cast<int16_t>(j), static_cast<int16_t>(k));
+        }
+    }
+}

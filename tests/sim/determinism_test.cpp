@@ -1,0 +1,98 @@
+// Determinism: a scripted game of several throws and resets hashes to a stored value.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "sim/step.h"
+#include "sim_world.h"
+
+namespace {
+
+// FNV-1a over the fields one by one (never the padding between them).
+class Fnv1a {
+public:
+    template <typename T>
+    void add(T value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001B3ull;
+    }
+    // The sign of a zero is no part of the result.
+    void add(float v) { add<float>(v == 0.0f ? 0.0f : v); }
+    void add(double v) { add<double>(v == 0.0 ? 0.0 : v); }
+    void add(const Quaternion& q) {
+        add(q.w);
+        add(q.x);
+        add(q.y);
+        add(q.z);
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 0xCBF29CE484222325ull;
+};
+
+uint64_t hashWorld() {
+    Fnv1a h;
+    h.add(ball.x), h.add(ball.z), h.add(ball.y), h.add(ball.phase), h.add(ball.live);
+    h.add(ball.dropSpeed), h.add(ball.orientation), h.add(ball.vx), h.add(ball.vz);
+    h.add(ball.gutter), h.add(ball.atBackWall), h.add(ball.gutterTilt);
+    for (const PinState& p : pins) {
+        h.add(p.x), h.add(p.z), h.add(p.y), h.add(p.vx), h.add(p.vz), h.add(p.offDeck);
+        h.add(p.fall), h.add(p.dropSpeed), h.add(p.yaw), h.add(p.active), h.add(p.drop);
+        h.add(p.tiltX), h.add(p.tiltZ), h.add(p.tiltRateX), h.add(p.tiltRateZ);
+        h.add(p.touched), h.add(p.lift), h.add(p.orientation);
+        for (const Quaternion& s : p.sphere) h.add(s);
+    }
+    return h.value();
+}
+
+struct Throw {
+    float startX;  // where the ball was steered before the throw
+    float vz;
+    float steer;  // vx held while the ball is on the lane for `steerSteps` steps
+    int steerSteps;
+    int steps;
+    int16_t thenReset;  // 1 fresh rack, 0 next ball
+};
+
+// Straight, hooked both ways, into both gutters, slow, and one cut short by a fresh rack.
+constexpr Throw kGame[] = {
+    {0, 0.4f, 0, 0, 4000, 0},          {-4, 0.35f, 0, 0, 4000, 1},
+    {10, 0.4f, 0.12f, 150, 4000, 0},   {15, 0.45f, -0.4f, 400, 4000, 0},
+    {3, 0.4f, 0.05f, 900, 5000, 1},    {-10, 0.3f, -0.08f, 300, 4500, 0},
+    {-12, 0.4f, 0.4f, 600, 3000, 1},   {2, 0.4f, 0, 0, 1500, 1},
+    {-2, 0.38f, 0.02f, 2000, 5000, 0},
+};
+
+uint64_t playGame() {
+    seedRandom(12345);
+    buildGutterPathTable();
+    resetRack(7.5f, 1);
+    for (const Throw& t : kGame) {
+        ball.x = t.startX;
+        ball.vz = t.vz;
+        for (int i = 0; i < t.steps; ++i) {
+            if (i < t.steerSteps && ball.phase == 0) ball.vx = t.steer;
+            stepSimulation();
+        }
+        resetRack(7.5f, t.thenReset);
+    }
+    // The last throw is left where it ended.
+    ball.x = -6;
+    ball.vz = 0.4f;
+    for (int i = 0; i < 700; ++i) stepSimulation();
+    return hashWorld();
+}
+
+// Recorded from this implementation; a change means the physics no longer replays old games.
+constexpr uint64_t kGameHash = 0x56f159ec665b1fe5;
+
+TEST(Determinism, AScriptedGameHashesToTheStoredValue) {
+    const uint64_t first = playGame();
+    EXPECT_EQ(first, kGameHash) << "game hash 0x" << std::hex << first;
+    EXPECT_EQ(playGame(), first) << "a second run of the same game differs";
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Whole throws through the physics step: what a player sees happen to the ball and the pins.
+#include <gtest/gtest.h>
+
+#include "sim/contacts.h"
+#include "sim/step.h"
+#include "sim_world.h"
+
+namespace {
+
+constexpr int kStepsToThePit = 6000;
+
+bool isDown(const PinState& p) { return p.active == 0 || p.tiltX != 0.0f || p.tiltZ != 0.0f; }
+
+int pinsDown() {
+    int n = 0;
+    for (const PinState& p : pins) n += isDown(p) ? 1 : 0;
+    return n;
+}
+
+bool pinUntouched(const PinState& p) {
+    return p.vx == 0.0f && p.vz == 0.0f && p.tiltRateX == 0.0f && p.tiltRateZ == 0.0f &&
+           p.touched == 0 && !isDown(p);
+}
+
+void expectBallRestingInThePit() {
+    EXPECT_EQ(ball.phase, 2);
+    EXPECT_EQ(ball.y, -10.0f);
+    EXPECT_EQ(ball.z, -32.0f);
+    EXPECT_EQ(ball.atBackWall, 1);
+    EXPECT_EQ(ball.x, 25.0f);
+}
+
+TEST(Throw, StraightAtTheHeadPinKnocksMostPinsDown) {
+    startFreshRack();
+    ball.x = 0;  // steered in line with the head pin before the throw
+    ball.vz = 0.4f;
+    for (int i = 0; i < kStepsToThePit; ++i) stepSimulation();
+    EXPECT_GE(pinsDown(), 7);
+    expectBallRestingInThePit();
+}
+
+TEST(Throw, ABallSteeredIntoAGutterTouchesNoPinAndEndsInThePit) {
+    struct Case {
+        float startX, steer;
+        int16_t gutter;
+    } cases[] = {{10, -0.4f, 1}, {-12, 0.4f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gutter);
+        startFreshRack();
+        ball.x = c.startX;
+        ball.vz = 0.4f;
+        for (int i = 0; i < kStepsToThePit; ++i) {
+            if (ball.phase == 0) ball.vx = c.steer;  // the mouse held hard over
+            stepSimulation();
+            for (const PinState& p : pins) ASSERT_TRUE(pinUntouched(p)) << "step " << i;
+        }
+        EXPECT_EQ(ball.gutter, c.gutter);
+        expectBallRestingInThePit();
+    }
+}
+
+// Regression: a gutter ball is held at x 21 with its centre at lane height, where its sphere
+// overlapped the corner pin at x 18 and knocked it over from across the gutter's rim.
+TEST(Throw, AGutterBallBesideTheCornerPinLeavesIt) {
+    startFreshRack();
+    ball.x = 21;
+    ball.z = -14;
+    ball.vz = 0.4f;
+    ball.gutter = 1;
+    strikePinsWithBall();
+    EXPECT_TRUE(pinUntouched(pins[9]));
+    ball.gutter = 0;  // the same ball on the lane does strike it
+    strikePinsWithBall();
+    EXPECT_NE(pins[9].vx, 0.0f);
+}
+
+TEST(Throw, TheNextBallFindsOnlyTheStandingPins) {
+    startFreshRack();
+    ball.x = 10;
+    ball.vz = 0.4f;
+    for (int i = 0; i < kStepsToThePit; ++i) stepSimulation();
+    bool standing[kPinCount];
+    int down = 0;
+    for (int i = 0; i < kPinCount; ++i) {
+        standing[i] = !isDown(pins[i]);
+        down += standing[i] ? 0 : 1;
+    }
+    ASSERT_GT(down, 0);
+    ASSERT_LT(down, kPinCount);
+    resetRack(7.5f, 0);
+    for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, standing[i] ? 1 : 0) << i;
+}
+
+}  // namespace

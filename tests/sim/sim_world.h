@@ -1,0 +1,20 @@
+// Test helpers: a known world to start from, and pins taken out of play.
+#pragma once
+
+#include "sim/random.h"
+#include "sim/world.h"
+
+// Seed 1, gutter path built, a fresh rack: the world as start-up leaves it.
+inline void startFreshRack() {
+    seedRandom(1);
+    buildGutterPathTable();
+    resetRack(7.5f, 1);
+}
+
+// Every pin but `keep` leaves play (and the ball too when `ballLive` is false), so that a
+// test watches one body alone.
+inline void isolatePin(int keep, bool ballLive = false) {
+    for (int i = 0; i < kPinCount; ++i)
+        if (i != keep) pins[i].active = 0;
+    ball.live = ballLive ? 1 : 0;
+}

@@ -1,0 +1,246 @@
+// World records: the random generator, the rack reset, the gutter path and the sphere placement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sim_world.h"
+
+namespace {
+
+constexpr double kSphereHeight[kSpheresPerPin] = {2.5, 6.25, 10.5, 13.7};
+
+struct Spot {
+    float x, z;
+};
+constexpr Spot kRack[kPinCount] = {{0, 10},  {-6, 2},    {6, 2},    {-12, -6}, {0, -6},
+                                   {12, -6}, {-18, -14}, {-6, -14}, {6, -14},  {18, -14}};
+
+// The draws of the 32-bit linear congruential sequence from seed 1 (the well-known sequence
+// of that generator), and the yaws r * 360 / 32768 they give.
+constexpr int kDrawsFromSeed1[] = {41,    18467, 6334,  26500, 19169,
+                                   15724, 11478, 29358, 26962, 24464};
+constexpr int16_t kYawsFromSeed1[kPinCount] = {0, 202, 69, 291, 210, 172, 126, 322, 296, 268};
+
+// Scatters the world: every field of every pin disturbed.
+void knockAbout(PinState& p, float tilt) {
+    p.x += 3;
+    p.z -= 5;
+    p.y = 1;
+    p.vx = 0.5f;
+    p.vz = -0.25f;
+    p.offDeck = 1;
+    p.fall = 2;
+    p.dropSpeed = 0.01f;
+    p.drop = -3;
+    p.tiltX = tilt;
+    p.tiltZ = 0;
+    p.tiltRateX = 1;
+    p.tiltRateZ = -1;
+    p.touched = 1;
+    p.lift = 1;
+    p.orientation = {0.8, 0.6, 0, 0};
+}
+
+void expectPinReset(const PinState& p, int i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.x, kRack[i].x);
+    EXPECT_EQ(p.z, kRack[i].z);
+    EXPECT_EQ(p.y, 7.5f);
+    EXPECT_EQ(p.vx, 0.0f);
+    EXPECT_EQ(p.vz, 0.0f);
+    EXPECT_EQ(p.offDeck, 0);
+    EXPECT_EQ(p.fall, 0);
+    EXPECT_EQ(p.dropSpeed, 0.0f);
+    EXPECT_EQ(p.drop, 0.0f);
+    EXPECT_EQ(p.tiltX, 0.0f);
+    EXPECT_EQ(p.tiltZ, 0.0f);
+    EXPECT_EQ(p.tiltRateX, 0.0f);
+    EXPECT_EQ(p.tiltRateZ, 0.0f);
+    EXPECT_EQ(p.touched, 0);
+    EXPECT_EQ(p.lift, 0.0f);
+    EXPECT_EQ(p.orientation.w, 1.0);
+    EXPECT_EQ(p.orientation.x, 0.0);
+    for (int k = 0; k < kSpheresPerPin; ++k) {
+        EXPECT_EQ(p.sphere[k].w, 1.0);
+        EXPECT_EQ(p.sphere[k].x, 0.0);
+        EXPECT_EQ(p.sphere[k].y, kSphereHeight[k]);
+        EXPECT_EQ(p.sphere[k].z, 0.0);
+    }
+}
+
+void expectBallAtStart() {
+    EXPECT_EQ(ball.x, 10.0f);
+    EXPECT_EQ(ball.y, 4.0f);
+    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.phase, 0);
+    EXPECT_EQ(ball.live, 1);
+    EXPECT_EQ(ball.dropSpeed, 0.0f);
+    EXPECT_EQ(ball.vx, 0.0f);
+    EXPECT_EQ(ball.vz, 0.0f);
+    EXPECT_EQ(ball.gutter, 0);
+    EXPECT_EQ(ball.atBackWall, 0);
+    EXPECT_EQ(ball.gutterTilt, 0.0f);
+    EXPECT_EQ(ball.orientation.w, 1.0);
+    EXPECT_EQ(ball.orientation.z, 0.0);
+}
+
+void throwBallAround() {
+    ball = BallState{-3, -30, -10, 2, 0, 0.05f, {0, 1, 0, 0}, 0.3f, -0.1f, 1, 1, 89};
+}
+
+// How many draws the generator has made since it was seeded with 1.
+int drawsSinceSeed1() {
+    const int next = drawRandom();
+    seedRandom(1);
+    for (int n = 0; n < 100; ++n)
+        if (drawRandom() == next) return n;
+    return -1;
+}
+
+TEST(Random, FollowsTheLinearCongruentialSequence) {
+    seedRandom(1);
+    for (int expected : kDrawsFromSeed1) EXPECT_EQ(drawRandom(), expected);
+    seedRandom(0);
+    EXPECT_EQ(drawRandom(), 2531011 >> 16);
+    seedRandom(0xFFFFFFFFu);  // wraps modulo 2^32: (2^32 - 1) * 214013 + 2531011
+    EXPECT_EQ(drawRandom(), static_cast<int>(((0xFFFFFFFFu * 214013u + 2531011u) >> 16) & 0x7FFF));
+}
+
+TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
+    seedRandom(1);
+    for (PinState& p : pins) knockAbout(p, 30);
+    pins[4].active = 0;
+    throwBallAround();
+    resetRack(7.5f, 1);
+    for (int i = 0; i < kPinCount; ++i) {
+        expectPinReset(pins[i], i);
+        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+    }
+    expectBallAtStart();
+    EXPECT_EQ(drawsSinceSeed1(), 10);
+}
+
+TEST(ResetRack, NextBallOnAnUntouchedRackKeepsEveryPinAndDrawsNothing) {
+    startFreshRack();
+    seedRandom(1);
+    throwBallAround();
+    for (PinState& p : pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
+    resetRack(7.5f, 0);
+    for (int i = 0; i < kPinCount; ++i) {
+        expectPinReset(pins[i], i);
+        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+    }
+    expectBallAtStart();
+    EXPECT_EQ(drawsSinceSeed1(), 0);
+}
+
+TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
+    struct Case {
+        float tiltX, tiltZ;
+        int16_t wasActive;
+        int16_t expectedActive;
+        const char* why;
+    } cases[] = {
+        {0, 0, 1, 1, "standing: stays"},
+        {90, 0, 1, 0, "lying: swept"},
+        {0, -1e-6f, 1, 0, "tilted by a hair, upright to the eye: swept"},
+        {0, 0, 0, 0, "removed before: stays removed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        startFreshRack();
+        pins[3].tiltX = c.tiltX;
+        pins[3].tiltZ = c.tiltZ;
+        pins[3].active = c.wasActive;
+        resetRack(7.5f, 0);
+        EXPECT_EQ(pins[3].active, c.expectedActive);
+        expectPinReset(pins[3], 3);
+        EXPECT_EQ(pins[5].active, 1);
+    }
+}
+
+TEST(ResetRack, OneStandingPinIsAllThatRemains) {
+    startFreshRack();
+    for (int i = 0; i < kPinCount; ++i)
+        if (i != 7) knockAbout(pins[i], i % 2 ? 90.0f : -0.5f);
+    resetRack(7.5f, 0);
+    for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, i == 7 ? 1 : 0) << i;
+}
+
+TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
+    for (int16_t asked : {0, 2, -1}) {
+        SCOPED_TRACE(asked);
+        startFreshRack();
+        for (int i = 0; i < kPinCount; ++i) {
+            knockAbout(pins[i], 45);
+            if (i % 3 == 0) pins[i].active = 0;  // some gone, the others tilted
+            pins[i].yaw = 999;
+        }
+        seedRandom(1);
+        resetRack(7.5f, asked);
+        for (int i = 0; i < kPinCount; ++i) {
+            EXPECT_EQ(pins[i].active, 1);
+            EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+        }
+    }
+}
+
+TEST(ResetRack, AnyValueOtherThanOneIsTheNextBall) {
+    startFreshRack();
+    pins[0].tiltX = 10;
+    resetRack(7.5f, 2);
+    EXPECT_EQ(pins[0].active, 0);
+    EXPECT_EQ(pins[1].active, 1);
+}
+
+TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
+    buildGutterPathTable();
+    const Quaternion& e0 = gutterPathTable.entry[0];
+    EXPECT_EQ(e0.w, 1.0);
+    EXPECT_EQ(e0.x, 0.0);
+    EXPECT_EQ(e0.y, 4.0);
+    EXPECT_EQ(e0.z, 0.0);
+    for (int i : {1, 45, 89}) {
+        SCOPED_TRACE(i);
+        const double r = i * 3.14159265358979323846 / 180.0;
+        const Quaternion& e = gutterPathTable.entry[i];
+        // The degree constant and the drift constants are float32: a few 1e-8 off the ideal.
+        EXPECT_NEAR(e.x, -4 * std::sin(r) - i * 0.0075, 1e-6);
+        EXPECT_NEAR(e.y, 4 * std::cos(r) - i * 0.01, 1e-6);
+        EXPECT_NEAR(e.w, std::cos(r), 1e-7);
+        EXPECT_NEAR(e.z, std::sin(r), 1e-7);
+    }
+}
+
+TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
+    struct Case {
+        Quaternion orientation;
+        float lift;
+        double dx, dz, y;  // per unit of sphere height, and the fixed height
+        const char* why;
+    } cases[] = {
+        {{1, 0, 0, 0}, 0, 0, 0, 0, "upright: along y"},
+        {{std::sqrt(0.5), std::sqrt(0.5), 0, 0}, 2.5f, 0, 1, 2.5, "90 about x, lying toward +z"},
+        {{std::sqrt(0.5), 0, 0, std::sqrt(0.5)}, 2.5f, -1, 0, 2.5, "90 about z, lying toward -x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        startFreshRack();
+        pins[2].orientation = c.orientation;
+        pins[2].lift = c.lift;
+        pins[2].active = 0;  // placed whatever `active`
+        placeCollisionSpheres();
+        for (int k = 0; k < kSpheresPerPin; ++k) {
+            const Quaternion& s = pins[2].sphere[k];
+            const double h = kSphereHeight[k];
+            EXPECT_NEAR(s.w, 1.0, 1e-12);
+            EXPECT_NEAR(s.x, c.dx * h, 1e-12);
+            EXPECT_NEAR(s.z, c.dz * h, 1e-12);
+            EXPECT_NEAR(s.y, c.y == 0 ? h : c.y, 1e-12);
+        }
+    }
+}
+
+}  // namespace
