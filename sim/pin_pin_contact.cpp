@@ -61,10 +61,11 @@ Box boxAround(const Centre (&c)[kSpheresPerPin]) {
 // False when the two boxes are more than the largest reach apart on some axis: then no pair
 // of the pins' spheres can overlap.
 bool boxesMeet(const Box& a, const Box& b) {
-    constexpr float kLargestReach = 5.0f + 1e-3f;  // two radii of 2.5, and a margin
-    return b.loX - a.hiX <= kLargestReach && a.loX - b.hiX <= kLargestReach &&
-           b.loZ - a.hiZ <= kLargestReach && a.loZ - b.hiZ <= kLargestReach &&
-           b.loY - a.hiY <= kLargestReach && a.loY - b.hiY <= kLargestReach;
+    constexpr double kLargestReach = 5.0 + 1e-3;  // two radii of 2.5, and a margin
+    // Differences of floats are exact in double, wherever the pins have strayed.
+    auto apart = [](float lo, float hi) { return static_cast<double>(lo) - hi > kLargestReach; };
+    return !(apart(b.loX, a.hiX) || apart(a.loX, b.hiX) || apart(b.loZ, a.hiZ) ||
+             apart(a.loZ, b.hiZ) || apart(b.loY, a.hiY) || apart(a.loY, b.hiY));
 }
 
 // Of equal overlaps the first found wins: b's spheres outside, a's inside.
