@@ -1,0 +1,84 @@
+// lanebrook-trace: replays a script of input events through the controls and the physics,
+// tick after tick with no window and no timer, and prints the world state as JSON lines.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/tick.h"
+#include "tools/lanebrook-trace/trace_options.h"
+#include "tools/lanebrook-trace/trace_run.h"
+#include "tools/lanebrook-trace/trace_script.h"
+#include "tools/lanebrook-trace/world_json.h"
+
+namespace {
+
+constexpr int kExitFailure = 1;  // the output could not be written
+constexpr int kExitBadInput = 2; // bad options or script: nothing was run
+
+// The whole script, from the file or from standard input; false with `error` set on failure.
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+    const bool fromStdin = path.empty() || path == "-";
+    std::FILE* file = fromStdin ? stdin : std::fopen(path.c_str(), "rb");
+    const std::string name = fromStdin ? std::string("standard input") : path;
+    if (file == nullptr) {
+        error = "cannot open " + name + ": " + std::strerror(errno);
+        return false;
+    }
+    char buffer[1 << 16];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int readErrno = errno;
+    if (!fromStdin) std::fclose(file);
+    if (failed) error = "cannot read " + name + ": " + std::strerror(readErrno);
+    return !failed;
+}
+
+void replay(const TraceOptions& options, const std::vector<ScriptEvent>& events) {
+    StandInCursor cursor;
+    setUpTraceWorld(options.seed, cursor);
+    std::string line;
+    size_t next = 0;
+    for (uint64_t t = 0; t < options.ticks; ++t) {
+        for (; next < events.size() && events[next].tick == t; ++next)
+            applyScriptEvent(events[next], cursor);
+        onTimerTick();
+        if ((t + 1) % options.every == 0 || t == options.ticks - 1) {
+            formatWorldJson(line);
+            std::fwrite(line.data(), 1, line.size(), stdout);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TraceOptionsParse parsed = parseTraceOptions(argc, argv);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "lanebrook-trace: %s\n%s", parsed.error.c_str(), kTraceUsage);
+        return kExitBadInput;
+    }
+    if (parsed.options.help) {
+        std::fputs(kTraceUsage, stdout);
+        return 0;
+    }
+    std::string text;
+    std::string error;
+    if (!readScript(parsed.options.script, text, error)) {
+        std::fprintf(stderr, "lanebrook-trace: %s\n", error.c_str());
+        return kExitBadInput;
+    }
+    const ScriptParse script = parseTraceScript(text);
+    if (!script.ok) {
+        std::fprintf(stderr, "%s\n", script.error.c_str());
+        return kExitBadInput;
+    }
+    replay(parsed.options, script.events);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n",
+                     std::strerror(errno));
+        return kExitFailure;
+    }
+    return 0;
+}

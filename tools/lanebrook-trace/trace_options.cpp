@@ -1,0 +1,92 @@
+// Reads lanebrook-trace's options; a value out of range is an error, never clamped.
+#include "tools/lanebrook-trace/trace_options.h"
+
+#include <limits>
+#include <string_view>
+
+const char* const kTraceUsage =
+    "usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [SCRIPT]\n"
+    "Runs the controls and the physics tick after tick, with no window and no timer,\n"
+    "from a script of input events (SCRIPT, or standard input when absent or \"-\"),\n"
+    "and prints the world state as one JSON line after every K-th tick and the last.\n"
+    "  --seed S    random seed, 0 to 4294967295 (default 1)\n"
+    "  --ticks N   ticks to run (default 1000)\n"
+    "  --every K   print every K-th tick, K >= 1 (default 1)\n";
+
+namespace {
+
+bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
+    if (text.empty()) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (limit - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+// One valued option at argv[i], as "--name V" or "--name=V"; advances i past its value.
+std::string readOption(int argc, const char* const* argv, int& i, std::string_view name,
+                       uint64_t min, uint64_t max, uint64_t& value) {
+    std::string_view arg = argv[i];
+    std::string_view text;
+    if (arg.size() > name.size() && arg[name.size()] == '=') {
+        text = arg.substr(name.size() + 1);
+    } else if (i + 1 < argc) {
+        text = argv[++i];
+    } else {
+        return std::string(name) + " needs a value";
+    }
+    if (!parseDecimal(text, max, value) || value < min) {
+        return std::string(name) + " takes a whole number from " + std::to_string(min) +
+               " to " + std::to_string(max) + ", not '" + std::string(text) + "'";
+    }
+    return {};
+}
+
+bool isOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                           arg[name.size()] == '=');
+}
+
+}  // namespace
+
+TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
+    TraceOptionsParse result;
+    TraceOptions& options = result.options;
+    bool haveScript = false;
+    constexpr uint64_t kAny = std::numeric_limits<uint64_t>::max();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        uint64_t value = 0;
+        std::string fault;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (isOption(arg, "--seed")) {
+            fault = readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(),
+                               value);
+            options.seed = static_cast<uint32_t>(value);
+        } else if (isOption(arg, "--ticks")) {
+            fault = readOption(argc, argv, i, "--ticks", 0, kAny, value);
+            options.ticks = value;
+        } else if (isOption(arg, "--every")) {
+            fault = readOption(argc, argv, i, "--every", 1, kAny, value);
+            options.every = value;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            fault = "unknown option '" + std::string(arg) + "'";
+        } else if (haveScript) {
+            fault = "only one SCRIPT may be given";
+        } else {
+            options.script = std::string(arg);
+            haveScript = true;
+        }
+        if (!fault.empty()) {
+            result.error = fault;
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,23 @@
+// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [SCRIPT].
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct TraceOptions {
+    uint32_t seed = 1;
+    uint64_t ticks = 1000;
+    uint64_t every = 1;     // print after tick t when (t + 1) % every == 0, and after the last
+    std::string script;     // empty or "-": standard input
+    bool help = false;
+};
+
+struct TraceOptionsParse {
+    bool ok = false;
+    TraceOptions options;
+    std::string error;
+};
+
+TraceOptionsParse parseTraceOptions(int argc, const char* const* argv);
+
+extern const char* const kTraceUsage;

@@ -1,0 +1,62 @@
+// The replay's stand-ins for the program's start-up and window procedure.
+#include "tools/lanebrook-trace/trace_run.h"
+
+#include "app/control_state.h"
+#include "app/controls.h"
+#include "sim/random.h"
+#include "sim/world.h"
+
+void setUpTraceWorld(uint32_t seed, StandInCursor& cursor) {
+    // What the program's start-up does before the timer starts; keys and quit are zero in
+    // a fresh process and are cleared so that a second set-up in one process starts alike.
+    controlState.quit = 0;
+    for (auto& key : controlState.keys) key = 0;
+    seedRandom(seed);
+    cursor.moveTo(320, 240);
+    setControlsCursor(&cursor);
+    controlState.upKeyRepeat = 0;
+    controlState.downKeyRepeat = 0;
+    controlState.sphereKeyLatch = 0;
+    controlState.resetKeyLatch = 0;
+    buildGutterPathTable();
+    controlState.tickCount = 0;
+    controlState.stepDivisor = 1;
+    controlState.cameraPitch = 45.0f;
+    resetRack(7.5f, 1);
+    controlState.showCollisionSpheres = 0;
+    controlState.leftButtonDown = 0;
+    controlState.leftClicked = 0;
+    controlState.rightButtonDown = 0;
+    controlState.rightClicked = 0;
+}
+
+namespace {
+
+// A press as the window procedure records it, released again at once.
+void clickOnce(Relaxed<uint8_t>& buttonDown, Relaxed<uint8_t>& clicked) {
+    if (buttonDown == 0) clicked = 1;
+    buttonDown = 1;
+    buttonDown = 0;
+}
+
+}  // namespace
+
+void applyScriptEvent(const ScriptEvent& event, StandInCursor& cursor) {
+    switch (event.kind) {
+        case ScriptEventKind::Cursor:
+            cursor.moveTo(event.a, event.b);
+            break;
+        case ScriptEventKind::KeyDown:
+            controlState.keys[event.a] = 1;
+            break;
+        case ScriptEventKind::KeyUp:
+            controlState.keys[event.a] = 0;
+            break;
+        case ScriptEventKind::LeftClick:
+            clickOnce(controlState.leftButtonDown, controlState.leftClicked);
+            break;
+        case ScriptEventKind::RightClick:
+            clickOnce(controlState.rightButtonDown, controlState.rightClicked);
+            break;
+    }
+}

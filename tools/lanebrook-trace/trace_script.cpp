@@ -1,0 +1,127 @@
+// Parses lanebrook-trace's replay script into events, or a "line N: ..." for its first fault.
+#include "tools/lanebrook-trace/trace_script.h"
+
+#include <cstddef>
+#include <limits>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Whitespace-separated words of one line, up to its comment.
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    const size_t comment = line.find('#');
+    if (comment != std::string_view::npos) line = line.substr(0, comment);
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        const size_t start = i;
+        while (i < line.size() && !isBlank(line[i])) ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// Digits in `base` only, no sign; false when empty, malformed or above `limit`.
+bool parseUnsigned(std::string_view text, unsigned base, uint64_t limit, uint64_t& value) {
+    if (text.empty()) return false;
+    value = 0;
+    for (char c : text) {
+        unsigned digit;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            return false;
+        }
+        if (digit >= base || value > (limit - digit) / base) return false;
+        value = value * base + digit;
+    }
+    return true;
+}
+
+bool parseKeyCode(std::string_view text, int32_t& code) {
+    uint64_t value = 0;
+    const bool hex = text.size() > 2 && text.substr(0, 2) == "0x";
+    if (!parseUnsigned(hex ? text.substr(2) : text, hex ? 16 : 10, 255, value)) return false;
+    code = static_cast<int32_t>(value);
+    return true;
+}
+
+// A signed decimal screen coordinate that fits a 32-bit int.
+bool parseCoordinate(std::string_view text, int32_t& coordinate) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+    uint64_t magnitude = 0;
+    if (!parseUnsigned(text, 10, limit, magnitude)) return false;
+    coordinate = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
+                                               : static_cast<int64_t>(magnitude));
+    return true;
+}
+
+// Fills `event` from one line's words, or says what is wrong with them.
+std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& event) {
+    if (!parseUnsigned(words[0], 10, std::numeric_limits<uint64_t>::max(), event.tick))
+        return "bad tick '" + std::string(words[0]) + "' (a decimal integer >= 0)";
+    if (words.size() < 2) return "an event must follow the tick";
+    const std::string_view name = words[1];
+    const size_t argCount = words.size() - 2;
+    event.a = 0;
+    event.b = 0;
+    if (name == "cursor") {
+        event.kind = ScriptEventKind::Cursor;
+        if (argCount != 2) return "cursor takes X and Y";
+        if (!parseCoordinate(words[2], event.a) || !parseCoordinate(words[3], event.b))
+            return "cursor X and Y must be signed 32-bit decimal integers";
+        return {};
+    }
+    if (name == "keydown" || name == "keyup") {
+        event.kind = name == "keydown" ? ScriptEventKind::KeyDown : ScriptEventKind::KeyUp;
+        if (argCount != 1) return std::string(name) + " takes one key code";
+        if (!parseKeyCode(words[2], event.a))
+            return "bad key code '" + std::string(words[2]) + "' (0..255, decimal or 0x hex)";
+        return {};
+    }
+    if (name == "lclick" || name == "rclick") {
+        event.kind = name == "lclick" ? ScriptEventKind::LeftClick : ScriptEventKind::RightClick;
+        if (argCount != 0) return std::string(name) + " takes no arguments";
+        return {};
+    }
+    return "unknown event '" + std::string(name) + "'";
+}
+
+}  // namespace
+
+ScriptParse parseTraceScript(std::string_view text) {
+    ScriptParse result;
+    uint64_t lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        ++lineNumber;
+        const std::vector<std::string_view> words = wordsOf(text.substr(start, end - start));
+        start = end + 1;
+        if (words.empty()) continue;
+
+        ScriptEvent event{};
+        std::string fault = parseEvent(words, event);
+        if (fault.empty() && !result.events.empty() && event.tick < result.events.back().tick) {
+            fault = "tick " + std::to_string(event.tick) + " comes after tick " +
+                    std::to_string(result.events.back().tick) + "; ticks must not decrease";
+        }
+        if (!fault.empty()) {
+            result.events.clear();
+            result.error = "line " + std::to_string(lineNumber) + ": " + fault;
+            return result;
+        }
+        result.events.push_back(event);
+    }
+    result.ok = true;
+    return result;
+}
