@@ -1,0 +1,23 @@
+// The display settings (mode, size, colour depth, refresh rate) and the reader of the
+// display-settings file QDX.cfg. Standard library only: the configurator shares it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct DisplaySettings {
+    bool fullscreen = true;     // fullscreen changes the display mode; else a window
+    int32_t width = 1024;       // pixels: the screen mode, or the window's client area
+    int32_t height = 768;
+    int32_t colorBits = 32;     // bits per pixel
+    int32_t refreshRate = 75;   // Hz; 0 = the display's default frequency
+};
+
+// Settings from the file's bytes (layout in app/display_codes.h). Every flag or code the
+// bytes do not hold in full, and every code outside its table, keeps its default; a flag
+// byte other than 1 means windowed; bytes after offset 12 are ignored.
+DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size);
+
+// Reads `path` and parses it into `settings`. False, with `settings` untouched, when the
+// file cannot be opened; a read that stops early counts as a short file.
+bool readDisplaySettingsFile(const char* path, DisplaySettings& settings);

@@ -1,0 +1,36 @@
+// The start-up's display step: the settings from QDX.cfg, running the configurator first when
+// the file is missing, then the window opened with them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/display_settings.h"
+#include "platform/handles.h"
+#include "platform/process.h"
+
+enum class DisplaySetup {
+    WindowCreated,
+    WindowFailed,  // the window could not be opened; its message has been shown
+    WaitFailed,    // waiting for the configurator failed; its message shown, no window made
+};
+
+// What the display step needs from outside: the game's come from setupDisplay below, tests
+// bring their own.
+struct DisplayServices {
+    std::string settingsPath;                   // the settings file
+    std::function<ProgramRun()> runConfigurator;  // runs it and waits for its end
+    std::function<void(const char* caption, const char* text)> showMessage;
+    std::function<bool(const DisplaySettings&)> createWindow;
+};
+
+// Reads the settings file; when it cannot be opened, runs the configurator, waits for it and
+// reads the file once more, keeping the defaults if it is still missing. Then opens the
+// window, unless the wait failed. Every failure is shown in a message, which waits for the
+// user before this goes on.
+DisplaySetup setupDisplayWith(const DisplayServices& services);
+
+// The game's display step: QDX.cfg in the current directory, the configurator
+// lanebrook-config from the executable's own directory, message boxes, and createGlWindow
+// with `title` and `instance`.
+DisplaySetup setupDisplay(const char* title, ModuleHandle instance);

@@ -1,0 +1,124 @@
+// The window and its rendering context: created in a fixed order, torn down in the reverse.
+#include "app/gl_window.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "app/control_state.h"
+#include "app/window_proc.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "platform/window_class.h"
+
+GlWindow glWindow;
+
+namespace {
+
+constexpr char kWindowClass[] = "OpenGL";
+
+void shutdownError(const char* text) {
+    showMessageBox("SHUTDOWN ERROR", text, MessageIcon::Information);
+}
+
+// The window, its GL surface and a current context, then shown at the front. Whatever was
+// made is in glWindow, so that a failure can be torn down.
+bool openWindowWithContext(const char* title, int width, int height, int colorBits,
+                           int refreshRate, bool fullscreen) {
+    WindowRequest request;
+    request.title = title;
+    request.width = width;  // the client area: the window manager adds its frame
+    request.height = height;
+    request.colorBits = colorBits;  // the pixel format is chosen with the window
+    request.refreshRate = refreshRate;
+    request.fullscreen = fullscreen;  // borderless; otherwise a resizable framed window
+    glWindow.window = createWindow(request);
+    if (glWindow.window == nullptr) return false;
+    glWindow.deviceContext = windowDrawable(glWindow.window);
+    if (glWindow.deviceContext == nullptr) return false;
+    glWindow.renderContext = createGlContext(glWindow.deviceContext);
+    if (glWindow.renderContext == nullptr) return false;
+    if (!makeGlContextCurrent(glWindow.deviceContext, glWindow.renderContext)) return false;
+    return showWindow(glWindow.window);
+}
+
+void releaseContext() {
+    if (!makeGlContextCurrent(glWindow.deviceContext, nullptr))
+        shutdownError("Release Of DC And RC Failed.");
+    if (!deleteGlContext(glWindow.renderContext))
+        shutdownError("Release Rendering Context Failed.");
+    glWindow.renderContext = nullptr;
+}
+
+}  // namespace
+
+bool createGlWindow(const char* title, ModuleHandle /*instance*/, int width, int height,
+                    int colorBits, int refreshRate, bool fullscreen) {
+    glWindow.fullscreen = fullscreen ? 1 : 0;
+    glWindow.instance = currentModule();
+    if (!registerWindowClass(kWindowClass, windowProc)) return false;
+    if (fullscreen) {
+        // Nothing to undo on failure: the class stays registered until the teardown.
+        if (!displayOffersMode(width, height, refreshRate)) return false;
+        setCursorVisible(false);
+    }
+    if (!openWindowWithContext(title, width, height, colorBits, refreshRate, fullscreen)) {
+        destroyGlWindow();
+        return false;
+    }
+    // Size messages of the window's creation came before there was a context.
+    resizeGlScene(width, height);
+    return initGl();
+}
+
+void destroyGlWindow() {
+    if (glWindow.fullscreen) {
+        restoreDisplayMode(glWindow.window);
+        setCursorVisible(true);
+    }
+    if (glWindow.renderContext != nullptr) releaseContext();
+    if (glWindow.deviceContext != nullptr) {
+        if (!releaseDrawable(glWindow.window, glWindow.deviceContext))
+            shutdownError("Release Device Context Failed.");
+        glWindow.deviceContext = nullptr;
+    }
+    if (glWindow.window != nullptr) {
+        if (!destroyWindow(glWindow.window)) shutdownError("Could Not Release hWnd.");
+        glWindow.window = nullptr;
+    }
+    if (!unregisterWindowClass(kWindowClass)) shutdownError("Could Not Unregister Class.");
+    glWindow.instance = nullptr;
+}
+
+bool initGl() {
+    glEnable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glClearDepth(1.0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glEnable(GL_NORMALIZE);
+    // Only light 1's diffuse colour is set; both lights keep every other default.
+    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glEnable(GL_LIGHT1);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    controlState.leftButtonDown = 0;
+    controlState.rightButtonDown = 0;
+    controlState.leftClicked = 0;
+    controlState.rightClicked = 0;
+    return true;
+}
+
+void resizeGlScene(int width, int height) {
+    if (height == 0) height = 1;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height), 1.0, 1200.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}

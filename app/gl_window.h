@@ -1,0 +1,37 @@
+// The one window with its OpenGL rendering context: creation, GL start state, size, teardown.
+#pragma once
+
+#include <cstdint>
+
+#include "app/relaxed.h"
+#include "platform/handles.h"
+
+struct GlWindow {
+    ModuleHandle instance = nullptr;              // the program's own module
+    PlatformDrawable* deviceContext = nullptr;    // the buffer swap of the main loop uses it
+    PlatformGlContext* renderContext = nullptr;   // current on the main thread only
+    PlatformWindow* window = nullptr;
+    uint8_t fullscreen = 1;         // the display mode was changed; read by the teardown
+    Relaxed<uint8_t> active{1};     // not minimised: the main loop draws only while set
+};
+
+extern GlWindow glWindow;
+
+// Opens the window (fullscreen: in the display mode width x height at refreshRate Hz, 0 = the
+// display's default) with a double-buffered context of colorBits colour bits and a 16-bit
+// depth buffer, shows it and sets the GL start state. `instance` is not used: the program's
+// own module is taken. Shows no message; on a failure after the window exists it tears down
+// what was made (destroyGlWindow) and returns false.
+bool createGlWindow(const char* title, ModuleHandle instance, int width, int height,
+                    int colorBits, int refreshRate, bool fullscreen);
+
+// Restores the display mode, releases the context, the window and the window class, in that
+// order. Every step runs whatever the earlier ones gave; each failure is reported in a box
+// captioned "SHUTDOWN ERROR".
+void destroyGlWindow();
+
+// The GL state every frame relies on (lights, depth test, culling); clears the mouse buttons.
+bool initGl();
+
+// Viewport and a 45-degree perspective for a client area of width x height (height 0 is 1).
+void resizeGlScene(int width, int height);

@@ -1,0 +1,124 @@
+// The program's entry point: start-up in its fixed order, the main loop, the shutdown.
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+
+#include "app/control_state.h"
+#include "app/controls.h"
+#include "app/display_setup.h"
+#include "app/gl_window.h"
+#include "app/screen_cursor.h"
+#include "app/tick.h"
+#include "platform/message_box.h"
+#include "platform/periodic_timer.h"
+#include "platform/screen_pointer.h"
+#include "platform/window.h"
+#include "platform/window_class.h"
+#include "platform/window_messages.h"
+#include "sim/random.h"
+#include "sim/world.h"
+#include "sim/world_snapshot.h"
+
+namespace {
+
+constexpr char kTitle[] = "Lanebrook";
+constexpr float kPinStandingHeight = 7.5f;
+// The fixed point the controls measure mouse movement from, whatever the screen size.
+constexpr int kCursorHomeX = 320;
+constexpr int kCursorHomeY = 240;
+// Ticks a late timer thread may run back to back before it drops the rest.
+constexpr int kTickBacklog = 10;
+
+// The controls' view of the screen pointer. Opened on the main thread, then used by the timer
+// thread alone.
+class GameCursor : public ScreenCursor {
+public:
+    bool open() { return pointer_.open(); }
+    bool position(int& x, int& y) override { return pointer_.position(x, y); }
+    void moveTo(int x, int y) override { pointer_.moveTo(x, y); }
+
+private:
+    ScreenPointer pointer_;
+};
+
+GameCursor gameCursor;
+PeriodicTimer simulationTimer;
+
+void clearKeyLatches() {
+    controlState.upKeyRepeat = 0;
+    controlState.downKeyRepeat = 0;
+    controlState.sphereKeyLatch = 0;
+    controlState.resetKeyLatch = 0;
+}
+
+// Random seed, cursor, latches, gutter path, counters, a fresh rack: all before the timer.
+void prepareWorld() {
+    seedRandom(static_cast<uint32_t>(std::time(nullptr)));
+    gameCursor.open();  // with no X connection the mouse simply does not steer
+    gameCursor.moveTo(kCursorHomeX, kCursorHomeY);
+    clearKeyLatches();
+    buildGutterPathTable();
+    controlState.tickCount = 0;
+    controlState.stepDivisor = 1;
+    controlState.cameraPitch = 45.0f;
+    resetRack(kPinStandingHeight, 1);
+    controlState.showCollisionSpheres = 0;
+}
+
+void startSimulation() {
+    worldExchange.publish(ball, pins);  // the first frame has a world to draw
+    setControlsCursor(&gameCursor);
+    // Not checked: without ticks the scene is still drawn and the close box still works.
+    // Real-time where allowed: the unthrottled drawing keeps the cores busy.
+    simulationTimer.start(onTimerTick, std::chrono::milliseconds(1), kTickBacklog,
+                          TimerPriority::RealtimeIfAllowed);
+}
+
+// One frame. Until the scene is drawn here (drawScene), the clear colour alone.
+bool drawFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+// Takes one message per pass, draws and swaps when none is waiting; never waits. Returns the
+// exit status: the quit message's code, or 0 when the loop ended any other way.
+int runMainLoop() {
+    int exitStatus = 0;
+    while (!controlState.quit) {
+        WindowMessage message;
+        if (peekMessage(message)) {
+            if (message.message == msg::kQuit) {
+                controlState.quit = 1;
+                exitStatus = static_cast<int>(message.wParam);
+            } else {
+                dispatchMessage(message);
+            }
+            continue;
+        }
+        if (glWindow.active && !drawFrame()) {
+            controlState.quit = 1;
+            break;
+        }
+        swapBuffers(glWindow.deviceContext);
+    }
+    return exitStatus;
+}
+
+}  // namespace
+
+int main() {
+    controlState.quit = 0;
+    // The nine scene models load here (loadSceneModels), before the window opens.
+    // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
+    // without a window nothing could end the loop, so start-up ends here.
+    if (setupDisplay(kTitle, currentModule()) != DisplaySetup::WindowCreated) return 1;
+    prepareWorld();
+    // The models' textures load here (loadTextures), now that there is a context.
+    startSimulation();
+    const int exitStatus = runMainLoop();
+    simulationTimer.stop();  // no tick may run once the window starts to go
+    destroyGlWindow();
+    return exitStatus;
+}

@@ -1,0 +1,53 @@
+// A periodic tick on a thread of its own, paced by absolute deadlines so that it never drifts.
+//
+// Tick k runs no earlier than start + k periods, one tick at a time. A late wake runs the
+// missed ticks back to back, at most `maxBacklog` of them; a longer stall drops the rest and
+// the pace resumes from then on.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <thread>
+
+enum class TimerPriority {
+    Normal,
+    // Real-time scheduling (SCHED_FIFO, the lowest such priority) when the system allows it,
+    // so that busy threads of normal priority do not delay the ticks; else normal.
+    RealtimeIfAllowed,
+};
+
+class PeriodicTimer {
+public:
+    PeriodicTimer() = default;
+    ~PeriodicTimer() { stop(); }
+    PeriodicTimer(const PeriodicTimer&) = delete;
+    PeriodicTimer& operator=(const PeriodicTimer&) = delete;
+
+    // Starts calling `tick` every `period` on a new thread. False when it runs already or the
+    // thread cannot be made.
+    bool start(std::function<void()> tick,
+               std::chrono::nanoseconds period = std::chrono::milliseconds(1),
+               int maxBacklog = 10, TimerPriority priority = TimerPriority::Normal);
+    // Ends the ticks; returns once the last one has ended. Not to be called from a tick.
+    void stop();
+    bool running() const { return thread_.joinable(); }
+    // Whether the ticks got real-time scheduling (known once the first tick has run).
+    bool realtime() const { return realtime_.load(); }
+
+private:
+    void run();
+
+    std::function<void()> tick_;
+    int64_t periodNs_ = 0;
+    int maxBacklog_ = 0;
+    TimerPriority priority_ = TimerPriority::Normal;
+    std::atomic<bool> realtime_{false};
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+// The deadline of the tick after one whose deadline was `deadlineNs` and that ended at `nowNs`
+// (monotonic nanoseconds): one period on, but never more than `maxBacklog` periods behind now.
+int64_t nextTickDeadline(int64_t deadlineNs, int64_t nowNs, int64_t periodNs, int maxBacklog);

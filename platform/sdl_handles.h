@@ -1,0 +1,24 @@
+// The SDL objects behind the opaque platform handles (platform/ only).
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/handles.h"
+
+inline SDL_Window* sdlWindow(PlatformWindow* window) {
+    return reinterpret_cast<SDL_Window*>(window);
+}
+inline PlatformWindow* platformWindow(SDL_Window* window) {
+    return reinterpret_cast<PlatformWindow*>(window);
+}
+// A window's GL surface is the SDL window itself.
+inline SDL_Window* sdlWindow(PlatformDrawable* drawable) {
+    return reinterpret_cast<SDL_Window*>(drawable);
+}
+inline SDL_GLContext sdlContext(PlatformGlContext* context) {
+    return static_cast<SDL_GLContext>(context);
+}
+
+// The mode of display 0 with exactly this size and refresh rate (the desktop mode's rate, or
+// else the highest offered, for a rate of 0).
+bool findExactDisplayMode(int width, int height, int refreshRate, SDL_DisplayMode& mode);

@@ -1,0 +1,141 @@
+// The window and its GL context on SDL.
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/sdl_handles.h"
+
+namespace {
+
+void reportSdlFailure(const char* what) {
+    std::fprintf(stderr, "%s failed: %s\n", what, SDL_GetError());
+}
+
+// The pixel format goes with the window: SDL picks the X visual when it creates it. Sizes are
+// minimums: double buffer, 16-bit depth, colour bits split into channels, no alpha, stencil
+// or accumulation buffer.
+void requestPixelFormat(int colorBits) {
+    const bool sixteen = colorBits <= 16;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, sixteen ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, sixteen ? 6 : 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, sixteen ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_GREEN_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_BLUE_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_ALPHA_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The drawing is OpenGL 1.1 fixed function in immediate mode.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+// Sets the window to switch the display to the exact requested mode once it is shown.
+bool prepareFullscreen(SDL_Window* window, const WindowRequest& request) {
+    SDL_DisplayMode mode;
+    if (!findExactDisplayMode(request.width, request.height, request.refreshRate, mode)) {
+        std::fprintf(stderr, "The display offers no mode %d x %d at %d Hz.\n", request.width,
+                     request.height, request.refreshRate);
+        return false;
+    }
+    if (SDL_SetWindowDisplayMode(window, &mode) != 0) {
+        reportSdlFailure("SDL_SetWindowDisplayMode");
+        return false;
+    }
+    // Not FULLSCREEN_DESKTOP: that one keeps the desktop's mode.
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) {
+        reportSdlFailure("SDL_SetWindowFullscreen");
+        return false;
+    }
+    return true;
+}
+
+// Whether the display now runs the mode the fullscreen window asked for.
+bool fullscreenModeTook(SDL_Window* window) {
+    SDL_DisplayMode wanted;
+    SDL_DisplayMode current;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetWindowDisplayMode(window, &wanted) != 0 ||
+        SDL_GetCurrentDisplayMode(display, &current) != 0) {
+        return false;
+    }
+    const bool took = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 &&
+                      current.w == wanted.w && current.h == wanted.h &&
+                      (wanted.refresh_rate == 0 || current.refresh_rate == wanted.refresh_rate);
+    if (!took) {
+        std::fprintf(stderr, "The display did not change to %d x %d at %d Hz.\n", wanted.w,
+                     wanted.h, wanted.refresh_rate);
+    }
+    return took;
+}
+
+}  // namespace
+
+PlatformWindow* createWindow(const WindowRequest& request) {
+    requestPixelFormat(request.colorBits);
+    const Uint32 style = request.fullscreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
+    SDL_Window* window = SDL_CreateWindow(request.title, 0, 0, request.width, request.height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | style);
+    if (window == nullptr) {
+        reportSdlFailure("SDL_CreateWindow");
+        return nullptr;
+    }
+    if (request.fullscreen && !prepareFullscreen(window, request)) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return platformWindow(window);
+}
+
+bool showWindow(PlatformWindow* window) {
+    if (window == nullptr) return false;
+    SDL_Window* w = sdlWindow(window);
+    SDL_ShowWindow(w);
+    SDL_RaiseWindow(w);  // to the front, with the keyboard focus
+    if ((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0) return fullscreenModeTook(w);
+    return true;
+}
+
+bool destroyWindow(PlatformWindow* window) {
+    if (window == nullptr || SDL_GetWindowID(sdlWindow(window)) == 0) return false;
+    SDL_DestroyWindow(sdlWindow(window));
+    return true;
+}
+
+PlatformDrawable* windowDrawable(PlatformWindow* window) {
+    if (window == nullptr || (SDL_GetWindowFlags(sdlWindow(window)) & SDL_WINDOW_OPENGL) == 0)
+        return nullptr;
+    return reinterpret_cast<PlatformDrawable*>(window);
+}
+
+bool releaseDrawable(PlatformWindow* window, PlatformDrawable* drawable) {
+    return drawable != nullptr && sdlWindow(drawable) == sdlWindow(window);
+}
+
+PlatformGlContext* createGlContext(PlatformDrawable* drawable) {
+    if (drawable == nullptr) return nullptr;
+    SDL_GLContext context = SDL_GL_CreateContext(sdlWindow(drawable));
+    if (context == nullptr) reportSdlFailure("SDL_GL_CreateContext");
+    return static_cast<PlatformGlContext*>(context);
+}
+
+bool makeGlContextCurrent(PlatformDrawable* drawable, PlatformGlContext* context) {
+    SDL_Window* window = context != nullptr ? sdlWindow(drawable) : nullptr;
+    if (SDL_GL_MakeCurrent(window, sdlContext(context)) != 0) return false;
+    // The main loop is unthrottled: a swap must not wait for the display's refresh.
+    if (context != nullptr) SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+bool deleteGlContext(PlatformGlContext* context) {
+    if (context == nullptr) return false;
+    SDL_GL_DeleteContext(sdlContext(context));
+    return true;
+}
+
+void swapBuffers(PlatformDrawable* drawable) {
+    if (drawable != nullptr) SDL_GL_SwapWindow(sdlWindow(drawable));
+}

@@ -1,0 +1,80 @@
+// The message queue of the main thread: SDL's events, translated, and a posted quit.
+#include "platform/window_messages.h"
+
+#include <SDL.h>
+
+#include "platform/event_translation.h"
+#include "platform/sdl_handles.h"
+#include "platform/window_class.h"
+
+namespace {
+
+// Messages of the last event not yet taken (one event can make two).
+WindowMessage pending[kMaxMessagesPerEvent];
+int pendingCount = 0;
+int pendingNext = 0;
+
+bool quitPosted = false;
+int quitCode = 0;
+
+Uint32 eventWindowId(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        return event.window.windowID;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return event.key.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return event.button.windowID;
+    default:
+        return 0;
+    }
+}
+
+WindowFacts factsFor(const SDL_Event& event) {
+    WindowFacts facts;
+    SDL_Window* window = SDL_GetWindowFromID(eventWindowId(event));
+    if (window == nullptr) return facts;
+    facts.window = platformWindow(window);
+    facts.minimized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    SDL_GL_GetDrawableSize(window, &facts.width, &facts.height);
+    return facts;
+}
+
+bool takePending(WindowMessage& out) {
+    if (pendingNext >= pendingCount) return false;
+    out = pending[pendingNext++];
+    return true;
+}
+
+}  // namespace
+
+bool peekMessage(WindowMessage& out) {
+    if (takePending(out)) return true;
+    SDL_Event event;
+    while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
+        pendingCount = translateEvent(event, factsFor(event), pending);
+        pendingNext = 0;
+        if (takePending(out)) return true;
+    }
+    if (!quitPosted) return false;
+    quitPosted = false;
+    out = WindowMessage{};
+    out.message = msg::kQuit;
+    out.wParam = static_cast<uintptr_t>(quitCode);
+    return true;
+}
+
+intptr_t dispatchMessage(const WindowMessage& message) {
+    WindowProcedure procedure = registeredWindowProcedure();
+    if (procedure == nullptr) return 0;
+    return procedure(message.window, message.message, message.wParam, message.lParam);
+}
+
+void postQuitMessage(int exitCode) {
+    quitPosted = true;
+    quitCode = exitCode;
+}
+
+intptr_t defaultWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }

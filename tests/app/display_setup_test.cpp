@@ -1,0 +1,118 @@
+// The display step of start-up: when the configurator runs, which messages appear, which
+// settings the window gets, and when no window is made.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/display_setup.h"
+#include "tests/app/display_temp_dir.h"
+
+namespace {
+
+const std::vector<uint8_t> kWindowed800{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // 16 bits, 60 Hz
+const std::vector<uint8_t> kFullscreen640{1, 0, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0};  // 32, default
+
+struct Message {
+    std::string caption, text;
+    bool operator==(const Message& o) const { return caption == o.caption && text == o.text; }
+};
+std::ostream& operator<<(std::ostream& out, const Message& m) {
+    return out << m.caption << ": " << m.text;
+}
+
+const Message kLaunchFailed{"WAIT FOR CONFIG ERROR", "Error executing config program"};
+const Message kWaitFailed{"WAIT FOR CONFIG ERROR", "Error waiting for program to start"};
+const Message kWindowFailed{"SHUTDOWN ERROR", "AHH... It blew up creating the window!"};
+
+struct Settings {
+    bool fullscreen;
+    int width, height, colorBits, refreshRate;
+};
+constexpr Settings kDefaults{true, 1024, 768, 32, 75};
+
+struct SetupCase {
+    const char* why;
+    std::optional<std::vector<uint8_t>> fileBefore;      // none: no QDX.cfg
+    ProgramRun configuratorResult;
+    std::optional<std::vector<uint8_t>> configuratorWrites;
+    bool windowOpens;
+    // Expected:
+    bool configuratorRuns;
+    std::vector<Message> messages;
+    std::optional<Settings> window;  // none: createWindow is never called
+    DisplaySetup result;
+};
+std::ostream& operator<<(std::ostream& out, const SetupCase& c) { return out << c.why; }
+
+class DisplaySetupFlow : public testing::TestWithParam<SetupCase> {};
+
+TEST_P(DisplaySetupFlow, RunsTheConfiguratorOnlyWhenNeededAndReportsEachFailure) {
+    const SetupCase& c = GetParam();
+    DisplayTempDir dir;
+    if (c.fileBefore) dir.write("QDX.cfg", *c.fileBefore);
+
+    int configuratorRuns = 0;
+    std::vector<Message> messages;
+    std::optional<DisplaySettings> window;
+    DisplayServices services;
+    services.settingsPath = dir.file("QDX.cfg");
+    services.runConfigurator = [&] {
+        ++configuratorRuns;
+        if (c.configuratorWrites) dir.write("QDX.cfg", *c.configuratorWrites);
+        return c.configuratorResult;
+    };
+    services.showMessage = [&](const char* caption, const char* text) {
+        messages.push_back({caption, text});
+    };
+    services.createWindow = [&](const DisplaySettings& s) {
+        window = s;
+        return c.windowOpens;
+    };
+
+    EXPECT_EQ(setupDisplayWith(services), c.result);
+    EXPECT_EQ(configuratorRuns, c.configuratorRuns ? 1 : 0);
+    EXPECT_EQ(messages, c.messages);
+    ASSERT_EQ(window.has_value(), c.window.has_value());
+    if (!window) return;
+    EXPECT_EQ(window->fullscreen, c.window->fullscreen);
+    EXPECT_EQ(window->width, c.window->width);
+    EXPECT_EQ(window->height, c.window->height);
+    EXPECT_EQ(window->colorBits, c.window->colorBits);
+    EXPECT_EQ(window->refreshRate, c.window->refreshRate);
+}
+
+using R = ProgramRun;
+using D = DisplaySetup;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplaySetupFlow,
+    testing::Values(
+        SetupCase{"a file present is used and the configurator is not run", kWindowed800,
+                  R::Ended, std::nullopt, true,
+                  false, {}, Settings{false, 800, 600, 16, 60}, D::WindowCreated},
+        SetupCase{"an empty file is present: defaults, no configurator",
+                  std::vector<uint8_t>{}, R::Ended, std::nullopt, true,
+                  false, {}, kDefaults, D::WindowCreated},
+        SetupCase{"no file: the configurator writes one, and it is read", std::nullopt,
+                  R::Ended, kFullscreen640, true,
+                  true, {}, Settings{true, 640, 480, 32, 0}, D::WindowCreated},
+        SetupCase{"no file and the configurator writes none (Cancel): defaults, no message",
+                  std::nullopt, R::Ended, std::nullopt, true,
+                  true, {}, kDefaults, D::WindowCreated},
+        SetupCase{"no configurator: its message, then the window with the defaults",
+                  std::nullopt, R::LaunchFailed, std::nullopt, true,
+                  true, {kLaunchFailed}, kDefaults, D::WindowCreated},
+        SetupCase{"the wait fails: its message and no window, even if a file appeared",
+                  std::nullopt, R::WaitFailed, kWindowed800, true,
+                  true, {kWaitFailed}, std::nullopt, D::WaitFailed},
+        SetupCase{"the window cannot be made: its message", kWindowed800, R::Ended,
+                  std::nullopt, false,
+                  false, {kWindowFailed}, Settings{false, 800, 600, 16, 60}, D::WindowFailed},
+        SetupCase{"no configurator and no window: both messages, in order", std::nullopt,
+                  R::LaunchFailed, std::nullopt, false,
+                  true, {kLaunchFailed, kWindowFailed}, kDefaults, D::WindowFailed}));
+
+}  // namespace

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The configurator's window on a real X display: it shows the current file, OK (button or
+# Return) writes the choice; Cancel (button or Escape) and the close box write nothing.
+# Usage: display-config-window.sh CONFIG_TOOL CLOSE_TOOL CASE
+# The click positions follow the fixed layout in tools/lanebrook-config/settings_form.h.
+source "$(dirname "$0")/display-lib.sh"
+config=$1
+close_tool=$2
+case_name=$3
+dir=$scratch
+title="Lanebrook display settings"
+
+# Spots inside the controls: the two radios of the first row, the resolution list and its
+# second entry (800 x 600) once open, and the two buttons.
+fullscreen=(156 24)
+windowed=(296 24)
+resolution_list=(156 60)
+second_entry=(200 102)
+ok_button=(286 219)
+cancel_button=(396 219)
+
+open_window() {
+  start "$dir" "$config"
+  config_pid=$last_pid
+  window=$(window_named "$title" 10)
+  [ -n "$window" ] || fail "the configurator window did not appear"
+  [ "$(window_size "$window" | cut -d+ -f1)" = "460x250" ] || fail "window $(window_size "$window")"
+  sleep 0.5  # its first frames
+}
+
+expect_exit() {
+  wait_exit "$config_pid" 10
+  [ "$exit_status" -eq "$1" ] || fail "configurator exit $exit_status, expected $1"
+}
+
+case "$case_name" in
+  return-writes-defaults)
+    open_window
+    press "$window" Return
+    expect_exit 0
+    expect_bytes "$dir/QDX.cfg" "01 02 00 00 00 01 00 00 00 03 00 00 00"
+    ;;
+  clicks-choose-and-ok-writes)
+    open_window
+    click "$window" "${windowed[@]}"
+    click "$window" "${resolution_list[@]}"
+    click "$window" "${second_entry[@]}"
+    click "$window" "${ok_button[@]}"
+    expect_exit 0
+    expect_bytes "$dir/QDX.cfg" "00 01 00 00 00 01 00 00 00 03 00 00 00"
+    ;;
+  shows-the-current-file)
+    # A file of non-default choices: OK without a change must write it back unchanged.
+    (cd "$dir" && "$config" --windowed --resolution 1280x1024 --depth 16 --refresh default)
+    open_window
+    click "$window" "${ok_button[@]}"
+    expect_exit 0
+    expect_bytes "$dir/QDX.cfg" "00 04 00 00 00 00 00 00 00 07 00 00 00"
+    ;;
+  escape-writes-nothing)
+    open_window
+    click "$window" "${windowed[@]}"
+    press "$window" Escape
+    expect_exit 1
+    expect_bytes "$dir/QDX.cfg" none
+    ;;
+  cancel-keeps-the-file)
+    (cd "$dir" && "$config" --windowed --resolution 800x600)
+    open_window
+    click "$window" "${fullscreen[@]}"  # a change, then thrown away
+    click "$window" "${cancel_button[@]}"
+    expect_exit 1
+    expect_bytes "$dir/QDX.cfg" "00 01 00 00 00 01 00 00 00 03 00 00 00"
+    ;;
+  close-box-writes-nothing)
+    open_window
+    click "$window" "${windowed[@]}"
+    "$close_tool" "$window" || fail "could not ask the window to close"
+    expect_exit 1
+    expect_bytes "$dir/QDX.cfg" none
+    ;;
+  escape-closes-an-open-list-only)
+    open_window
+    click "$window" "${resolution_list[@]}"
+    press "$window" Escape
+    kill -0 "$config_pid" 2>/dev/null || fail "Escape in an open list closed the configurator"
+    press "$window" Return
+    expect_exit 0
+    expect_bytes "$dir/QDX.cfg" "01 02 00 00 00 01 00 00 00 03 00 00 00"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+[ -z "$(ls -A "$dir" | grep -v '^QDX.cfg$' || true)" ] || fail "stray files: $(ls -A "$dir")"
+echo "display-config-window $case_name: ok"

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The game's display step on a real X display, from a run directory of its own: the window
+# follows QDX.cfg, the configurator runs when the file is missing, and each failure shows
+# its message box. Usage: display-game.sh GAME CONFIG_TOOL DATA_DIR CLOSE_TOOL CASE
+source "$(dirname "$0")/display-lib.sh"
+game=$1
+config=$2
+data=$3
+close_tool=$4
+case_name=$5
+run=$scratch/run
+game_title="Lanebrook"
+config_title="Lanebrook display settings"
+
+# The game takes the configurator from its own directory: a copy, not a link to the build's.
+mkdir -p "$run"
+cp "$game" "$run/lanebrook"
+[ -d "$data" ] && ln -s "$data" "$run/data"
+
+write_settings() {
+  (cd "$run" && "$config" "$@") || fail "could not write QDX.cfg"
+}
+
+# The game's messages also go to standard error, with their exact text.
+game_errors=$scratch/game-errors
+start_game() {
+  start "$run" sh -c 'exec ./lanebrook 2>"$1"' game "$game_errors"
+  game_pid=$last_pid
+}
+
+expect_message() {
+  grep -qF "$1: $2" "$game_errors" || fail "no message \"$1: $2\" (got: $(cat "$game_errors"))"
+}
+
+expect_game_window() {
+  window=$(window_named "$game_title" 20)
+  [ -n "$window" ] || fail "no game window"
+  sleep 0.5
+  local geometry
+  geometry=$(window_size "$window")
+  case "$geometry" in
+    $1) ;;
+    *) fail "game window $geometry, expected $1" ;;
+  esac
+}
+
+close_game() {
+  "$close_tool" "$window" || fail "could not ask the game window to close"
+  wait_exit "$game_pid" 10
+  [ "$exit_status" -eq 0 ] || fail "game exit status $exit_status after closing its window"
+}
+
+# The defaults are fullscreen 1024 x 768 at 75 Hz: a window where the display offers that
+# mode, else the window error (Xvfb, for one, lists its mode with no refresh rate).
+expect_default_window_or_its_error() {
+  local tries=100 box=""
+  window=""
+  while [ "$tries" -gt 0 ] && [ -z "$window$box" ]; do
+    window=$(window_named "$game_title" 0)
+    box=$(box_titled "SHUTDOWN ERROR" 0)
+    [ -n "$(box_titled "WAIT FOR CONFIG ERROR" 0)" ] && fail "unexpected configurator message"
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  if [ -n "$box" ]; then
+    dismiss_box "$box"
+    expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
+    wait_exit "$game_pid" 10
+    [ "$exit_status" -ne 0 ] || fail "the game ended with 0 after failing to open its window"
+  elif [ -n "$window" ]; then
+    expect_game_window "1024x768+0+0"
+    close_game
+  else
+    fail "neither a game window nor the window error"
+  fi
+}
+
+case "$case_name" in
+  windowed-800x600)
+    write_settings --windowed --resolution 800x600 --depth 32 --refresh default
+    start_game
+    expect_game_window "800x600+*"
+    close_game
+    ;;
+  fullscreen-1024x768)
+    write_settings --fullscreen --resolution 1024x768 --depth 32 --refresh default
+    before=$(screen_size)
+    start_game
+    expect_game_window "1024x768+0+0"
+    close_game
+    [ "$(screen_size)" = "$before" ] || fail "screen $(screen_size) after exit, was $before"
+    ;;
+  no-configurator)
+    start_game
+    box=$(box_titled "WAIT FOR CONFIG ERROR" 20)
+    [ -n "$box" ] || fail "no configurator message"
+    expect_message "WAIT FOR CONFIG ERROR" "Error executing config program"
+    dismiss_box "$box"
+    expect_default_window_or_its_error
+    ;;
+  configurator-cancel)
+    # A configurator that ends without writing (the user cancelled): defaults, no message.
+    printf '#!/bin/sh\ntouch configurator-ran\nexit 1\n' > "$run/lanebrook-config"
+    chmod +x "$run/lanebrook-config"
+    start_game
+    expect_default_window_or_its_error
+    [ -f "$run/configurator-ran" ] || fail "the configurator was not run"
+    [ ! -e "$run/QDX.cfg" ] || fail "QDX.cfg appeared"
+    grep -q "WAIT FOR CONFIG ERROR" "$game_errors" && fail "a configurator message appeared"
+    ;;
+  configurator-window)
+    cp "$config" "$run/lanebrook-config"
+    start_game
+    config_window=$(window_named "$config_title" 20)
+    [ -n "$config_window" ] || fail "the configurator window did not appear"
+    sleep 0.5
+    click "$config_window" 296 24  # Windowed
+    press "$config_window" Return
+    expect_game_window "1024x768+*"
+    expect_bytes "$run/QDX.cfg" "00 02 00 00 00 01 00 00 00 03 00 00 00"
+    close_game
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "display-game $case_name: ok"

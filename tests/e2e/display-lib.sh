@@ -1,0 +1,119 @@
+# Helpers of the display end-to-end tests (sourced): a scratch directory, programs started in
+# the background and stopped by their own ids, windows and message boxes found on the X
+# display, and the bytes of QDX.cfg.
+
+set -euo pipefail
+
+scratch=$(mktemp -d /tmp/lanebrook-display-e2e-XXXXXX)
+started_pids=()
+
+cleanup() {
+  local pid
+  for pid in "${started_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# start DIR COMMAND...: runs COMMAND in DIR in the background; its pid in $last_pid.
+start() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$@") &
+  last_pid=$!
+  started_pids+=("$last_pid")
+}
+
+# wait_exit PID SECONDS: waits for a program started here; its exit status in $exit_status.
+wait_exit() {
+  local pid=$1 tries=$(($2 * 10))
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  kill -0 "$pid" 2>/dev/null && fail "process $pid still running after $2 s"
+  exit_status=0
+  wait "$pid" || exit_status=$?
+}
+
+# window_named REGEX SECONDS: the id of a visible window whose whole name matches, or "".
+# SECONDS 0 looks once.
+window_named() {
+  local tries=$(($2 * 10 + 1)) id
+  while [ "$tries" -gt 0 ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1' || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo ""
+}
+
+# box_titled TITLE SECONDS: the id of a message box with exactly this title, or "".
+# SECONDS 0 looks once.
+box_titled() {
+  local tries=$(($2 * 10 + 1)) id
+  while [ "$tries" -gt 0 ]; do
+    id=$(xwininfo -root -tree 2>/dev/null |
+      awk -v t=" \"$1\":" 'index($0, t) && !found { print $1; found = 1 }')
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  echo ""
+}
+
+dismiss_box() {
+  xdotool key --window "$1" Return
+}
+
+# click WINDOW X Y: a left click at X, Y from the window's top left.
+click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+
+press() {
+  xdotool mousemove --window "$1" 20 20
+  xdotool key "$2"
+  sleep 0.3
+}
+
+# The bytes of a file as hex pairs, "none" when it is missing.
+file_bytes() {
+  if [ -f "$1" ]; then
+    od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+  else
+    echo none
+  fi
+}
+
+expect_bytes() {
+  local got
+  got=$(file_bytes "$1")
+  [ "$got" = "$2" ] || fail "$1: expected [$2], got [$got]"
+}
+
+# window_size ID: "WIDTHxHEIGHT+X+Y" of a window.
+window_size() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print w "x" h "+" x "+" y }'
+}
+
+screen_size() {
+  xdpyinfo | awk '/dimensions:/ && !found { print $2; found = 1 }'
+}

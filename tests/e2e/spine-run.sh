@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real game: its window, the ways it ends, the cursor, no display.
+#   spine-run.sh CASE GAME RUN_DIR [CLOSE_REQUEST]
+# CASE: window | escape | close | cursor | no-display. Every case but no-display needs an X
+# display (tests/with-display.sh). Exit 77 means skipped.
+set -uo pipefail
+
+case_name=$1
+game=$2
+run_dir=$3
+close_request=${4:-}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+# xdotool, tried again when the X server drops its connection (seen now and then with Xvfb).
+xdo() {
+    local attempt
+    for attempt in 1 2 3; do
+        if xdotool "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The game runs in a directory of its own: data/ from the run directory, and display settings
+# for a 1024 x 768 window (windowed, 1024 x 768, 32 bits, the display's own refresh rate).
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+[ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
+printf '\x00\x02\x00\x00\x00\x01\x00\x00\x00\x07\x00\x00\x00' > "$work/QDX.cfg"
+
+start_game() {
+    (cd "$work" && exec "$game") 2> "$work/stderr" &
+    game_pid=$!
+    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || { cat "$work/stderr" >&2; fail "no window titled \"Lanebrook\" appeared"; }
+}
+
+# Waits up to $1 seconds for the game to end; sets `status` and `elapsed` (seconds).
+wait_for_exit() {
+    local limit=$1 start now
+    start=$(date +%s%N)
+    while kill -0 "$game_pid" 2>/dev/null; do
+        now=$(date +%s%N)
+        [ $(( (now - start) / 1000000 )) -lt $(( limit * 1000 )) ] ||
+            fail "still running after ${limit} s"
+        sleep 0.02
+    done
+    wait "$game_pid"
+    status=$?
+    game_pid=
+    elapsed=$(awk "BEGIN { printf \"%.3f\", ($(date +%s%N) - $start) / 1e9 }")
+}
+
+end_with_close_request() {
+    [ -x "$close_request" ] || fail "no close-request helper"
+    "$close_request" "$window" || fail "could not send the close request"
+    wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after the close request"
+}
+
+controls_landed() { [ "${LANEBROOK_CONTROLS_PLACEHOLDER:-0}" != 1 ]; }
+
+case "$case_name" in
+window)
+    start_game
+    geometry=$(xwininfo -id "$window")
+    width=$(awk '/Width:/ { print $2 }' <<< "$geometry")
+    height=$(awk '/Height:/ { print $2 }' <<< "$geometry")
+    [ "$width" = 1024 ] && [ "$height" = 768 ] || fail "window is ${width} x ${height}"
+    grep -q 'Map State: IsViewable' <<< "$geometry" || fail "window is not shown"
+    end_with_close_request
+    ;;
+escape)
+    controls_landed || skip "Escape acts through the controls, which are still a placeholder"
+    start_game
+    xdo windowfocus --sync "$window" || true
+    sent=$(date +%s%N)
+    xdo key Escape || fail "could not send Escape"
+    wait_for_exit 5
+    took=$(awk "BEGIN { printf \"%.3f\", ($(date +%s%N) - $sent) / 1e9 }")
+    echo "ended ${took} s after Escape"
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
+    awk "BEGIN { exit !($took <= 1.0) }" || fail "took ${took} s to end after Escape"
+    ;;
+close)
+    start_game
+    end_with_close_request
+    echo "ended ${elapsed} s after the close request"
+    ;;
+cursor)
+    controls_landed || skip "the cursor is put back by the controls, which are still a placeholder"
+    start_game
+    xdo mousemove 600 500 || fail "could not move the pointer"
+    for _ in $(seq 100); do
+        location=$(xdo getmouselocation)
+        case "$location" in "x:320 y:240 "*) break ;; esac
+        sleep 0.02
+    done
+    case "$location" in "x:320 y:240 "*) ;; *) fail "pointer stayed at: $location" ;; esac
+    end_with_close_request
+    ;;
+no-display)
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+        timeout 30 "$game") > "$work/stdout" 2> "$work/stderr" < /dev/null
+    status=$?
+    cat "$work/stderr"
+    [ "$status" -ne 124 ] || fail "hung without a display"
+    [ "$status" -ne 0 ] || fail "exit status 0 without a display"
+    grep -qi 'no display' "$work/stderr" || fail "standard error does not say there is no display"
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

@@ -1,0 +1,32 @@
+// Which of the file's resolutions and refresh rates the display offers as fullscreen modes.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "app/display_codes.h"
+
+struct DisplayMode {
+    int32_t width;
+    int32_t height;
+    int32_t refreshRate;  // Hz; 0 when the display does not say
+};
+
+// The game opens fullscreen only in a mode the display lists: the width and height, and a
+// non-zero refresh rate, must match one of `modes`. With no list at all nothing can be
+// told, and everything counts as offered.
+class OfferedModes {
+public:
+    explicit OfferedModes(std::vector<DisplayMode> modes) : modes_(std::move(modes)) {}
+
+    bool resolutionOffered(int32_t resolutionCode) const;
+    bool refreshOffered(int32_t resolutionCode, int32_t refreshCode) const;
+    bool offered(const display_file::Codes& codes) const {
+        return resolutionOffered(codes.resolution) &&
+               refreshOffered(codes.resolution, codes.refresh);
+    }
+
+private:
+    std::vector<DisplayMode> modes_;
+};

@@ -1,0 +1,109 @@
+// Drawing the configurator's form with Dear ImGui.
+#include "tools/lanebrook-config/settings_form.h"
+
+#include <imgui.h>
+
+#include <string>
+
+namespace {
+
+using namespace form_layout;
+
+const ImVec4 kWarningColour(1.0f, 0.75f, 0.2f, 1.0f);
+
+std::string resolutionText(int32_t code) {
+    const display_file::Resolution& r = display_file::kResolutions[static_cast<size_t>(code)];
+    return std::to_string(r.width) + " x " + std::to_string(r.height);
+}
+
+std::string refreshText(int32_t code) {
+    const int32_t hertz = display_file::kRefreshRates[static_cast<size_t>(code)];
+    return hertz == 0 ? std::string("display default") : std::to_string(hertz) + " Hz";
+}
+
+void rowLabel(float y, const char* text) {
+    ImGui::SetCursorPos(ImVec2(kLabelX, y + 3.0f));
+    ImGui::TextUnformatted(text);
+}
+
+void radioPair(float y, const char* first, const char* second, bool& secondChosen) {
+    ImGui::SetCursorPos(ImVec2(kFirstChoiceX, y));
+    if (ImGui::RadioButton(first, !secondChosen)) secondChosen = false;
+    ImGui::SetCursorPos(ImVec2(kSecondChoiceX, y));
+    if (ImGui::RadioButton(second, secondChosen)) secondChosen = true;
+}
+
+// A drop-down list of `count` codes; entries the display does not offer are greyed and
+// marked, but stay choosable: a window needs no display mode.
+template <typename Text, typename Offered>
+void codeList(const char* id, float y, int32_t count, int32_t& code, Text text, Offered offered,
+              bool closeList) {
+    ImGui::SetCursorPos(ImVec2(kFirstChoiceX, y));
+    ImGui::SetNextItemWidth(kCancelX + kButtonWidth - kFirstChoiceX);
+    auto label = [&](int32_t c) { return offered(c) ? text(c) : text(c) + "  (not offered)"; };
+    if (!ImGui::BeginCombo(id, label(code).c_str())) return;
+    for (int32_t c = 0; c < count; ++c) {
+        const ImGuiCol shade = offered(c) ? ImGuiCol_Text : ImGuiCol_TextDisabled;
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(shade));
+        if (ImGui::Selectable(label(c).c_str(), c == code)) code = c;
+        ImGui::PopStyleColor();
+        if (c == code) ImGui::SetItemDefaultFocus();
+    }
+    if (closeList) ImGui::CloseCurrentPopup();
+    ImGui::EndCombo();
+}
+
+}  // namespace
+
+void SettingsForm::drawChoices(bool closeList) {
+    display_file::Codes& choice = choice_;
+    bool windowed = !choice.fullscreen;
+    rowLabel(kModeRowY, "Display");
+    radioPair(kModeRowY, "Fullscreen", "Windowed", windowed);
+    choice.fullscreen = !windowed;
+
+    rowLabel(kResolutionRowY, "Resolution");
+    codeList("##resolution", kResolutionRowY,
+             static_cast<int32_t>(display_file::kResolutions.size()), choice.resolution,
+             resolutionText, [&](int32_t c) { return offered_.resolutionOffered(c); }, closeList);
+
+    bool deep = choice.depth == display_file::depthCode(32);
+    rowLabel(kDepthRowY, "Colour depth");
+    radioPair(kDepthRowY, "16 bits", "32 bits", deep);
+    choice.depth = display_file::depthCode(deep ? 32 : 16);
+
+    rowLabel(kRefreshRowY, "Refresh rate");
+    codeList("##refresh", kRefreshRowY, static_cast<int32_t>(display_file::kRefreshRates.size()),
+             choice.refresh, refreshText,
+             [&](int32_t c) { return offered_.refreshOffered(choice.resolution, c); }, closeList);
+}
+
+FormResult SettingsForm::frame(FormKey key) {
+    const bool listWasOpen = listOpen_;
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("settings", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                          ImGuiWindowFlags_NoSavedSettings);
+    drawChoices(listWasOpen && key == FormKey::Cancel);
+
+    if (choice_.fullscreen && !offered_.offered(choice_)) {
+        ImGui::SetCursorPos(ImVec2(kLabelX, kNoteRowY));
+        ImGui::TextColored(kWarningColour,
+                           "The display does not offer this mode: the game\n"
+                           "cannot open fullscreen with it.");
+    }
+
+    FormResult result = FormResult::Open;
+    ImGui::SetCursorPos(ImVec2(kOkX, kButtonRowY));
+    if (ImGui::Button("OK", ImVec2(kButtonWidth, kButtonHeight))) result = FormResult::Confirmed;
+    ImGui::SetCursorPos(ImVec2(kCancelX, kButtonRowY));
+    if (ImGui::Button("Cancel", ImVec2(kButtonWidth, kButtonHeight))) {
+        result = FormResult::Cancelled;
+    }
+    // With a list open, the keys belong to the list.
+    if (!listWasOpen && key == FormKey::Confirm) result = FormResult::Confirmed;
+    if (!listWasOpen && key == FormKey::Cancel) result = FormResult::Cancelled;
+    ImGui::End();
+    listOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    return result;
+}

@@ -1,0 +1,51 @@
+// The configurator's form: the four choices, the modes the display lacks, OK and Cancel.
+// Dear ImGui widgets only; the window around it lives in config_window.cpp.
+#pragma once
+
+#include <utility>
+
+#include "app/display_codes.h"
+#include "tools/lanebrook-config/offered_modes.h"
+
+// Fixed places in pixels from the window's top left, so the layout does not shift with the
+// text and the window tests can click the choices (tests/e2e/display-config-window.sh).
+namespace form_layout {
+constexpr int kWindowWidth = 460;
+constexpr int kWindowHeight = 250;
+constexpr float kLabelX = 16.0f;
+constexpr float kFirstChoiceX = 150.0f;   // "Fullscreen", "16 bits", the two lists
+constexpr float kSecondChoiceX = 290.0f;  // "Windowed", "32 bits"
+constexpr float kModeRowY = 16.0f;
+constexpr float kResolutionRowY = 52.0f;
+constexpr float kDepthRowY = 88.0f;
+constexpr float kRefreshRowY = 124.0f;
+constexpr float kNoteRowY = 162.0f;
+constexpr float kButtonRowY = 204.0f;
+constexpr float kOkX = 238.0f;
+constexpr float kCancelX = 348.0f;
+constexpr float kButtonWidth = 96.0f;
+constexpr float kButtonHeight = 30.0f;
+}  // namespace form_layout
+
+// A key pressed since the last frame: Return confirms the form, Escape cancels it, or only
+// closes the list that is open.
+enum class FormKey { None, Confirm, Cancel };
+enum class FormResult { Open, Confirmed, Cancelled };
+
+class SettingsForm {
+public:
+    SettingsForm(const display_file::Codes& choice, OfferedModes offered)
+        : choice_(choice), offered_(std::move(offered)) {}
+
+    // Draws one frame of the form over the whole window, changing the choice as the user
+    // picks. Call between ImGui::NewFrame and ImGui::Render.
+    FormResult frame(FormKey key);
+    const display_file::Codes& choice() const { return choice_; }
+
+private:
+    void drawChoices(bool closeList);
+
+    display_file::Codes choice_;
+    OfferedModes offered_;
+    bool listOpen_ = false;  // as the last frame left it: what the user saw when pressing a key
+};
