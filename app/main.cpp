@@ -1,6 +1,4 @@
 // The program's entry point: start-up in its fixed order, the main loop, the shutdown.
-#include <GL/gl.h>
-
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -11,12 +9,15 @@
 #include "app/gl_window.h"
 #include "app/screen_cursor.h"
 #include "app/tick.h"
+#include "model/scene_models.h"
+#include "model/texture.h"
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
 #include "platform/screen_pointer.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
+#include "render/scene.h"
 #include "sim/random.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
@@ -76,12 +77,6 @@ void startSimulation() {
                           TimerPriority::RealtimeIfAllowed);
 }
 
-// One frame. Until the scene is drawn here (drawScene), the clear colour alone.
-bool drawFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return true;
-}
-
 // Takes one message per pass, draws and swaps when none is waiting; never waits. Returns the
 // exit status: the quit message's code, or 0 when the loop ended any other way.
 int runMainLoop() {
@@ -97,7 +92,7 @@ int runMainLoop() {
             }
             continue;
         }
-        if (glWindow.active && !drawFrame()) {
+        if (glWindow.active && !drawScene()) {
             controlState.quit = 1;
             break;
         }
@@ -110,12 +105,17 @@ int runMainLoop() {
 
 int main() {
     controlState.quit = 0;
-    // The nine scene models load here (loadSceneModels), before the window opens.
+    // The models come first, before any window: a missing one ends the program here.
+    setTextureLoader(loadTexture);  // makes no texture until a context exists
+    if (!loadSceneModels()) {
+        showMessageBox("Error", kModelLoadFailedText, MessageIcon::Error);
+        return 1;  // the shell must see the failure
+    }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
     // without a window nothing could end the loop, so start-up ends here.
     if (setupDisplay(kTitle, currentModule()) != DisplaySetup::WindowCreated) return 1;
     prepareWorld();
-    // The models' textures load here (loadTextures), now that there is a context.
+    loadSceneTextures();  // now that there is a context
     startSimulation();
     const int exitStatus = runMainLoop();
     simulationTimer.stop();  // no tick may run once the window starts to go

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game: its window, the ways it ends, the cursor, no display.
 #   spine-run.sh CASE GAME RUN_DIR [CLOSE_REQUEST]
-# CASE: window | escape | close | cursor | no-display. Every case but no-display needs an X
-# display (tests/with-display.sh). Exit 77 means skipped.
+# CASE: window | escape | close | cursor | throw | missing-model | no-display. Every case but
+# no-display needs an X display (tests/with-display.sh).
 set -uo pipefail
 
 case_name=$1
@@ -11,7 +11,6 @@ run_dir=$3
 close_request=${4:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
 
 # xdotool, tried again when the X server drops its connection (seen now and then with Xvfb).
 xdo() {
@@ -65,7 +64,28 @@ end_with_close_request() {
     [ "$status" -eq 0 ] || fail "exit status $status after the close request"
 }
 
-controls_landed() { [ "${LANEBROOK_CONTROLS_PLACEHOLDER:-0}" != 1 ]; }
+# Holds key $1 for a tenth of a second: the controls see a key only as it is held at a tick,
+# and a synthetic press and release can fall between two ticks.
+press() {
+    xdo keydown "$1" && sleep 0.1 && xdo keyup "$1"
+}
+
+# The id of the top-level window titled $1, waiting up to 10 s for it.
+window_titled() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xwininfo -root -tree 2>/dev/null |
+             awk -v t=" \"$1\":" 'index($0, t) && !found { print $1; found = 1 }')
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# How many pixels of the pin rack's part of the picture differ between two screenshots.
+rack_pixels_changed() {
+    compare -metric AE -fuzz 8% -extract 560x330+120+100 "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
 
 case "$case_name" in
 window)
@@ -78,11 +98,10 @@ window)
     end_with_close_request
     ;;
 escape)
-    controls_landed || skip "Escape acts through the controls, which are still a placeholder"
     start_game
     xdo windowfocus --sync "$window" || true
     sent=$(date +%s%N)
-    xdo key Escape || fail "could not send Escape"
+    press Escape || fail "could not send Escape"
     wait_for_exit 5
     took=$(awk "BEGIN { printf \"%.3f\", ($(date +%s%N) - $sent) / 1e9 }")
     echo "ended ${took} s after Escape"
@@ -95,7 +114,6 @@ close)
     echo "ended ${elapsed} s after the close request"
     ;;
 cursor)
-    controls_landed || skip "the cursor is put back by the controls, which are still a placeholder"
     start_game
     xdo mousemove 600 500 || fail "could not move the pointer"
     for _ in $(seq 100); do
@@ -105,6 +123,37 @@ cursor)
     done
     case "$location" in "x:320 y:240 "*) ;; *) fail "pointer stayed at: $location" ;; esac
     end_with_close_request
+    ;;
+throw)
+    # A straight throw from the start knocks pins over; Escape still ends the game at once.
+    start_game
+    sleep 1
+    import -window "$window" "$work/before.png" || fail "no screenshot before the throw"
+    xdo mousemove 320 240 click 1 || fail "could not click"
+    sleep 4
+    import -window "$window" "$work/after.png" || fail "no screenshot after the throw"
+    changed=$(rack_pixels_changed "$work/before.png" "$work/after.png")
+    echo "$changed pixels changed where the pins stood"
+    [ "${changed%.*}" -gt 5000 ] || fail "the rack looks the same after the throw"
+    press Escape || fail "could not send Escape"
+    wait_for_exit 2
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
+    ;;
+missing-model)
+    # Without the ball's model the game says so and ends before any window opens.
+    rm -f "$work/data"
+    mkdir "$work/data"
+    cp -r "$run_dir/data/." "$work/data/"
+    rm "$work/data/Ball.ms3d"
+    (cd "$work" && exec "$game") 2> "$work/stderr" &
+    game_pid=$!
+    box=$(window_titled Error) || { cat "$work/stderr" >&2; fail "no message box titled Error"; }
+    xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a game window opened"
+    xdo key --window "$box" Return || fail "could not dismiss the message box"
+    wait_for_exit 5
+    [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"
+    grep -qF 'Couldn'"'"'t load the model data\model.ms3d' "$work/stderr" ||
+        fail "standard error lacks the message: $(cat "$work/stderr")"
     ;;
 no-display)
     (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \

@@ -1,0 +1,59 @@
+// Frame time of the scene at 1024 x 768 on this machine's GL (Mesa llvmpipe under Xvfb),
+// beside an empty frame (clear and swap only) measured in the same run, so that the figures
+// compare on a machine shared with other work. Wall-clock time: llvmpipe rasterises on
+// threads of its own. Run with tests/with-display.sh when no display is set.
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/control_state.h"
+#include "render/scene.h"
+#include "scene_harness.h"
+#include "temp_folder.h"
+
+namespace {
+
+SceneHarness* scene = nullptr;
+
+void emptyFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene->swap();
+    }
+}
+
+void sceneFrame(benchmark::State& state) {
+    controlState.showCollisionSpheres = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) {
+        drawScene();
+        scene->swap();
+    }
+    controlState.showCollisionSpheres = 0;
+}
+
+}  // namespace
+
+BENCHMARK(emptyFrame)->Name("EmptyFrame/1024x768")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneFrame)->Name("SceneFrame/1024x768/spheres")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SceneHarness harness(1024, 768);
+    if (!harness.ok()) {
+        std::fprintf(stderr, "bench_render: %s\n", harness.error().c_str());
+        return 1;
+    }
+    TempFolder folder;
+    std::string error;
+    if (!writeSceneData(folder.path(), error) || !harness.loadModels(folder.path(), error)) {
+        std::fprintf(stderr, "bench_render: %s\n", error.c_str());
+        return 1;
+    }
+    startWorld(1);
+    scene = &harness;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+// The in-memory triangle models: Model and its records, and the MilkShape 3D reader Ms3dModel.
+//
+// Models are read once at start-up and then only drawn; nothing in them changes afterwards but
+// the materials' textureId. Texture coordinates follow GL: t is already flipped (1 - the file's
+// t), so an ordinary bottom-up BMP uploaded row by row shows upright. Counts always equal the
+// lengths of their arrays (absent when 0), and every index in a loaded model points inside its
+// array; a negative material index means none.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct Vertex {
+    int8_t boneId = 0;          // kept from the file, used by nothing
+    float position[3] = {};
+};
+
+struct Triangle {
+    float normals[3][3] = {};   // one normal per corner
+    float s[3] = {};            // as in the file
+    float t[3] = {};            // 1 - the file's t
+    int32_t vertexIndices[3] = {};
+};
+
+struct Material {
+    float ambient[4] = {};      // RGBA
+    float diffuse[4] = {};      // its alpha is what additive drawing blends with
+    float specular[4] = {};
+    float emissive[4] = {};
+    float shininess = 0.0f;
+    uint32_t textureId = 0;     // GL texture name, 0 for none; written by loadTextures only
+    std::string textureName;    // relative to data/; empty for none
+};
+
+struct Mesh {
+    int32_t materialIndex = -1; // negative: the mesh has no material
+    int32_t triangleCount = 0;
+    std::unique_ptr<int32_t[]> triangleIndices;
+};
+
+// The abstract model. A new model is empty; load fills it once.
+class Model {
+public:
+    Model() = default;
+    Model(const Model&) = delete;
+    Model& operator=(const Model&) = delete;
+    virtual ~Model();
+
+    // Fills this model from fileName; with a textureOverride every material takes that
+    // texture name instead of the file's. False leaves the model empty.
+    virtual bool load(const std::string& fileName, const char* textureOverride) = 0;
+
+    // Sends every mesh to GL with its material (model_draw.cpp, in lb_model_gl).
+    void draw() const;
+    // As draw, adding its colour onto the picture: blend (GL_SRC_ALPHA, GL_ONE), then blending off.
+    void drawAdditive() const;
+    // Sets each material's textureId from its textureName through the installed texture loader.
+    void loadTextures();
+
+    // Releases everything, in the order the records own one another; the model is empty after.
+    void clear();
+
+    int32_t meshCount = 0;
+    std::unique_ptr<Mesh[]> meshes;
+    int32_t materialCount = 0;
+    std::unique_ptr<Material[]> materials;
+    int32_t triangleCount = 0;
+    std::unique_ptr<Triangle[]> triangles;
+    int32_t vertexCount = 0;
+    std::unique_ptr<Vertex[]> vertices;
+
+private:
+    void drawMeshes() const;
+};
+
+// A model read from a MilkShape 3D binary file (.ms3d, versions 3 and 4).
+class Ms3dModel : public Model {
+public:
+    // Reads the file in one read and parses it from memory; on success loads the textures.
+    bool load(const std::string& fileName, const char* textureOverride) override;
+};
+
+// Fills an empty model from the bytes of a .ms3d file. Rejects (false, model left empty) a
+// wrong magic or version, data shorter than its counts imply, and any index outside its array.
+// Textures are not touched.
+bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model);
+
+// Makes a GL texture from a texture name relative to data/; returns 0 when none could be made.
+using TextureLoader = uint32_t (*)(const std::string& textureName);
+
+// The loader that loadTextures uses. None is installed at first, and then every textureId is 0:
+// the reader itself needs no GL. The game installs loadTexture (model/texture.h).
+void setTextureLoader(TextureLoader loader);

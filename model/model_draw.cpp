@@ -1,0 +1,73 @@
+// Model drawing: each mesh in GL immediate mode with its material and texture.
+#include <GL/gl.h>
+
+#include "model/model.h"
+
+namespace {
+
+// Sets the material, or for a mesh without one only turns texturing off, leaving the GL
+// material as the previous mesh or model left it.
+void applyMaterial(const Model& model, const Mesh& mesh) {
+    if (mesh.materialIndex < 0) {
+        glDisable(GL_TEXTURE_2D);
+        return;
+    }
+    const Material& m = model.materials[mesh.materialIndex];
+    glMaterialfv(GL_FRONT, GL_AMBIENT, m.ambient);
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
+    glMaterialfv(GL_FRONT, GL_EMISSION, m.emissive);
+    glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+    if (m.textureId != 0) {
+        glBindTexture(GL_TEXTURE_2D, m.textureId);
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+void sendTriangles(const Model& model, const Mesh& mesh) {
+    glBegin(GL_TRIANGLES);
+    for (int32_t i = 0; i < mesh.triangleCount; ++i) {
+        const Triangle& triangle = model.triangles[mesh.triangleIndices[i]];
+        for (int corner = 0; corner < 3; ++corner) {
+            glNormal3fv(triangle.normals[corner]);
+            glTexCoord2f(triangle.s[corner], triangle.t[corner]);
+            glVertex3fv(model.vertices[triangle.vertexIndices[corner]].position);
+        }
+    }
+    glEnd();
+}
+
+void setTexturing(GLboolean on) {
+    if (on) {
+        glEnable(GL_TEXTURE_2D);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace
+
+void Model::drawMeshes() const {
+    for (int32_t i = 0; i < meshCount; ++i) {
+        applyMaterial(*this, meshes[i]);
+        sendTriangles(*this, meshes[i]);
+    }
+}
+
+void Model::draw() const {
+    const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
+    drawMeshes();
+    setTexturing(textured);  // as it was, whatever the last mesh left
+}
+
+void Model::drawAdditive() const {
+    const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    drawMeshes();
+    // Off whatever it was before: the scene draws everything else unblended.
+    glDisable(GL_BLEND);
+    setTexturing(textured);
+}

@@ -1,0 +1,140 @@
+// BMP decoding on SDL: SDL_LoadBMP, converted to RGB24 and copied in the file's row order.
+#include "platform/bmp_decoder.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr size_t kFileHeaderSize = 14;        // "BM", file size, reserved, pixel offset
+constexpr size_t kHeaderFieldsEnd = 14 + 12;  // through the core header's last field
+constexpr uint32_t kCoreHeaderSize = 12;
+
+void showError(const char* text) {
+    showMessageBox("Error", text, MessageIcon::Error);
+}
+
+void showOpenError(const char* path) {
+    char text[4096];
+    std::snprintf(text, sizeof text, "Failed to open DIB file %s.\n", path ? path : "");
+    showError(text);
+}
+
+// SDL reports a failed allocation with its own fixed text.
+bool sdlRanOutOfMemory() {
+    return std::strcmp(SDL_GetError(), "Out of memory") == 0;
+}
+
+bool readWholeFile(const char* path, std::vector<uint8_t>& bytes) {
+    std::error_code error;
+    if (path == nullptr || !std::filesystem::is_regular_file(path, error)) return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(0, std::ios::end)) return false;
+    const std::streamoff length = file.tellg();
+    if (length <= 0 || !file.seekg(0, std::ios::beg)) return false;  // nothing to map
+    bytes.resize(static_cast<size_t>(length));
+    file.read(reinterpret_cast<char*>(bytes.data()), length);
+    return file.gcount() == length;
+}
+
+uint32_t littleEndian32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+bool knownHeaderSize(uint32_t size) {
+    // Core (12), information (40), its bit-field extensions (52, 56), OS/2 2 (64), V4, V5.
+    for (uint32_t known : {12u, 40u, 52u, 56u, 64u, 108u, 124u}) {
+        if (size == known) return true;
+    }
+    return false;
+}
+
+// Whether the rows are stored bottom-up, read from the header itself: SDL hands every image
+// over top-down. A core header's height is unsigned, so it is always bottom-up.
+bool storedBottomUp(const std::vector<uint8_t>& bytes) {
+    if (littleEndian32(&bytes[kFileHeaderSize]) == kCoreHeaderSize) return true;
+    const auto height = static_cast<int32_t>(littleEndian32(&bytes[kFileHeaderSize + 8]));
+    return height >= 0;
+}
+
+SDL_Surface* decodeToRgb24(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > static_cast<size_t>(INT32_MAX)) {  // beyond what SDL's streams address
+        showError("Out of memory.");
+        return nullptr;
+    }
+    SDL_ClearError();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = stream ? SDL_LoadBMP_RW(stream, 1) : nullptr;
+    if (decoded == nullptr) {
+        showError(sdlRanOutOfMemory() ? "Out of memory." : "Unknown DIB file format.");
+        return nullptr;
+    }
+    SDL_ClearError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(decoded);
+    if (rgb == nullptr) {
+        showError(sdlRanOutOfMemory() ? "Out of memory." : "Image file conversion error.");
+    }
+    return rgb;
+}
+
+// Copies width * 3 bytes a row, dropping the pitch's padding, in the file's row order.
+std::optional<RgbImage> copyRows(SDL_Surface* rgb, bool bottomUp) {
+    RgbImage image;
+    image.width = rgb->w;
+    image.height = rgb->h;
+    const size_t rowBytes = static_cast<size_t>(rgb->w) * 3;
+    try {
+        image.pixels.resize(rowBytes * static_cast<size_t>(rgb->h));
+    } catch (const std::bad_alloc&) {
+        showError("Out of memory.");
+        return std::nullopt;
+    }
+    const auto* source = static_cast<const uint8_t*>(rgb->pixels);
+    for (int row = 0; row < rgb->h; ++row) {
+        const int sourceRow = bottomUp ? rgb->h - 1 - row : row;
+        std::memcpy(&image.pixels[rowBytes * static_cast<size_t>(row)],
+                    source + static_cast<size_t>(sourceRow) * static_cast<size_t>(rgb->pitch),
+                    rowBytes);
+    }
+    return image;
+}
+
+}  // namespace
+
+std::optional<RgbImage> decodeBmp(const char* path) {
+    std::vector<uint8_t> bytes;
+    bool read;
+    try {
+        read = readWholeFile(path, bytes);
+    } catch (const std::bad_alloc&) {
+        showError("Out of memory.");
+        return std::nullopt;
+    }
+    if (!read) {
+        showOpenError(path);
+        return std::nullopt;
+    }
+    if (bytes.size() < kHeaderFieldsEnd || bytes[0] != 'B' || bytes[1] != 'M' ||
+        !knownHeaderSize(littleEndian32(&bytes[kFileHeaderSize]))) {
+        showError("Unknown DIB file format.");
+        return std::nullopt;
+    }
+    SDL_Surface* rgb = decodeToRgb24(bytes);
+    if (rgb == nullptr) return std::nullopt;
+    SDL_LockSurface(rgb);
+    std::optional<RgbImage> image = copyRows(rgb, storedBottomUp(bytes));
+    SDL_UnlockSurface(rgb);
+    SDL_FreeSurface(rgb);
+    return image;
+}

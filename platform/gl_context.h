@@ -1,0 +1,29 @@
+// Whether GL may be called on this thread, and a hidden GL window for tests and benchmarks.
+#pragma once
+
+#include <string>
+
+// True when this thread has a current GL context made through SDL.
+bool glContextIsCurrent();
+
+// A hidden window of the given size with a current compatibility (fixed-function) GL context,
+// double-buffered with a depth buffer; for drawing off screen in tests and benchmarks. Needs a
+// real display: the offscreen and dummy video drivers are refused.
+class HiddenGlWindow {
+public:
+    HiddenGlWindow(int width, int height);
+    ~HiddenGlWindow();
+    HiddenGlWindow(const HiddenGlWindow&) = delete;
+    HiddenGlWindow& operator=(const HiddenGlWindow&) = delete;
+
+    // False when no window or context could be made; why is in error().
+    bool ok() const { return context_ != nullptr; }
+    const std::string& error() const { return error_; }
+    void swapBuffers();
+
+private:
+    void* window_ = nullptr;    // SDL_Window, kept opaque so that callers need no SDL header
+    void* context_ = nullptr;   // SDL_GLContext
+    std::string error_;
+    bool videoStarted_ = false;
+};

@@ -1,0 +1,154 @@
+// The scene drawing: camera, pins, collision spheres, pin shadows, ball, shine, shadows, lane.
+#include "render/scene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <memory>
+
+#include "app/control_state.h"
+#include "math/gl_rotate_quat.h"
+#include "model/scene_models.h"
+
+PinSnapshot pinSnapshot;
+
+namespace {
+
+// A pin model's origin is 7.5 above its base; it tips about the base.
+constexpr float kPinPivotBelowOrigin = 7.5f;
+// The camera: 75 back along the lane and 1 up, looking at the lane's origin across from the ball.
+constexpr double kEyeHeight = 1.0;
+constexpr double kEyeDistance = 75.0;
+// The shine is made for the start-up pitch; on the lane it turns back by any other pitch.
+constexpr float kShinePitch = 45.0f;
+constexpr float kShineTurnPerX = 0.5f;
+constexpr double kBallRadius = 4.0;
+constexpr float kGutterShadowX = 25.5f;
+// The lane's surface is drawn a little below the shadows, which lie at height 0.
+constexpr float kLaneDrop = -0.1f;
+
+void drawModel(const std::unique_ptr<Model>& model) {
+    if (model) model->draw();
+}
+
+// Turns by q about the point 7.5 below the current origin: a pin tipping about its base.
+void turnAboutBase(const Quaternion& q) {
+    glTranslatef(0.0f, -kPinPivotBelowOrigin, 0.0f);
+    glRotateQuat(q);
+    glTranslatef(0.0f, kPinPivotBelowOrigin, 0.0f);
+}
+
+void drawPins() {
+    for (const PinState& pin : pinSnapshot.pins) {
+        if (pin.active != 1) continue;
+        glPushMatrix();
+        glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y), 0.0f);
+        glTranslatef(pin.x, 0.0f, pin.z);
+        turnAboutBase(pin.orientation);
+        glRotatef(static_cast<float>(pin.yaw), 0.0f, 1.0f, 0.0f);
+        drawModel(sceneModels.pin);
+        glPopMatrix();
+    }
+}
+
+void drawCollisionSpheres() {
+    for (const PinState& pin : pinSnapshot.pins) {
+        if (pin.active != 1) continue;
+        glPushMatrix();
+        glTranslatef(pin.x, pin.drop, pin.z);  // sphere heights already include the lift
+        for (int k = 0; k < kSpheresPerPin; ++k) {
+            const Quaternion& centre = pin.sphere[k];
+            glPushMatrix();
+            glTranslatef(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z));
+            drawModel(k < 2 ? sceneModels.collisionSphere : sceneModels.collisionSphereSmall);
+            glPopMatrix();
+        }
+        glPopMatrix();
+    }
+}
+
+// Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
+void drawPinShadows() {
+    for (const PinState& pin : pinSnapshot.pins) {
+        if (pin.active != 1) continue;
+        glPushMatrix();
+        glTranslatef(pin.x, pin.drop, pin.z);
+        glScalef(1.0f, 0.0f, 1.0f);
+        turnAboutBase(pin.orientation);
+        drawModel(sceneModels.pinShadow);
+        glPopMatrix();
+    }
+}
+
+void drawBallOnLane(const BallState& b, float pitch) {
+    glPushMatrix();
+    glTranslatef(b.x, b.y, b.z);
+    glPushMatrix();
+    glRotateQuat(b.orientation);
+    drawModel(sceneModels.ball);
+    glPopMatrix();
+    glPushMatrix();
+    glRotatef(kShinePitch - pitch, 1.0f, 0.0f, 0.0f);
+    glRotatef(b.x * kShineTurnPerX, 0.0f, 0.0f, 1.0f);
+    if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
+    glPopMatrix();
+    glTranslatef(0.0f, static_cast<float>(-kBallRadius), 0.0f);
+    drawModel(sceneModels.ballShadow);
+    glPopMatrix();
+}
+
+// The gutter path's entry for a tilt: its integer part. The step keeps the tilt within 0..89;
+// whatever it holds, the table is never read outside (nor a NaN converted).
+int gutterStage(float tilt) {
+    if (!(tilt >= 0.0f)) return 0;
+    if (tilt >= kGutterPathStages - 1) return kGutterPathStages - 1;
+    return static_cast<int>(tilt);
+}
+
+// The ball sinking into gutter 1 (+x) or 2 (-x) along the gutter path; its shadow lies on
+// that gutter's floor.
+void drawBallInGutter(const BallState& b) {
+    const Quaternion& e = gutterPathTable.entry[gutterStage(b.gutterTilt)];
+    const double x = b.gutter == 1 ? b.x - e.x : b.x + e.x;
+    glPushMatrix();
+    glTranslatef(static_cast<float>(x), static_cast<float>(b.y + e.y - kBallRadius), b.z);
+    glPushMatrix();
+    glRotateQuat(b.orientation);
+    drawModel(sceneModels.ball);
+    glPopMatrix();
+    glRotatef(b.x, 0.0f, 0.0f, 1.0f);
+    if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(b.gutter == 1 ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
+    drawModel(sceneModels.gutterShadow);
+    glPopMatrix();
+}
+
+}  // namespace
+
+bool drawScene() {
+    // One copy of the newest published step: every part of the frame below reads it.
+    worldExchange.readLatest(pinSnapshot);
+    const BallState& b = pinSnapshot.ball;
+    // Read once, so that the camera and the shine agree within the frame.
+    const float pitch = controlState.cameraPitch;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    gluLookAt(b.x, kEyeHeight, kEyeDistance, b.x, 0.0, 0.0, 0.0, 1.0, 0.0);
+    glRotatef(pitch, 1.0f, 0.0f, 0.0f);
+
+    drawPins();
+    if (controlState.showCollisionSpheres == 1) drawCollisionSpheres();
+    drawPinShadows();
+    if (b.live == 1) {
+        if (b.gutter == 0)
+            drawBallOnLane(b, pitch);
+        else
+            drawBallInGutter(b);
+    }
+    glTranslatef(0.0f, kLaneDrop, 0.0f);
+    drawModel(sceneModels.lane);
+    return true;
+}

@@ -1,0 +1,93 @@
+// The tests' message-box dismisser: polls the window tree and answers each new box.
+//
+// No pipe to the helper programs: SDL forks the process that shows a box, and a fork taken
+// while a pipe's end is open here would keep that pipe open until the box closes, so that
+// reading the window list would wait for the very box it is looking for. The list goes
+// through a file instead.
+#include "message_box_dismisser.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::string makeListFile() {
+    char path[] = "/tmp/lanebrook-windows-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("mkstemp failed");
+    close(fd);
+    return path;
+}
+
+// The ids of windows whose name is exactly title.
+std::vector<std::string> windowsNamed(const std::string& title, const std::string& listFile) {
+    std::vector<std::string> ids;
+    const std::string list = "xwininfo -root -tree >" + listFile + " 2>/dev/null";
+    if (std::system(list.c_str()) != 0) return ids;
+    std::ifstream tree(listFile);
+    const std::string quoted = " \"" + title + "\"";
+    std::string text;
+    while (std::getline(tree, text)) {
+        const size_t id = text.find("0x");
+        if (id == std::string::npos) continue;
+        const size_t end = text.find(' ', id);
+        if (end == std::string::npos || text.compare(end, quoted.size(), quoted) != 0) continue;
+        const std::string hex = text.substr(id + 2, end - id - 2);
+        // Only an id of hexadecimal digits goes on to a command line.
+        if (hex.empty() || hex.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            continue;
+        }
+        ids.push_back(text.substr(id, end - id));
+    }
+    return ids;
+}
+
+}  // namespace
+
+MessageBoxDismisser::MessageBoxDismisser(std::string title)
+    : title_(std::move(title)), listFile_(makeListFile()), thread_([this] { watch(); }) {}
+
+MessageBoxDismisser::~MessageBoxDismisser() {
+    stop_ = true;
+    thread_.join();
+    unlink(listFile_.c_str());
+}
+
+int MessageBoxDismisser::dismissed() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(seen_.size());
+}
+
+void MessageBoxDismisser::reset() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    seen_.clear();
+    const long reset = ++resets_;
+    pollStarted_.wait(lock, [&] { return pollsAfter_ >= reset; });
+}
+
+void MessageBoxDismisser::watch() {
+    while (!stop_) {
+        long poll;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            poll = pollsAfter_ = resets_;
+        }
+        pollStarted_.notify_all();
+        for (const std::string& id : windowsNamed(title_, listFile_)) {
+            {
+                // Counted before the key, as the box's owner may go on as soon as it is
+                // pressed; and only by a poll that started after the latest reset.
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (poll == resets_) seen_.insert(id);
+            }
+            const std::string press = "xdotool key --window " + id + " Return >/dev/null 2>&1";
+            if (std::system(press.c_str()) != 0) continue;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}

@@ -1,0 +1,285 @@
+// Model drawing and textures on a real GL context (Mesa, under Xvfb when no display is set).
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "model/model.h"
+#include "model/texture.h"
+#include "ms3d_builder.h"
+#include "platform/gl_context.h"
+#include "temp_dir.h"
+
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 40;
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255},
+    kCyan{0, 255, 255}, kBlack{0, 0, 0};
+
+// A 3 x 2 picture whose top row is red, green, blue: 9-byte rows, not a multiple of 4.
+BmpPicture threeByTwo() {
+    BmpPicture picture;
+    picture.storedRows = {{kWhite, kCyan, kBlack}, {kRed, kGreen, kBlue}};  // bottom row first
+    return picture;
+}
+
+// A square over the whole view, x and y in -1..1, with MilkShape's texture coordinates:
+// t = 0 along the picture's top edge.
+Ms3dFile squareModel(const std::string& textureName) {
+    Ms3dFile file;
+    file.vertices = {{-1, -1, 0, 0}, {1, -1, 0, 0}, {1, 1, 0, 0}, {-1, 1, 0, 0}};
+    FileTriangle lower;  // corners 0, 1, 2
+    lower.vertexIndices[0] = 0;
+    lower.vertexIndices[1] = 1;
+    lower.vertexIndices[2] = 2;
+    const float lowerS[3] = {0, 1, 1}, lowerT[3] = {1, 1, 0};
+    FileTriangle upper;  // corners 0, 2, 3
+    upper.vertexIndices[0] = 0;
+    upper.vertexIndices[1] = 2;
+    upper.vertexIndices[2] = 3;
+    const float upperS[3] = {0, 1, 0}, upperT[3] = {1, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        lower.s[k] = lowerS[k];
+        lower.t[k] = lowerT[k];
+        upper.s[k] = upperS[k];
+        upper.t[k] = upperT[k];
+    }
+    file.triangles = {lower, upper};
+    file.groups = {{{0, 1}, 0}};
+    FileMaterial material;
+    material.textureName = textureName;
+    file.materials = {material};
+    return file;
+}
+
+std::unique_ptr<Model> parsed(const Ms3dFile& file) {
+    auto model = std::make_unique<Ms3dModel>();
+    const std::vector<uint8_t> bytes = file.bytes();
+    if (!parseMs3d(bytes.data(), bytes.size(), nullptr, *model)) return nullptr;
+    return model;
+}
+
+Rgb pixelAt(int x, int y) {
+    uint8_t rgba[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2]};
+}
+
+::testing::AssertionResult near(Rgb actual, Rgb expected, int tolerance) {
+    const int d = std::abs(actual.r - expected.r) + std::abs(actual.g - expected.g) +
+                  std::abs(actual.b - expected.b);
+    if (d <= tolerance) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << +actual.r << ", " << +actual.g << ", "
+                                         << +actual.b << "), expected (" << +expected.r << ", "
+                                         << +expected.g << ", " << +expected.b << ")";
+}
+
+// Runs first, before any window exists: the start-up's texture pass without a context.
+TEST(TexturePasses, TheFirstPassWaitsForAContextAndTheSecondMakesTheTexture) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    writeFile((dir / "data" / "picture.bmp").string(), writeBmp(threeByTwo()));
+    writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.BMP").bytes());
+    WorkingDirectory inside(dir.path());
+    setTextureLoader(&loadTexture);
+
+    ASSERT_FALSE(glContextIsCurrent());
+    Ms3dModel model;
+    ASSERT_TRUE(model.load("data/square.ms3d", nullptr));
+    EXPECT_EQ(model.materials[0].textureId, 0u) << "no context yet: no texture";
+
+    HiddenGlWindow window(kWidth, kHeight);
+    ASSERT_TRUE(window.ok()) << window.error();
+    ASSERT_TRUE(glContextIsCurrent());
+    model.loadTextures();
+    const uint32_t texture = model.materials[0].textureId;
+    ASSERT_NE(texture, 0u);
+    EXPECT_TRUE(glIsTexture(texture));
+    GLint width = 0;
+    GLint height = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    setTextureLoader(nullptr);
+}
+
+// One hidden window for the rest, GL state reset before each test.
+class ModelGl : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { window = new HiddenGlWindow(kWidth, kHeight); }
+    static void TearDownTestSuite() {
+        delete window;
+        window = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(window->ok()) << window->error();
+        glViewport(0, 0, kWidth, kHeight);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_BLEND);
+        glColor4f(1, 1, 1, 1);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        setTextureLoader(&loadTexture);
+    }
+    void TearDown() override {
+        setTextureLoader(nullptr);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+
+    static uint32_t someTexture() {
+        const uint8_t texel[3] = {200, 100, 50};
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, 3, 1, 1, 0, GL_RGB, GL_UNSIGNED_BYTE, texel);
+        return texture;
+    }
+
+    static HiddenGlWindow* window;
+    TempDir dir;
+};
+
+HiddenGlWindow* ModelGl::window = nullptr;
+
+TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
+    std::filesystem::create_directory(dir / "data");
+    writeFile((dir / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
+    writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.bmp").bytes());
+    WorkingDirectory inside(dir.path());
+    Ms3dModel model;
+    ASSERT_TRUE(model.load("data/square.ms3d", nullptr));
+    ASSERT_NE(model.materials[0].textureId, 0u);
+    GLint alignment = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(alignment, 4) << "the upload puts the unpack alignment back";
+
+    model.draw();
+    // Texel centres of the 3 x 2 picture: x 10, 30, 50 and y 10 (bottom), 30 (top).
+    const struct {
+        int x, y;
+        Rgb colour;
+    } expected[] = {{10, 30, kRed},   {30, 30, kGreen}, {50, 30, kBlue},
+                    {10, 10, kWhite}, {30, 10, kCyan},  {50, 10, kBlack}};
+    for (const auto& e : expected) {
+        EXPECT_TRUE(near(pixelAt(e.x, e.y), e.colour, 24)) << "at " << e.x << ", " << e.y;
+    }
+}
+
+TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
+    const uint32_t texture = someTexture();
+    Ms3dFile lastWithout = squareModel("");
+    lastWithout.groups = {{{0}, 0}, {{1}, 0xFF}};  // the last mesh turns texturing off
+    const Ms3dFile textured = squareModel("");
+    const Ms3dFile untextured = squareModel("");
+    const struct {
+        const char* why;
+        const Ms3dFile& file;
+        uint32_t textureId;
+    } models[] = {{"textured, last mesh without a material", lastWithout, texture},
+                  {"textured throughout", textured, texture},
+                  {"an untextured material", untextured, 0}};
+    for (const auto& m : models) {
+        std::unique_ptr<Model> model = parsed(m.file);
+        ASSERT_NE(model, nullptr);
+        model->materials[0].textureId = m.textureId;
+        for (bool additive : {false, true}) {
+            for (bool texturedBefore : {false, true}) {
+                for (bool blendBefore : {false, true}) {
+                    if (texturedBefore) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
+                    if (blendBefore) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+                    glBlendFunc(GL_ONE, GL_ZERO);
+                    if (additive) model->drawAdditive(); else model->draw();
+                    const std::string what = std::string(m.why) + (additive ? ", additive" : "") +
+                                             (texturedBefore ? ", textured before" : "") +
+                                             (blendBefore ? ", blending before" : "");
+                    EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), texturedBefore ? GL_TRUE : GL_FALSE)
+                        << what;
+                    EXPECT_EQ(glIsEnabled(GL_BLEND), !additive && blendBefore ? GL_TRUE : GL_FALSE)
+                        << what;
+                    GLint source = 0, destination = 0;
+                    glGetIntegerv(GL_BLEND_SRC, &source);
+                    glGetIntegerv(GL_BLEND_DST, &destination);
+                    EXPECT_EQ(source, additive ? GL_SRC_ALPHA : GL_ONE) << what;
+                    EXPECT_EQ(destination, additive ? GL_ONE : GL_ZERO) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ModelGl, AMeshWithoutAMaterialKeepsTheOneGlHad) {
+    Ms3dFile file = squareModel("");
+    file.materials[0].diffuse[0] = 0.125f;
+    file.materials[0].shininess = 7.0f;
+    std::unique_ptr<Model> withMaterial = parsed(file);
+    file.groups[0].materialByte = 0xFF;
+    file.materials.clear();
+    std::unique_ptr<Model> without = parsed(file);
+    ASSERT_TRUE(withMaterial && without);
+
+    const GLfloat before[4] = {0.5f, 0.25f, 0.75f, 0.5f};
+    glMaterialfv(GL_FRONT, GL_DIFFUSE, before);
+    glEnable(GL_TEXTURE_2D);
+    GLfloat after[4] = {};
+    without->draw();
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
+    EXPECT_EQ(std::vector<GLfloat>(after, after + 4), std::vector<GLfloat>(before, before + 4));
+
+    withMaterial->draw();
+    glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
+    EXPECT_EQ(after[0], 0.125f);
+    GLfloat shininess = 0;
+    glGetMaterialfv(GL_FRONT, GL_SHININESS, &shininess);
+    EXPECT_EQ(shininess, 7.0f);
+}
+
+TEST_F(ModelGl, AdditiveDrawingAddsTheLitColourWeightedByDiffuseAlpha) {
+    Ms3dFile file = squareModel("");
+    file.materials[0].ambient[0] = file.materials[0].ambient[1] = file.materials[0].ambient[2] = 0;
+    file.materials[0].diffuse[3] = 0.5f;
+    file.materials[0].emissive[0] = 0.4f;  // lit by emission alone: no light is on
+    std::unique_ptr<Model> model = parsed(file);
+    ASSERT_NE(model, nullptr);
+    const GLfloat noAmbient[4] = {0, 0, 0, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+
+    glClearColor(0.2f, 0.2f, 0.2f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    model->drawAdditive();
+    EXPECT_TRUE(near(pixelAt(30, 20), {102, 51, 51}, 4)) << "0.2 grey + 0.4 red x 0.5";
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    model->draw();
+    EXPECT_TRUE(near(pixelAt(30, 20), {102, 0, 0}, 4)) << "drawn over, not added";
+}
+
+TEST_F(ModelGl, TexturesThatCannotBeFoundAreZeroWithoutAMessage) {
+    std::filesystem::create_directory(dir / "data");
+    writeFile((dir / "outside.bmp").string(), writeBmp(threeByTwo()));
+    WorkingDirectory inside(dir.path());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadTexture("missing.bmp"), 0u);
+    EXPECT_EQ(loadTexture("..\\outside.bmp"), 0u) << "outside data/: refused";
+    EXPECT_EQ(loadTexture(""), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace

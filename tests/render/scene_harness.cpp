@@ -1,0 +1,91 @@
+// The scene harness: hidden window, game GL state, models, start-up world.
+#include "scene_harness.h"
+
+#include <GL/gl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/control_state.h"
+#include "app/gl_window.h"
+#include "assets.h"
+#include "model/scene_models.h"
+#include "model/texture.h"
+#include "render/scene.h"
+#include "sim/random.h"
+#include "sim/world.h"
+#include "sim/world_snapshot.h"
+
+SceneHarness::SceneHarness(int width, int height) : window_(width, height), width_(width), height_(height) {
+    if (!window_.ok()) return;
+    initGl();
+    resizeGlScene(width, height);
+}
+
+bool SceneHarness::loadModels(const std::string& runDir, std::string& error) {
+    if (chdir(runDir.c_str()) != 0) {
+        error = "cannot enter " + runDir;
+        return false;
+    }
+    setTextureLoader(loadTexture);
+    if (!loadSceneModels()) {
+        error = "cannot load the scene models from " + runDir + "/data";
+        return false;
+    }
+    loadSceneTextures();
+    return true;
+}
+
+Frame SceneHarness::drawFrame() {
+    drawScene();
+    return readFrame();
+}
+
+Frame SceneHarness::readFrame() const {
+    Frame frame;
+    frame.width = width_;
+    frame.height = height_;
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width_) * height_ * 3);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgb.resize(bottomUp.size());
+    const size_t row = static_cast<size_t>(width_) * 3;
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(&bottomUp[(height_ - 1 - y) * row], row, &frame.rgb[y * row]);
+    return frame;
+}
+
+void startWorld(uint32_t seed) {
+    buildGutterPathTable();
+    seedRandom(seed);
+    controlState.cameraPitch = 45.0f;
+    controlState.showCollisionSpheres = 0;
+    controlState.stepDivisor = 1;
+    resetRack(7.5f, 1);
+    publishWorld();
+}
+
+void publishWorld() { worldExchange.publish(ball, pins); }
+
+bool writeSceneData(const std::string& dir, std::string& error) {
+    std::error_code ec;
+    const std::string data = dir + "/data";
+    std::filesystem::create_directories(data, ec);
+    if (ec) {
+        error = "cannot create " + data;
+        return false;
+    }
+    return writeAllAssets(data, error);
+}
+
+bool writePpm(const std::string& path, const Frame& frame) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", frame.width, frame.height);
+    bool ok = std::fwrite(frame.rgb.data(), 1, frame.rgb.size(), file) == frame.rgb.size();
+    return (std::fclose(file) == 0) && ok;
+}

@@ -1,0 +1,218 @@
+// The scene drawing on real GL (Mesa under Xvfb), read back with glReadPixels: what is drawn
+// and what is not, where the camera looks, where the gutter shadow lies, and that the frame
+// shows the published world.
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/control_state.h"
+#include "render/scene.h"
+#include "scene_harness.h"
+#include "sim/world.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr uint32_t kSeed = 7;
+
+using PixelTest = std::function<bool(const uint8_t*)>;
+
+// The collision-sphere markers are the only strongly green or cyan things in the scene.
+bool isMarker(const uint8_t* p) { return p[1] > 100 && p[1] > p[0] + 60; }
+// Lit pin bodies: bright and grey.
+bool isPinWhite(const uint8_t* p) {
+    int lo = std::min({p[0], p[1], p[2]}), hi = std::max({p[0], p[1], p[2]});
+    return lo > 170 && hi - lo < 25;
+}
+
+int countWhere(const Frame& f, const PixelTest& test) {
+    int n = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) n += test(f.at(x, y));
+    return n;
+}
+
+double meanColumn(const Frame& f, const PixelTest& test) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (test(f.at(x, y))) sum += x, ++n;
+    return n ? sum / n : -1;
+}
+
+int brightness(const uint8_t* p) { return p[0] + p[1] + p[2]; }
+
+class SceneDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder;
+        scene_ = new SceneHarness(kWidth, kHeight);
+        if (!scene_->ok()) {
+            setupError_ = scene_->error();
+            return;
+        }
+        if (!writeSceneData(folder_->path(), setupError_)) return;
+        scene_->loadModels(folder_->path(), setupError_);
+    }
+    static void TearDownTestSuite() {
+        delete scene_;
+        delete folder_;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(setupError_.empty()) << setupError_;
+        startWorld(kSeed);
+    }
+
+    // Publishes the live records, as the timer thread does after a tick, and draws them.
+    static Frame draw() {
+        publishWorld();
+        return scene_->drawFrame();
+    }
+
+    static TempFolder* folder_;
+    static SceneHarness* scene_;
+    static std::string setupError_;
+};
+
+TempFolder* SceneDrawing::folder_ = nullptr;
+SceneHarness* SceneDrawing::scene_ = nullptr;
+std::string SceneDrawing::setupError_;
+
+// Only the value 1 shows the spheres; every other value draws the same frame as 0.
+TEST_F(SceneDrawing, CollisionSpheresShowOnlyWhenTheSwitchIsOne) {
+    ball.live = 0;  // nothing but the spheres in marker colours
+    controlState.showCollisionSpheres = 0;
+    const Frame hidden = draw();
+    EXPECT_EQ(countWhere(hidden, isMarker), 0);
+    for (int16_t value : {2, -1, 256}) {
+        controlState.showCollisionSpheres = value;
+        EXPECT_TRUE(draw() == hidden) << "switch " << value;
+    }
+    controlState.showCollisionSpheres = 1;
+    EXPECT_GT(countWhere(draw(), isMarker), 500);
+}
+
+// A pin whose active is anything but 1 leaves no body, no spheres and no shadow: the frame
+// is the one drawn with that pin far out of sight. Spheres are on so they would show.
+TEST_F(SceneDrawing, APinThatIsNotActiveLeavesNoTrace) {
+    controlState.showCollisionSpheres = 1;
+    ball.live = 0;
+    // The head pin lying across the lane, so its shadow reaches well beyond its body.
+    pins[0].tiltZ = 90.0f;
+    quatFromEuler(pins[0].orientation, 0.0f, 0.0f, 90.0f);
+    pins[0].lift = 2.5f;
+    placeCollisionSpheres();
+    const Frame shown = draw();
+    pins[0].x = 1000.0f;
+    const Frame absent = draw();
+    ASSERT_FALSE(shown == absent) << "the head pin should be visible";
+    pins[0].x = 0.0f;
+    for (int16_t value : {0, 2, -1}) {
+        pins[0].active = value;
+        EXPECT_TRUE(draw() == absent) << "active " << value;
+    }
+}
+
+// A ball whose live is not 1 is drawn nowhere (body, shine, either shadow), whatever its
+// other fields: the frame is the one with the ball buried far below the floor. The lane is
+// still drawn, from a camera across from the ball's x.
+TEST_F(SceneDrawing, ABallThatIsNotLiveIsNotDrawnButTheCameraFollowsIt) {
+    const Frame shown = draw();
+    ball.y = -1000.0f;
+    const Frame absent = draw();
+    ASSERT_FALSE(shown == absent) << "the ball should be visible";
+    ball.y = 4.0f;
+    for (int16_t value : {0, 2, -1}) {
+        ball.live = value;
+        EXPECT_TRUE(draw() == absent) << "live " << value;
+    }
+    ball.live = 0;
+    ball.gutter = 1;  // a ball in a gutter has its own shadow: not drawn either
+    ball.gutterTilt = 40.0f;
+    EXPECT_TRUE(draw() == absent);
+
+    // The rack is symmetric about x 0: its pins sit mid-picture when the camera is at 0,
+    // and move the other way when the (unseen) ball moves across.
+    ball.gutter = 0;
+    double column[3];
+    const float xs[3] = {-10.0f, 0.0f, 10.0f};
+    for (int i = 0; i < 3; ++i) {
+        ball.x = xs[i];
+        const Frame f = draw();
+        ASSERT_GT(countWhere(f, isPinWhite), 200);
+        column[i] = meanColumn(f, isPinWhite);
+    }
+    EXPECT_NEAR(column[1], kWidth / 2.0, 4.0);
+    EXPECT_GT(column[0], column[1] + 20);
+    EXPECT_LT(column[2], column[1] - 20);
+}
+
+// Where world point p lands in a frame drawn with the camera across from x 0 at pitch 45.
+void project(double x, double y, double z, double& column, double& row) {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    gluLookAt(0, 1, 75, 0, 0, 0, 0, 1, 0);
+    glRotatef(45.0f, 1, 0, 0);
+    GLdouble model[16], projection[16], winZ;
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, model);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glPopMatrix();
+    gluProject(x, y, z, model, projection, viewport, &column, &row, &winZ);
+    row = viewport[3] - row;  // frames are read top row first
+}
+
+// Gutter 1 lays the shadow in the +x gutter (x 25.5), gutter 2 in the -x one, on the floor
+// 4 below the ball's y. With the ball sunk deep, a shadow drawn at the gutter path's height
+// instead would be buried under the floor.
+TEST_F(SceneDrawing, TheGutterShadowLiesInTheGutterOfTheBallsSide) {
+    ball.x = 0.0f;  // keeps the camera midway, so both gutters are in the picture
+    ball.z = 0.0f;
+    ball.gutterTilt = 89.0f;
+    ball.gutter = 1;
+    const Frame plusSide = draw();
+    ball.gutter = 2;
+    const Frame minusSide = draw();
+
+    // The shadow's front edge: in front of the ball's z, on the gutter's floor (about -4.9).
+    for (double side : {25.5, -25.5}) {
+        SCOPED_TRACE(side);
+        double column, row;
+        project(side, -4.8, 2.5, column, row);
+        int darker = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                int x = static_cast<int>(column) + dx, y = static_cast<int>(row) + dy;
+                const uint8_t* withShadow = (side > 0 ? plusSide : minusSide).at(x, y);
+                const uint8_t* without = (side > 0 ? minusSide : plusSide).at(x, y);
+                darker += brightness(withShadow) + 60 < brightness(without);
+            }
+        EXPECT_GE(darker, 20) << "no shadow at column " << column << ", row " << row;
+    }
+}
+
+// The frame shows the step the timer thread published last, never the live records
+// half-way through the next one.
+TEST_F(SceneDrawing, DrawsThePublishedWorldNotTheLiveOne) {
+    const Frame published = draw();
+    pins[0].active = 0;
+    ball.x = -15.0f;
+    ball.live = 0;
+    EXPECT_TRUE(scene_->drawFrame() == published);
+    EXPECT_FALSE(draw() == published);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
