@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "app/control_state.h"
+#include "app/world_setup.h"
 #include "sim/world.h"
 
 namespace {
 
 ScreenCursor* controlsCursor = nullptr;
-
-// The fixed screen point the mouse is measured from and put back to at every sample.
-constexpr int kCursorHomeX = 320;
-constexpr int kCursorHomeY = 240;
 
 constexpr float kPinHeight = 7.5f;
 constexpr int16_t kFreshRack = 1;

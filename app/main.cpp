@@ -9,6 +9,7 @@
 #include "app/gl_window.h"
 #include "app/screen_cursor.h"
 #include "app/tick.h"
+#include "app/world_setup.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "platform/message_box.h"
@@ -18,17 +19,12 @@
 #include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "render/scene.h"
-#include "sim/random.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
 
 namespace {
 
 constexpr char kTitle[] = "Lanebrook";
-constexpr float kPinStandingHeight = 7.5f;
-// The fixed point the controls measure mouse movement from, whatever the screen size.
-constexpr int kCursorHomeX = 320;
-constexpr int kCursorHomeY = 240;
 // Ticks a late timer thread may run back to back before it drops the rest.
 constexpr int kTickBacklog = 10;
 
@@ -47,25 +43,10 @@ private:
 GameCursor gameCursor;
 PeriodicTimer simulationTimer;
 
-void clearKeyLatches() {
-    controlState.upKeyRepeat = 0;
-    controlState.downKeyRepeat = 0;
-    controlState.sphereKeyLatch = 0;
-    controlState.resetKeyLatch = 0;
-}
-
-// Random seed, cursor, latches, gutter path, counters, a fresh rack: all before the timer.
+// Random seed from the calendar time, then the start-up's world, before the timer.
 void prepareWorld() {
-    seedRandom(static_cast<uint32_t>(std::time(nullptr)));
     gameCursor.open();  // with no X connection the mouse simply does not steer
-    gameCursor.moveTo(kCursorHomeX, kCursorHomeY);
-    clearKeyLatches();
-    buildGutterPathTable();
-    controlState.tickCount = 0;
-    controlState.stepDivisor = 1;
-    controlState.cameraPitch = 45.0f;
-    resetRack(kPinStandingHeight, 1);
-    controlState.showCollisionSpheres = 0;
+    setUpWorld(static_cast<uint32_t>(std::time(nullptr)), gameCursor);
 }
 
 void startSimulation() {

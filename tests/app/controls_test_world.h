@@ -6,8 +6,8 @@
 
 #include "app/control_state.h"
 #include "app/controls.h"
+#include "app/world_setup.h"
 #include "app/screen_cursor.h"
-#include "sim/random.h"
 #include "sim/world.h"
 
 // Reports a position set by the test (or a failed read) and records where it was put back.
@@ -41,17 +41,8 @@ protected:
         controlState.leftClicked = 0;
         controlState.rightClicked = 0;
         controlState.quit = 0;
-        controlState.sphereKeyLatch = 0;
-        controlState.resetKeyLatch = 0;
-        controlState.upKeyRepeat = 0;
-        controlState.downKeyRepeat = 0;
-        seedRandom(1);
-        buildGutterPathTable();
-        controlState.tickCount = 0;
-        controlState.stepDivisor = 1;
-        controlState.cameraPitch = 45.0f;
-        resetRack(7.5f, 1);
-        controlState.showCollisionSpheres = 0;
+        setUpWorld(1, cursor);
+        cursor.moves = 0;  // count only the controls' own moves
         setControlsCursor(&cursor);
     }
     void TearDown() override { setControlsCursor(nullptr); }

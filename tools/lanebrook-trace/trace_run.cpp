@@ -3,7 +3,7 @@
 
 #include "app/control_state.h"
 #include "app/controls.h"
-#include "sim/random.h"
+#include "app/world_setup.h"
 #include "sim/world.h"
 
 void setUpTraceWorld(uint32_t seed, StandInCursor& cursor) {
@@ -11,19 +11,8 @@ void setUpTraceWorld(uint32_t seed, StandInCursor& cursor) {
     // a fresh process and are cleared so that a second set-up in one process starts alike.
     controlState.quit = 0;
     for (auto& key : controlState.keys) key = 0;
-    seedRandom(seed);
-    cursor.moveTo(320, 240);
     setControlsCursor(&cursor);
-    controlState.upKeyRepeat = 0;
-    controlState.downKeyRepeat = 0;
-    controlState.sphereKeyLatch = 0;
-    controlState.resetKeyLatch = 0;
-    buildGutterPathTable();
-    controlState.tickCount = 0;
-    controlState.stepDivisor = 1;
-    controlState.cameraPitch = 45.0f;
-    resetRack(7.5f, 1);
-    controlState.showCollisionSpheres = 0;
+    setUpWorld(seed, cursor);
     controlState.leftButtonDown = 0;
     controlState.leftClicked = 0;
     controlState.rightButtonDown = 0;
