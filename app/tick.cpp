@@ -12,7 +12,8 @@ void onTimerTick() {
     processControls();
     // The controls may have changed the divisor: this tick already obeys the new one.
     if (controlState.tickCount % controlState.stepDivisor == 0) stepSimulation();
-    // A signed counter that wraps past 2^31 like the original's, without signed overflow.
+    // A signed counter that wraps to negative after 2^31 ticks (about 24.8 days), without
+    // the undefined behaviour of signed overflow.
     controlState.tickCount =
         static_cast<int32_t>(static_cast<uint32_t>(controlState.tickCount.load()) + 1u);
     worldExchange.publish(ball, pins);
