@@ -10,6 +10,12 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     std::fflush(stderr);
     const Uint32 flags =
         icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    // No owner window. Fails quietly with no display: the text is on stderr already.
-    SDL_ShowSimpleMessageBox(flags, caption, text, nullptr);
+    // No owner window. The box opens X connections of its own, and an X server (seen with
+    // Xvfb 21.1) now and then drops such a quick connection: try again a few times. With no
+    // display it fails every time, quietly: the text is on stderr already.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0) return;
+        if (attempt < kAttempts) SDL_Delay(50);
+    }
 }
