@@ -12,12 +12,22 @@ bool glContextIsCurrent() {
 
 namespace {
 
+// SDL's stand-ins that draw nowhere, or not with the display's GL.
+bool showsNothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+           std::strcmp(driver, "dummy") == 0;
+}
+
 // SDL probes the X server with a connection it closes, then connects again at once; an X
-// server (seen with Xvfb 21.1) now and then drops such a quick reconnection.
+// server (seen with Xvfb 21.1) now and then drops such a quick reconnection, and SDL then
+// falls back to its invisible driver. Try again a few times.
 bool startVideo() {
     constexpr int kAttempts = 3;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            if (!showsNothing(SDL_GetCurrentVideoDriver())) return true;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
         if (attempt < kAttempts) SDL_Delay(50);
     }
     return false;
@@ -27,17 +37,10 @@ bool startVideo() {
 
 HiddenGlWindow::HiddenGlWindow(int width, int height) {
     if (!startVideo()) {
-        error_ = SDL_GetError();
-        return;
-    }
-    videoStarted_ = true;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    // These draw nowhere, or not with the display's GL: not what a test of the picture wants.
-    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-        std::strcmp(driver, "dummy") == 0) {
         error_ = "no display is available";
         return;
     }
+    videoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
