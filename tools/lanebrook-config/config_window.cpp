@@ -110,8 +110,22 @@ bool visibleVideoDriver() {
            std::strcmp(driver, "dummy") != 0;
 }
 
+// An X server (seen with Xvfb 21.1) now and then drops SDL's quick reconnection, and SDL
+// then falls back to its invisible driver: try again a few times.
+bool startVideo() {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        if (SDL_Init(SDL_INIT_VIDEO) == 0 && visibleVideoDriver()) return true;
+        if (attempt < kAttempts) {
+            SDL_Quit();
+            SDL_Delay(50);
+        }
+    }
+    return false;
+}
+
 WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !visibleVideoDriver()) {
+    if (!startVideo()) {
         error = std::string("no display to show the settings on: ") +
                 (visibleVideoDriver() ? SDL_GetError() : "no window system found");
         SDL_Quit();
