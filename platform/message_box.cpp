@@ -11,11 +11,15 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     const Uint32 flags =
         icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     // No owner window. The box opens X connections of its own, and an X server (seen with
-    // Xvfb 21.1) now and then drops such a quick connection: try again a few times. With no
-    // display it fails every time, quietly: the text is on stderr already.
+    // Xvfb 21.1) now and then drops such a quick connection: try again a few times.
     constexpr int kAttempts = 3;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0) return;
         if (attempt < kAttempts) SDL_Delay(50);
     }
+    // No display, or one that cannot show the box (an X server with no core font that fits,
+    // and no zenity to fall back on): the text above is all the user gets, so say why, and
+    // go on as if the box had been dismissed.
+    std::fprintf(stderr, "%s: (no message box could be shown: %s)\n", caption, SDL_GetError());
+    std::fflush(stderr);
 }

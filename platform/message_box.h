@@ -4,5 +4,6 @@
 
 enum class MessageIcon { Error, Information };
 
-// Blocks until the user dismisses the box. Works before any window exists.
+// Blocks until the user dismisses the box. Works before any window exists. When no box can
+// be shown, says why on stderr and returns as if it had been dismissed.
 void showMessageBox(const char* caption, const char* text, MessageIcon icon);

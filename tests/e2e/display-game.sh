@@ -63,7 +63,7 @@ expect_default_window_or_its_error() {
     tries=$((tries - 1))
   done
   if [ -n "$box" ]; then
-    dismiss_box "$box"
+    dismiss_box "$box" "SHUTDOWN ERROR"
     expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
     wait_exit "$game_pid" 10
     [ "$exit_status" -ne 0 ] || fail "the game ended with 0 after failing to open its window"
@@ -71,7 +71,7 @@ expect_default_window_or_its_error() {
     expect_game_window "1024x768+0+0"
     close_game
   else
-    fail "neither a game window nor the window error"
+    fail "neither a game window nor the window error: no box \"SHUTDOWN ERROR\" appeared"
   fi
 }
 
@@ -93,9 +93,9 @@ case "$case_name" in
   no-configurator)
     start_game
     box=$(box_titled "WAIT FOR CONFIG ERROR" 20)
-    [ -n "$box" ] || fail "no configurator message"
+    [ -n "$box" ] || fail "the box \"WAIT FOR CONFIG ERROR\" never appeared"
     expect_message "WAIT FOR CONFIG ERROR" "Error executing config program"
-    dismiss_box "$box"
+    dismiss_box "$box" "WAIT FOR CONFIG ERROR"
     expect_default_window_or_its_error
     ;;
   configurator-cancel)

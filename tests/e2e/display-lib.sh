@@ -75,8 +75,16 @@ box_titled() {
   echo ""
 }
 
+# dismiss_box ID TITLE: presses Return in the box and waits for it to close, so that a failure
+# tells a box that never appeared (box_titled's "") from one that would not go away.
 dismiss_box() {
-  xdotool key --window "$1" Return
+  local tries=50
+  xdotool key --window "$1" Return || fail "the box \"$2\" appeared but took no key"
+  while xwininfo -id "$1" >/dev/null 2>&1 && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  [ "$tries" -gt 0 ] || fail "the box \"$2\" appeared but did not close when Return was pressed"
 }
 
 # click WINDOW X Y: a left click at X, Y from the window's top left.

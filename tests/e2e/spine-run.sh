@@ -147,9 +147,12 @@ missing-model)
     rm "$work/data/Ball.ms3d"
     (cd "$work" && exec "$game") 2> "$work/stderr" &
     game_pid=$!
-    box=$(window_titled Error) || { cat "$work/stderr" >&2; fail "no message box titled Error"; }
+    box=$(window_titled Error) || { cat "$work/stderr" >&2; fail "the box \"Error\" never appeared"; }
     xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a game window opened"
-    xdo key --window "$box" Return || fail "could not dismiss the message box"
+    xdo key --window "$box" Return || fail "the box \"Error\" appeared but took no key"
+    for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
+    xwininfo -id "$box" >/dev/null 2>&1 &&
+        fail "the box \"Error\" appeared but did not close when Return was pressed"
     wait_for_exit 5
     [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"
     grep -qF 'Couldn'"'"'t load the model data\model.ms3d' "$work/stderr" ||

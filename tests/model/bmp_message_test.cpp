@@ -63,7 +63,7 @@ TEST_F(BmpMessages, EachUndecodableFileShowsOneBoxNamingWhatFailed) {
         // One message (its copy on stderr), in a box that was really on the display (a box
         // just closed may still be listed for a moment: at least one).
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: " + text + "\n") << f.why;
-        EXPECT_GE(boxes.dismissed(), 1) << f.why;
+        EXPECT_GE(boxes.dismissed(), 1) << f.why << ": " << boxes.report();
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(BmpMessages, AFileThatIsNotThereNamesItsPath) {
     EXPECT_FALSE(decodeBmp(path.c_str()).has_value());
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: Failed to open DIB file " + path + ".\n\n");
-    EXPECT_GE(boxes.dismissed(), 1);
+    EXPECT_GE(boxes.dismissed(), 1) << boxes.report();
 }
 
 TEST_F(BmpMessages, LoadBmpIsSilentAboutAFileThatCannotBeOpened) {

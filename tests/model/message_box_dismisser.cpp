@@ -63,9 +63,26 @@ int MessageBoxDismisser::dismissed() const {
     return static_cast<int>(seen_.size());
 }
 
+std::string MessageBoxDismisser::report() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string box = "a box titled \"" + title_ + "\"";
+    if (seen_.empty()) return "no " + box.substr(2) + " appeared";
+    // A box just answered may be listed once or twice more while it closes.
+    constexpr int kPollsOpenAfterReturn = 5;
+    int stillOpen = 0;
+    for (const auto& [id, polls] : polls_) stillOpen += polls >= kPollsOpenAfterReturn;
+    std::string text = std::to_string(seen_.size()) + " appeared";
+    if (stillOpen > 0) {
+        text += "; " + std::to_string(stillOpen) +
+                " of them did not close when Return was pressed (" + box + ")";
+    }
+    return text;
+}
+
 void MessageBoxDismisser::reset() {
     std::unique_lock<std::mutex> lock(mutex_);
     seen_.clear();
+    polls_.clear();
     const long reset = ++resets_;
     pollStarted_.wait(lock, [&] { return pollsAfter_ >= reset; });
 }
@@ -83,7 +100,10 @@ void MessageBoxDismisser::watch() {
                 // Counted before the key, as the box's owner may go on as soon as it is
                 // pressed; and only by a poll that started after the latest reset.
                 std::lock_guard<std::mutex> lock(mutex_);
-                if (poll == resets_) seen_.insert(id);
+                if (poll == resets_) {
+                    seen_.insert(id);
+                    ++polls_[id];
+                }
             }
             const std::string press = "xdotool key --window " + id + " Return >/dev/null 2>&1";
             if (std::system(press.c_str()) != 0) continue;

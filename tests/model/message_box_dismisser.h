@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -18,6 +19,9 @@ public:
 
     // How many different boxes have been found (and answered) since the last reset.
     int dismissed() const;
+    // For a failure message: whether no box appeared since the last reset, or which boxes
+    // appeared and were still listed after Return was pressed in them.
+    std::string report() const;
     // Starts counting afresh. Waits for the poll under way to end, so that no key meant for an
     // earlier box can reach one shown after the reset.
     void reset();
@@ -33,5 +37,6 @@ private:
     long resets_ = 0;        // how many resets were asked for
     long pollsAfter_ = 0;    // the reset count when the latest poll started
     std::set<std::string> seen_;
+    std::map<std::string, int> polls_;  // how many polls have listed each box found
     std::thread thread_;
 };
