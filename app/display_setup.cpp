@@ -2,7 +2,7 @@
 // opening the window with them.
 #include "app/display_setup.h"
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 #include "app/gl_window.h"
 #include "platform/message_box.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/display_settings.h"
+#include "settings/display_settings.h"
 #include "platform/handles.h"
 #include "platform/process.h"
 

@@ -4,7 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/window.h"

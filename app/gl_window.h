@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/relaxed.h"
+#include "play/relaxed.h"
 #include "platform/handles.h"
 
 struct GlWindow {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <ctime>
 
-#include "app/control_state.h"
-#include "app/controls.h"
+#include "play/control_state.h"
+#include "play/controls.h"
 #include "app/display_setup.h"
 #include "app/gl_window.h"
-#include "app/screen_cursor.h"
-#include "app/tick.h"
-#include "app/world_setup.h"
+#include "play/screen_cursor.h"
+#include "play/tick.h"
+#include "play/world_setup.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "platform/message_box.h"

@@ -1,7 +1,7 @@
 // The window procedure's message table.
 #include "app/window_proc.h"
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "platform/window_messages.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/control_state.h"
-#include "app/controls.h"
-#include "app/tick.h"
+#include "play/control_state.h"
+#include "play/controls.h"
+#include "play/tick.h"
 #include "sim/world.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/world_json.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "temp_folder.h"

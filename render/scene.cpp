@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "math/gl_rotate_quat.h"
 #include "model/scene_models.h"
 

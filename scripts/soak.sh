@@ -5,7 +5,7 @@ set -euo pipefail
 build=${1:-build}
 ticks=${SOAK_TICKS:-10000000}
 seed=${SOAK_SEED:-1}
-soak="$build/tests/app/lanebrook-soak"
+soak="$build/tests/play/lanebrook-soak"
 if [ ! -x "$soak" ]; then
   echo "soak: $soak is not built" >&2
   exit 1

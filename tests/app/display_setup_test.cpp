@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/display_setup.h"
-#include "tests/app/display_temp_dir.h"
+#include "tests/support/display_temp_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "app/window_proc.h"
 #include "platform/message_box.h"

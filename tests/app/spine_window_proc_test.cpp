@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "app/window_proc.h"
 #include "platform/window_messages.h"

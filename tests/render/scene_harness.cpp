@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "assets.h"
 #include "model/scene_models.h"

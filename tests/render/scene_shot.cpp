@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "scene_harness.h"
 #include "sim/world.h"
 

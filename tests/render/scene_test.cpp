@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "sim/world.h"

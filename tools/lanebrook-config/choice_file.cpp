@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/display_settings.h"
+#include "settings/display_settings.h"
 
 display_file::Codes currentCodes(const std::string& path) {
     DisplaySettings settings;

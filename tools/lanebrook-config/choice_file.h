@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 
 // The codes the game would use for the file at `path`: its own where they are valid, the
 // defaults for the rest and when there is no file.

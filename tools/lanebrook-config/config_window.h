@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 
 enum class WindowOutcome { Confirmed, Cancelled, Failed };
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 #include "tools/lanebrook-config/choice_file.h"
 #include "tools/lanebrook-config/config_window.h"
 #include "tools/lanebrook-config/options.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 
 struct DisplayMode {
     int32_t width;

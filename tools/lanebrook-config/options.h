@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 
 // The choices named on the command line; the others keep the current file's values.
 struct ChosenCodes {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/display_codes.h"
+#include "settings/display_codes.h"
 #include "tools/lanebrook-config/offered_modes.h"
 
 // Fixed places in pixels from the window's top left, so the layout does not shift with the

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/tick.h"
+#include "play/tick.h"
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/trace_script.h"

@@ -1,9 +1,9 @@
 // The replay's stand-ins for the program's start-up and window procedure.
 #include "tools/lanebrook-trace/trace_run.h"
 
-#include "app/control_state.h"
-#include "app/controls.h"
-#include "app/world_setup.h"
+#include "play/control_state.h"
+#include "play/controls.h"
+#include "play/world_setup.h"
 #include "sim/world.h"
 
 void setUpTraceWorld(uint32_t seed, StandInCursor& cursor) {

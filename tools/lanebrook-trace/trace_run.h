@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/screen_cursor.h"
+#include "play/screen_cursor.h"
 #include "tools/lanebrook-trace/trace_script.h"
 
 // A screen cursor that is wherever it was last put, by the script or by the controls.

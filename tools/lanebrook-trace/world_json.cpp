@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/control_state.h"
+#include "play/control_state.h"
 #include "sim/world.h"
 
 namespace {

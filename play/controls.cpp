@@ -1,0 +1,150 @@
+// The controls: mouse steering, throws, resets, camera tilt, slow motion and quit, once per tick.
+#include "play/controls.h"
+
+#include <cstdint>
+
+#include "play/control_state.h"
+#include "play/world_setup.h"
+#include "sim/world.h"
+
+namespace {
+
+ScreenCursor* controlsCursor = nullptr;
+
+constexpr float kPinHeight = 7.5f;
+constexpr int16_t kFreshRack = 1;
+constexpr int16_t kNextBall = 0;
+
+// Leftward mouse pixels to lateral ball velocity: two float32 factors, applied in double.
+constexpr float kMouseScale = 0.15f;
+constexpr float kMouseToVelocity = 0.025f;
+constexpr float kThrowSpeed = 0.4f;
+constexpr float kBallStartZ = 20.0f;    // resetRack's start: the ball was never thrown
+constexpr float kBallPastLaneZ = -20.0f;  // beyond it a click brings the next ball
+
+constexpr float kPitchStep = 0.1f;
+constexpr float kPitchMin = 0.0f;
+constexpr float kPitchMax = 90.0f;
+
+constexpr int16_t kDivisorMin = 1;
+constexpr int16_t kDivisorMax = 100;
+constexpr int16_t kDivisorForDigit0 = 50;
+// A held arrow acts again once its counter, 2 right after acting, has passed this.
+constexpr int16_t kRepeatLimit = 250;
+
+bool held(int virtualKey) { return controlState.keys[virtualKey].load() != 0; }
+
+void sampleMouse() {
+    int x = kCursorHomeX;
+    int y = kCursorHomeY;
+    // An unreadable cursor counts as unmoved; it is still put back.
+    if (controlsCursor == nullptr || !controlsCursor->position(x, y)) x = kCursorHomeX;
+    if (controlsCursor != nullptr) controlsCursor->moveTo(kCursorHomeX, kCursorHomeY);
+    // 32-bit two's complement difference, without signed overflow for far-off readings.
+    const auto dx = static_cast<int32_t>(static_cast<uint32_t>(kCursorHomeX) -
+                                         static_cast<uint32_t>(x));
+    if (ball.phase == 0) {
+        ball.vx = static_cast<float>(static_cast<double>(ball.vx) +
+                                     static_cast<double>(dx) * static_cast<double>(kMouseScale) *
+                                         static_cast<double>(kMouseToVelocity));
+    }
+}
+
+void tiltCamera() {
+    if (held(vk::kAdd)) {
+        float pitch = static_cast<float>(static_cast<double>(controlState.cameraPitch.load()) -
+                                         static_cast<double>(kPitchStep));
+        if (pitch < kPitchMin) pitch = kPitchMin;
+        controlState.cameraPitch = pitch;
+    }
+    if (held(vk::kSubtract)) {
+        float pitch = static_cast<float>(static_cast<double>(controlState.cameraPitch.load()) +
+                                         static_cast<double>(kPitchStep));
+        if (pitch > kPitchMax) pitch = kPitchMax;
+        controlState.cameraPitch = pitch;
+    }
+}
+
+void toggleSpheresOnPress() {
+    if (!held(vk::kLetterC)) {
+        controlState.sphereKeyLatch = 0;
+        return;
+    }
+    if (controlState.sphereKeyLatch != 0) return;
+    controlState.sphereKeyLatch = 1;
+    controlState.showCollisionSpheres = controlState.showCollisionSpheres == 0 ? 1 : 0;
+}
+
+void resetOnReturnPress() {
+    if (!held(vk::kReturn)) {
+        controlState.resetKeyLatch = 0;
+        return;
+    }
+    if (controlState.resetKeyLatch != 0) return;
+    resetRack(kPinHeight, ball.z == kBallStartZ ? kFreshRack : kNextBall);
+    controlState.showCollisionSpheres = 0;
+    controlState.resetKeyLatch = 1;
+}
+
+// One arrow: acts when held with its counter at 0, and keeps the counter running from there.
+void stepDivisorOnArrow(int virtualKey, int16_t& repeat, int change) {
+    if (!held(virtualKey)) {
+        repeat = 0;
+        return;
+    }
+    if (repeat != 0) return;
+    int divisor = controlState.stepDivisor + change;
+    if (divisor < kDivisorMin) divisor = kDivisorMin;
+    if (divisor > kDivisorMax) divisor = kDivisorMax;
+    controlState.stepDivisor = static_cast<int16_t>(divisor);
+    repeat = 1;
+}
+
+// Digits 1..9 then 0: the last held one wins, over the arrows too.
+void setDivisorFromDigits() {
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (held(vk::kDigit0 + digit)) controlState.stepDivisor = static_cast<int16_t>(digit);
+    }
+    if (held(vk::kDigit0)) controlState.stepDivisor = kDivisorForDigit0;
+}
+
+void advanceRepeat(int16_t& repeat) {
+    if (repeat > 0) ++repeat;
+    if (repeat > kRepeatLimit) repeat = 0;
+}
+
+void answerClicks() {
+    if (controlState.leftClicked != 0) {
+        if (ball.z < kBallPastLaneZ) {
+            resetRack(kPinHeight, kNextBall);
+            controlState.showCollisionSpheres = 0;
+        } else {
+            ball.vz = kThrowSpeed;
+        }
+        controlState.leftClicked = 0;
+    }
+    if (controlState.rightClicked != 0) {
+        resetRack(kPinHeight, kFreshRack);
+        controlState.showCollisionSpheres = 0;
+        controlState.rightClicked = 0;
+    }
+}
+
+}  // namespace
+
+void setControlsCursor(ScreenCursor* cursor) { controlsCursor = cursor; }
+
+void processControls() {
+    // The same test as the tick's physics step, on the values as they are on entry.
+    if (controlState.tickCount % controlState.stepDivisor == 0) sampleMouse();
+    if (held(vk::kEscape)) controlState.quit = 1;
+    tiltCamera();
+    toggleSpheresOnPress();
+    resetOnReturnPress();
+    stepDivisorOnArrow(vk::kUp, controlState.upKeyRepeat, -1);
+    stepDivisorOnArrow(vk::kDown, controlState.downKeyRepeat, +1);
+    setDivisorFromDigits();
+    advanceRepeat(controlState.upKeyRepeat);
+    advanceRepeat(controlState.downKeyRepeat);
+    answerClicks();
+}

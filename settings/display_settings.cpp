@@ -1,0 +1,49 @@
+// Parsing the display-settings file into DisplaySettings.
+#include "settings/display_settings.h"
+
+#include <cstdio>
+
+#include "settings/display_codes.h"
+
+namespace {
+
+// The 32-bit code at `offset`, or -1 (no table holds it) when the bytes stop short of it.
+int32_t codeAt(const uint8_t* data, size_t size, size_t offset) {
+    if (size < offset + 4) return -1;
+    return display_file::getLittleEndian32(data + offset);
+}
+
+// Entry `code` of `table`, or `fallback` when the code is outside the table.
+template <typename Table, typename Value>
+Value lookUp(const Table& table, int32_t code, Value fallback) {
+    if (code < 0 || static_cast<size_t>(code) >= table.size()) return fallback;
+    return table[static_cast<size_t>(code)];
+}
+
+}  // namespace
+
+DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size) {
+    using namespace display_file;
+    DisplaySettings settings;
+    if (size > kFlagOffset) settings.fullscreen = data[kFlagOffset] == kFullscreenFlag;
+
+    const Resolution resolution = lookUp(kResolutions, codeAt(data, size, kResolutionOffset),
+                                         Resolution{settings.width, settings.height});
+    settings.width = resolution.width;
+    settings.height = resolution.height;
+    settings.colorBits =
+        lookUp(kColorDepths, codeAt(data, size, kDepthOffset), settings.colorBits);
+    settings.refreshRate =
+        lookUp(kRefreshRates, codeAt(data, size, kRefreshOffset), settings.refreshRate);
+    return settings;
+}
+
+bool readDisplaySettingsFile(const char* path, DisplaySettings& settings) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    uint8_t bytes[display_file::kSize];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    settings = parseDisplaySettings(bytes, got);
+    return true;
+}

@@ -1,4 +1,0 @@
-# The controls and the tick, against the real world records, rack reset and physics step.
-add_executable(test_play test_controls.cpp test_tick.cpp)
-target_link_libraries(test_play PRIVATE lb_play GTest::gtest_main)
-gtest_discover_tests(test_play TEST_PREFIX app.play.)

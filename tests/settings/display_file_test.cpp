@@ -1,0 +1,108 @@
+// Reading QDX.cfg from its bytes: the worked examples, unknown codes, odd flags, short and
+// long files.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "settings/display_settings.h"
+
+namespace {
+
+struct Expected {
+    bool fullscreen;
+    int32_t width, height, colorBits, refreshRate;
+};
+
+struct FileCase {
+    std::string why;
+    std::vector<uint8_t> bytes;
+    Expected expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c.why; }
+
+constexpr Expected kDefaults{true, 1024, 768, 32, 75};
+
+std::vector<uint8_t> file(uint8_t flag, std::vector<uint8_t> resolution,
+                          std::vector<uint8_t> depth, std::vector<uint8_t> refresh) {
+    std::vector<uint8_t> bytes{flag};
+    for (const auto* part : {&resolution, &depth, &refresh}) {
+        bytes.insert(bytes.end(), part->begin(), part->end());
+    }
+    return bytes;
+}
+
+const std::vector<uint8_t> kCode0{0, 0, 0, 0}, kCode1{1, 0, 0, 0}, kCode2{2, 0, 0, 0},
+    kCode3{3, 0, 0, 0}, kCode5{5, 0, 0, 0}, kCode6{6, 0, 0, 0}, kCode7{7, 0, 0, 0},
+    kCode8{8, 0, 0, 0}, kMinus1{0xFF, 0xFF, 0xFF, 0xFF};
+
+class DisplayFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(DisplayFile, GivesTheSettings) {
+    const FileCase& c = GetParam();
+    const DisplaySettings s = parseDisplaySettings(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(s.fullscreen, c.expected.fullscreen);
+    EXPECT_EQ(s.width, c.expected.width);
+    EXPECT_EQ(s.height, c.expected.height);
+    EXPECT_EQ(s.colorBits, c.expected.colorBits);
+    EXPECT_EQ(s.refreshRate, c.expected.refreshRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, DisplayFile,
+    testing::Values(
+        FileCase{"worked example: fullscreen 1024x768 32 bits 75 Hz",
+                 file(1, kCode2, kCode1, kCode3), {true, 1024, 768, 32, 75}},
+        FileCase{"worked example: windowed 640x480 16 bits display default",
+                 file(0, kCode0, kCode0, kCode7), {false, 640, 480, 16, 0}},
+        FileCase{"resolution 6, depth -1, refresh 8 all keep their defaults",
+                 file(1, kCode6, kMinus1, kCode8), kDefaults},
+        FileCase{"an unknown resolution alone falls back", file(0, kCode6, kCode0, kCode0),
+                 {false, 1024, 768, 16, 60}},
+        FileCase{"an unknown depth alone falls back", file(0, kCode1, kCode2, kCode1),
+                 {false, 800, 600, 32, 70}},
+        FileCase{"an unknown refresh alone falls back", file(0, kCode5, kCode0, kMinus1),
+                 {false, 1600, 1200, 16, 75}},
+        FileCase{"a code is all four bytes: 257 is not 1", file(0, {1, 1, 0, 0}, kCode0, kCode0),
+                 {false, 1024, 768, 16, 60}},
+        FileCase{"least significant byte first: 0x01000000 is not 1",
+                 file(0, {0, 0, 0, 1}, kCode0, kCode0), {false, 1024, 768, 16, 60}},
+        FileCase{"flag byte 2 means windowed", file(2, kCode2, kCode1, kCode3),
+                 {false, 1024, 768, 32, 75}},
+        FileCase{"flag byte 255 means windowed", file(255, kCode2, kCode1, kCode3),
+                 {false, 1024, 768, 32, 75}}));
+
+// A windowed 800x600, 16-bit, 120 Hz file cut short after each length: a field counts only
+// when the file holds all of it.
+std::vector<FileCase> shortFiles() {
+    const std::vector<uint8_t> whole = file(0, kCode1, kCode0, kCode6);
+    std::vector<FileCase> cases;
+    for (size_t size = 0; size < whole.size(); ++size) {
+        Expected expected = kDefaults;
+        if (size >= 1) expected.fullscreen = false;
+        if (size >= 5) {
+            expected.width = 800;
+            expected.height = 600;
+        }
+        if (size >= 9) expected.colorBits = 16;
+        const std::vector<uint8_t> head(whole.begin(), whole.begin() + size);
+        cases.push_back({std::to_string(size) + " bytes", head, expected});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortFiles, DisplayFile, testing::ValuesIn(shortFiles()),
+                         [](const auto& info) { return std::to_string(info.index) + "Bytes"; });
+
+std::vector<FileCase> longFiles() {
+    std::vector<uint8_t> bytes = file(0, kCode1, kCode0, kCode6);
+    bytes.insert(bytes.end(), {1, 2, 0, 0, 0, 0xFF, 0xFF});
+    return {{"bytes after offset 12 are ignored", bytes, {false, 800, 600, 16, 120}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(LongFiles, DisplayFile, testing::ValuesIn(longFiles()));
+
+}  // namespace

@@ -1,0 +1,149 @@
+// lanebrook-config run with options: what it writes is what the game reads back, a bad
+// option writes nothing, and a file that cannot be replaced is reported.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "settings/display_codes.h"
+#include "settings/display_settings.h"
+#include "tests/support/display_temp_dir.h"
+
+namespace {
+
+// Runs the configurator in `directory` with `arguments`, its output silenced; its exit status.
+int runConfigurator(const std::string& directory, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(LANEBROOK_CONFIG_TOOL)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        if (chdir(directory.c_str()) == 0) execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Settings {
+    bool fullscreen;
+    int width, height, colorBits, refreshRate;
+};
+
+struct OptionsCase {
+    std::string why;
+    std::vector<std::string> arguments;
+    Settings expected;
+};
+std::ostream& operator<<(std::ostream& out, const OptionsCase& c) { return out << c.why; }
+
+class DisplayConfigOptions : public testing::TestWithParam<OptionsCase> {};
+
+TEST_P(DisplayConfigOptions, WriteWhatTheGameReadsBack) {
+    const OptionsCase& c = GetParam();
+    DisplayTempDir dir;
+    ASSERT_EQ(runConfigurator(dir.path(), c.arguments), 0);
+    bool exists = false;
+    const std::vector<uint8_t> bytes = dir.read("QDX.cfg", exists);
+    ASSERT_EQ(bytes.size(), 13u);
+    const DisplaySettings s = parseDisplaySettings(bytes.data(), bytes.size());
+    EXPECT_EQ(s.fullscreen, c.expected.fullscreen);
+    EXPECT_EQ(s.width, c.expected.width);
+    EXPECT_EQ(s.height, c.expected.height);
+    EXPECT_EQ(s.colorBits, c.expected.colorBits);
+    EXPECT_EQ(s.refreshRate, c.expected.refreshRate);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"QDX.cfg"}) << "no temporary file left";
+}
+
+// Every entry of every table once, the rest at their defaults.
+std::vector<OptionsCase> everyTableEntry() {
+    std::vector<OptionsCase> cases;
+    auto add = [&](const std::string& option, const std::string& value, Settings expected) {
+        cases.push_back({option + " " + value, {option, value}, expected});
+    };
+    for (const auto& r : display_file::kResolutions) {
+        add("--resolution", std::to_string(r.width) + "x" + std::to_string(r.height),
+            {true, r.width, r.height, 32, 75});
+    }
+    for (int32_t bits : display_file::kColorDepths) {
+        add("--depth", std::to_string(bits), {true, 1024, 768, bits, 75});
+    }
+    for (int32_t hz : display_file::kRefreshRates) {
+        add("--refresh", hz == 0 ? "default" : std::to_string(hz), {true, 1024, 768, 32, hz});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFour, DisplayConfigOptions,
+    testing::Values(
+        OptionsCase{"windowed 800x600",
+                    {"--windowed", "--resolution", "800x600", "--depth", "16", "--refresh", "60"},
+                    {false, 800, 600, 16, 60}},
+        OptionsCase{"--name=value form",
+                    {"--fullscreen", "--resolution=1600x1200", "--depth=32", "--refresh=default"},
+                    {true, 1600, 1200, 32, 0}}));
+INSTANTIATE_TEST_SUITE_P(EachEntry, DisplayConfigOptions, testing::ValuesIn(everyTableEntry()));
+
+TEST(DisplayConfig, ChoicesNotGivenKeepTheCurrentFile) {
+    DisplayTempDir dir;
+    ASSERT_EQ(runConfigurator(dir.path(), {"--windowed", "--resolution", "800x600", "--depth",
+                                           "16", "--refresh", "60"}),
+              0);
+    ASSERT_EQ(runConfigurator(dir.path(), {"--refresh", "120"}), 0);
+    bool exists = false;
+    const std::vector<uint8_t> bytes = dir.read("QDX.cfg", exists);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0}));
+}
+
+TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--resolution", "1000x700"}, {"--resolution", "800x"}, {"--resolution", "800"},
+        {"--depth", "24"},            {"--refresh", "50"},      {"--refresh", "0"},
+        {"--bogus"},                  {"--windowed", "--fullscreen"},
+        {"--depth"},                  {"--windowed=yes"},       {"extra"},
+        {"--depth", "16", "--depth", "32"}};
+    for (const bool fileBefore : {false, true}) {
+        for (const auto& arguments : bad) {
+            DisplayTempDir dir;
+            const std::vector<uint8_t> before{0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0};
+            if (fileBefore) dir.write("QDX.cfg", before);
+            EXPECT_EQ(runConfigurator(dir.path(), arguments), 2) << arguments[0];
+            bool exists = false;
+            const std::vector<uint8_t> after = dir.read("QDX.cfg", exists);
+            EXPECT_EQ(exists, fileBefore) << arguments[0];
+            if (fileBefore) {
+                EXPECT_EQ(after, before) << arguments[0];
+            }
+            EXPECT_EQ(dir.entries().size(), fileBefore ? 1u : 0u) << arguments[0];
+        }
+    }
+}
+
+TEST(DisplayConfig, HelpWritesNothing) {
+    DisplayTempDir dir;
+    EXPECT_EQ(runConfigurator(dir.path(), {"--help"}), 0);
+    EXPECT_TRUE(dir.entries().empty());
+}
+
+// The rename cannot replace a directory: the failure is reported, not passed off as saved,
+// and the temporary file is cleaned away.
+TEST(DisplayConfig, AFileThatCannotBeReplacedIsAFailure) {
+    DisplayTempDir dir;
+    std::filesystem::create_directory(dir.file("QDX.cfg"));
+    EXPECT_EQ(runConfigurator(dir.path(), {"--windowed"}), 3);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"QDX.cfg"});
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("QDX.cfg")));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// lanebrook-trace's script and options parsers, and its JSON line format.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "play/control_state.h"
+#include "sim/world.h"
+#include "tests/tools/lanebrook-trace/trace_json_reader.h"
+#include "tools/lanebrook-trace/trace_options.h"
+#include "tools/lanebrook-trace/trace_run.h"
+#include "tools/lanebrook-trace/trace_script.h"
+#include "tools/lanebrook-trace/world_json.h"
+
+// Beside ScriptEvent, where the comparisons of std::vector and gtest's printer find them.
+bool operator==(const ScriptEvent& a, const ScriptEvent& b) {
+    return a.tick == b.tick && a.kind == b.kind && a.a == b.a && a.b == b.b;
+}
+void PrintTo(const ScriptEvent& e, std::ostream* os) {
+    *os << "{" << e.tick << ", kind " << static_cast<int>(e.kind) << ", " << e.a << ", " << e.b
+        << "}";
+}
+
+namespace {
+
+using Kind = ScriptEventKind;
+
+TEST(TraceScript, ReadsEveryEventKindInFileOrder) {
+    const ScriptParse parse = parseTraceScript(
+        "# a throw\n"
+        "\n"
+        "0 cursor 310 -5   # steer left\n"
+        "0 keydown 0x1B\n"
+        "\t3  keyup   27\r\n"
+        "3 lclick\n"
+        "12 rclick\n"
+        "12 cursor -2147483648 +2147483647");
+    ASSERT_TRUE(parse.ok) << parse.error;
+    const std::vector<ScriptEvent> expected = {
+        {0, Kind::Cursor, 310, -5},
+        {0, Kind::KeyDown, 27, 0},
+        {3, Kind::KeyUp, 27, 0},
+        {3, Kind::LeftClick, 0, 0},
+        {12, Kind::RightClick, 0, 0},
+        {12, Kind::Cursor, std::numeric_limits<int32_t>::min(),
+         std::numeric_limits<int32_t>::max()},
+    };
+    EXPECT_EQ(parse.events, expected);
+}
+
+TEST(TraceScript, EmptyAndCommentOnlyScriptsHaveNoEvents) {
+    for (const char* text : {"", "\n\n", "# nothing\n   # at all"}) {
+        const ScriptParse parse = parseTraceScript(text);
+        EXPECT_TRUE(parse.ok) << text;
+        EXPECT_TRUE(parse.events.empty()) << text;
+    }
+}
+
+struct ScriptFault {
+    const char* text;
+    const char* messageStart;  // "line N: " and what follows
+};
+void PrintTo(const ScriptFault& c, std::ostream* os) {
+    for (const char* at = c.text; *at != 0; ++at)
+        *os << (*at == '\n' ? '|' : *at == '\r' ? '~' : *at);
+}
+
+class TraceScriptFault : public ::testing::TestWithParam<ScriptFault> {};
+
+TEST_P(TraceScriptFault, NamesTheLineAndKeepsNoEvents) {
+    const ScriptParse parse = parseTraceScript(GetParam().text);
+    EXPECT_FALSE(parse.ok);
+    EXPECT_TRUE(parse.events.empty());
+    EXPECT_EQ(parse.error.rfind(GetParam().messageStart, 0), 0u) << parse.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TraceScriptFault,
+    ::testing::Values(
+        ScriptFault{"# comment\n\n0 lclick\n5 rclick\n4 lclick\n",
+                    "line 5: tick 4 comes after tick 5"},
+        ScriptFault{"0 keydown 256\n", "line 1: bad key code '256'"},
+        ScriptFault{"0 keydown 0x100\n", "line 1: bad key code '0x100'"},
+        ScriptFault{"0 keydown -1\n", "line 1: bad key code '-1'"},
+        ScriptFault{"0 keydown 0x\n", "line 1: bad key code '0x'"},
+        ScriptFault{"0 keydown 1B\n", "line 1: bad key code '1B'"},
+        ScriptFault{"0 keyup\n", "line 1: keyup takes one key code"},
+        ScriptFault{"0 keydown 1 2\n", "line 1: keydown takes one key code"},
+        ScriptFault{"\n\n0 cursor 1\n", "line 3: cursor takes X and Y"},
+        ScriptFault{"0 cursor 1 2.5\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 cursor 2147483648 0\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 cursor -2147483649 0\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 lclick now\n", "line 1: lclick takes no arguments"},
+        ScriptFault{"0 click\n", "line 1: unknown event 'click'"},
+        ScriptFault{"0 LCLICK\n", "line 1: unknown event 'LCLICK'"},
+        ScriptFault{"-1 lclick\n", "line 1: bad tick '-1'"},
+        ScriptFault{"+1 lclick\n", "line 1: bad tick '+1'"},
+        ScriptFault{"0x10 lclick\n", "line 1: bad tick '0x10'"},
+        ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
+        ScriptFault{"7\n", "line 1: an event must follow the tick"},
+        ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n", "line 3: unknown event 'bad'"}));
+
+// --- Options -------------------------------------------------------------------------------
+
+TraceOptionsParse parseArgs(std::vector<const char*> args) {
+    args.insert(args.begin(), "lanebrook-trace");
+    return parseTraceOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(TraceOptions, DefaultsAndEveryForm) {
+    TraceOptionsParse parse = parseArgs({});
+    ASSERT_TRUE(parse.ok);
+    EXPECT_EQ(parse.options.seed, 1u);
+    EXPECT_EQ(parse.options.ticks, 1000u);
+    EXPECT_EQ(parse.options.every, 1u);
+    EXPECT_EQ(parse.options.script, "");
+
+    parse = parseArgs({"--seed", "4294967295", "game.txt", "--ticks=0", "--every", "7"});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.options.seed, 4294967295u);
+    EXPECT_EQ(parse.options.ticks, 0u);
+    EXPECT_EQ(parse.options.every, 7u);
+    EXPECT_EQ(parse.options.script, "game.txt");
+
+    parse = parseArgs({"-"});
+    ASSERT_TRUE(parse.ok);
+    EXPECT_EQ(parse.options.script, "-");
+}
+
+TEST(TraceOptions, RejectsValuesOutOfRange) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--seed", "4294967296"}, {"--seed", "-1"},  {"--every", "0"},     {"--ticks", "ten"},
+        {"--ticks"},              {"--speed", "2"}, {"one.txt", "two.txt"}, {"--seed="},
+    };
+    for (const auto& args : bad) {
+        const TraceOptionsParse parse = parseArgs(args);
+        EXPECT_FALSE(parse.ok) << args[0];
+        EXPECT_FALSE(parse.error.empty());
+    }
+}
+
+// --- The JSON line -----------------------------------------------------------------------------
+
+class WorldJson : public ::testing::Test {
+protected:
+    void SetUp() override { setUpTraceWorld(1, cursor); }
+    static JsonValue line() {
+        std::string text;
+        formatWorldJson(text);
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line, newline-terminated";
+        return JsonReader::parse(text);
+    }
+    StandInCursor cursor;
+};
+
+TEST_F(WorldJson, KeysComeInTheFixedOrder) {
+    const JsonValue world = line();
+    EXPECT_EQ(world.keys(), (std::vector<std::string>{"tick", "stepDivisor", "cameraPitch",
+                                                      "showCollisionSpheres", "ball", "pins"}));
+    EXPECT_EQ(world["ball"].keys(),
+              (std::vector<std::string>{"x", "y", "z", "phase", "live", "dropSpeed", "orientation",
+                                        "vx", "vz", "gutter", "atBackWall", "gutterTilt"}));
+    ASSERT_EQ(world["pins"].items.size(), 10u);
+    EXPECT_EQ(world["pins"][9].keys(),
+              (std::vector<std::string>{"x", "z", "y", "vx", "vz", "offDeck", "fall", "dropSpeed",
+                                        "yaw", "active", "drop", "tiltX", "tiltZ", "tiltRateX",
+                                        "tiltRateZ", "touched", "lift", "orientation", "sphere"}));
+    EXPECT_EQ(world["pins"][9]["sphere"].items.size(), 4u);
+    EXPECT_EQ(world["pins"][9]["sphere"][3].items.size(), 4u);
+}
+
+TEST_F(WorldJson, ShowsTheStartOfAGame) {
+    const JsonValue world = line();
+    EXPECT_EQ(world["tick"].text, "0");
+    EXPECT_EQ(world["stepDivisor"].text, "1");
+    EXPECT_EQ(world["cameraPitch"].text, "45");
+    EXPECT_EQ(world["ball"]["z"].text, "20");
+    EXPECT_EQ(world["ball"]["orientation"][0].text, "1");
+    EXPECT_EQ(world["pins"][3]["x"].text, "-12");
+    EXPECT_EQ(world["pins"][3]["sphere"][3][2].text, "13.699999999999999") << "%.17g of a double";
+}
+
+TEST_F(WorldJson, FloatsAndDoublesRoundTripAndNonFiniteValuesAreStrings) {
+    ball.vx = 0.1f;
+    ball.vz = -std::numeric_limits<float>::infinity();
+    ball.x = std::numeric_limits<float>::quiet_NaN();
+    ball.dropSpeed = 1e-20f;
+    pins[0].orientation.x = 0.1;
+    pins[0].orientation.y = std::numeric_limits<double>::infinity();
+    controlState.tickCount = -5;
+    const JsonValue world = line();
+    EXPECT_EQ(world["ball"]["vx"].text, "0.100000001");
+    EXPECT_EQ(world["ball"]["vz"].kind, JsonValue::Kind::String);
+    EXPECT_EQ(world["ball"]["vz"].text, "-inf");
+    EXPECT_EQ(world["ball"]["x"].text, "nan");
+    EXPECT_EQ(world["ball"]["dropSpeed"].text, "9.99999968e-21");
+    EXPECT_EQ(world["pins"][0]["orientation"][1].text, "0.10000000000000001");
+    EXPECT_EQ(world["pins"][0]["orientation"][2].text, "inf");
+    EXPECT_EQ(world["tick"].text, "-5");
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+// lanebrook-trace run as a program: its errors, its output cadence, and what replayed games do.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "tests/tools/lanebrook-trace/trace_json_reader.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string scriptPath(const std::string& name) {
+    return std::string(LANEBROOK_TRACE_SCRIPTS) + "/" + name;
+}
+
+class TraceTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "lanebrook-trace-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    // Runs the tool with `args` (quoted for the shell) and `input` on its standard input.
+    ToolRun run(const std::vector<std::string>& args, const std::string& input = "") {
+        writeFile(dir_ + "/stdin", input);
+        std::string command = "'" LANEBROOK_TRACE_TOOL "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " <'" + dir_ + "/stdin' >'" + dir_ + "/stdout' 2>'" + dir_ + "/stderr'";
+        ToolRun result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = readFile(dir_ + "/stdout");
+        result.err = readFile(dir_ + "/stderr");
+        return result;
+    }
+    std::string tempScript(const std::string& text) {
+        const std::string path = dir_ + "/script-" + std::to_string(++scripts_) + ".txt";
+        writeFile(path, text);
+        return path;
+    }
+
+    std::string dir_;
+    int scripts_ = 0;
+};
+
+std::vector<JsonValue> worldLines(const std::string& out) {
+    std::vector<JsonValue> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(JsonReader::parse(line));
+    return lines;
+}
+
+bool pinDown(const JsonValue& pin) {
+    return pin["active"].number == 0 || pin["tiltX"].number != 0 || pin["tiltZ"].number != 0;
+}
+
+int pinsDown(const JsonValue& world) {
+    int down = 0;
+    for (const JsonValue& pin : world["pins"].items) down += pinDown(pin) ? 1 : 0;
+    return down;
+}
+
+// The pin where the rack put it, at rest and upright: nothing has touched it.
+bool untouched(const JsonValue& pin, double rackX, double rackZ) {
+    for (const char* field : {"vx", "vz", "tiltX", "tiltZ", "tiltRateX", "tiltRateZ", "drop"})
+        if (pin[field].number != 0) return false;
+    return pin["x"].number == rackX && pin["z"].number == rackZ && pin["active"].number == 1;
+}
+
+constexpr double kRackX[10] = {0, -6, 6, -12, 0, 12, -18, -6, 6, 18};
+constexpr double kRackZ[10] = {10, 2, 2, -6, -6, -6, -14, -14, -14, -14};
+
+// --- Errors: exit 2, a "line N: ..." message, and nothing run ---------------------------------
+
+struct BadScript {
+    const char* text;
+    const char* message;
+};
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.message; }
+
+class TraceToolBadScript : public TraceTool, public ::testing::WithParamInterface<BadScript> {};
+
+TEST_P(TraceToolBadScript, ExitsTwoAndPrintsNothing) {
+    const ToolRun r = run({tempScript(GetParam().text)});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(GetParam().message, 0), 0u) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TraceToolBadScript,
+    ::testing::Values(
+        BadScript{"0 lclick\n# a comment counts\n\n3 keydown 300\n", "line 4: bad key code"},
+        BadScript{"10 lclick\n9 rclick\n", "line 2: tick 9 comes after tick 10"},
+        BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"}));
+
+TEST_F(TraceTool, BadScriptOnStandardInputIsReportedTheSameWay) {
+    const ToolRun r = run({"--ticks", "5"}, "0 cursor 1\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("line 1: ", 0), 0u) << r.err;
+}
+
+TEST_F(TraceTool, UnreadableScriptIsNamedAndNothingRuns) {
+    for (const std::string& path : {dir_ + "/missing.txt", dir_}) {
+        const ToolRun r = run({path});
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(TraceTool, BadOptionsExitTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--every", "0"}, {"--seed", "4294967296"}, {"--fast"}, {"a.txt", "b.txt"}}) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
+// --- Output cadence -----------------------------------------------------------------------------
+
+TEST_F(TraceTool, ZeroTicksPrintNothing) {
+    const ToolRun r = run({"--ticks", "0"}, "0 lclick\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+}
+
+struct Cadence {
+    std::string ticks;
+    std::string every;
+    std::vector<double> printedTicks;
+};
+void PrintTo(const Cadence& c, std::ostream* os) { *os << c.ticks << " every " << c.every; }
+
+class TraceToolCadence : public TraceTool, public ::testing::WithParamInterface<Cadence> {};
+
+TEST_P(TraceToolCadence, PrintsEveryKthTickAndTheLast) {
+    const ToolRun r = run({"--ticks", GetParam().ticks, "--every", GetParam().every});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<double> printed;
+    for (const JsonValue& world : worldLines(r.out)) printed.push_back(world["tick"].number);
+    EXPECT_EQ(printed, GetParam().printedTicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TraceToolCadence,
+                         ::testing::Values(Cadence{"3", "1", {1, 2, 3}},
+                                           Cadence{"10", "4", {4, 8, 10}},
+                                           Cadence{"8", "4", {4, 8}},
+                                           Cadence{"5", "100", {5}}));
+
+TEST_F(TraceTool, FileStdinAndDashReadTheSameScript) {
+    const std::string script = "0 cursor 300 240\n2 lclick\n";
+    const ToolRun fromFile = run({"--ticks", "20", tempScript(script)});
+    const ToolRun fromStdin = run({"--ticks", "20"}, script);
+    const ToolRun fromDash = run({"--ticks", "20", "-"}, script);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromStdin.out, fromFile.out);
+    EXPECT_EQ(fromDash.out, fromFile.out);
+    EXPECT_EQ(worldLines(fromFile.out).size(), 20u);
+}
+
+TEST_F(TraceTool, EventsAtOrAfterTheLastTickAreNeverApplied) {
+    const ToolRun r = run({"--ticks", "5"}, "5 lclick\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(worldLines(r.out).back()["ball"]["vz"].number, 0);
+}
+
+TEST_F(TraceTool, TheSeedSetsThePinsYawsOnly) {
+    const ToolRun one = run({"--ticks", "1", "--seed", "1"});
+    const ToolRun again = run({"--ticks", "1"});
+    const ToolRun other = run({"--ticks", "1", "--seed", "4294967295"});
+    EXPECT_EQ(one.out, again.out) << "the default seed is 1";
+    const JsonValue a = worldLines(one.out).at(0);
+    const JsonValue b = worldLines(other.out).at(0);
+    bool yawsDiffer = false;
+    for (int i = 0; i < 10; ++i)
+        yawsDiffer |= a["pins"][i]["yaw"].number != b["pins"][i]["yaw"].number;
+    EXPECT_TRUE(yawsDiffer);
+    EXPECT_EQ(a["ball"]["x"].text, b["ball"]["x"].text);
+}
+
+// --- Replayed games -----------------------------------------------------------------------------
+
+TEST_F(TraceTool, AThrowIntoThePocketKnocksMostPinsDown) {
+    const ToolRun r = run({"--ticks", "3000", "--every", "3000", scriptPath("pocket_throw.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const JsonValue end = worldLines(r.out).back();
+    EXPECT_GE(pinsDown(end), 8);
+    EXPECT_EQ(end["ball"]["phase"].number, 2) << "the ball lies in the pit";
+}
+
+TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
+    const ToolRun r = run({"--ticks", "3000", scriptPath("right_gutter.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<JsonValue> lines = worldLines(r.out);
+    // The ball runs down its channel out of reach of every pin, the corner pin 3 from the
+    // gutter's rim included.
+    for (const JsonValue& world : lines) {
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(untouched(world["pins"][i], kRackX[i], kRackZ[i]))
+                << "pin " << i << " at tick " << world["tick"].number;
+        }
+    }
+    const JsonValue& ball = lines.back()["ball"];
+    EXPECT_EQ(ball["gutter"].number, 1);
+    EXPECT_EQ(ball["phase"].number, 2);
+    EXPECT_EQ(ball["y"].number, -10);
+}
+
+struct NextBall {
+    const char* script;
+    int downBeforeAtLeast;
+    const char* why;
+};
+void PrintTo(const NextBall& c, std::ostream* os) { *os << c.why; }
+
+class TraceToolNextBall : public TraceTool, public ::testing::WithParamInterface<NextBall> {};
+
+// Both scripts click at tick 3000 with the ball in the pit: the lines after ticks 2999 and 3000.
+TEST_P(TraceToolNextBall, KeepsOnlyTheStandingPins) {
+    const ToolRun r = run({"--ticks", "3001", "--every", "3000", scriptPath(GetParam().script)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<JsonValue> lines = worldLines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const JsonValue& before = lines[0];
+    const JsonValue& after = lines[1];
+    const int down = pinsDown(before);
+    ASSERT_GE(down, GetParam().downBeforeAtLeast);
+    for (int i = 0; i < 10; ++i) {
+        const bool stays = down == 10 || !pinDown(before["pins"][i]);
+        EXPECT_EQ(after["pins"][i]["active"].number, stays ? 1 : 0) << "pin " << i;
+        if (stays) {
+            EXPECT_TRUE(untouched(after["pins"][i], kRackX[i], kRackZ[i])) << "pin " << i;
+        }
+    }
+    EXPECT_EQ(after["ball"]["z"].number, 20);
+    EXPECT_EQ(after["ball"]["vz"].number, 0) << "the click brought the ball and did not throw it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TraceToolNextBall,
+    ::testing::Values(NextBall{"next_ball.txt", 1, "some pins down: the others stay"},
+                      NextBall{"strike_then_next_ball.txt", 10, "all down: a fresh rack"}));
+
+// --- Determinism --------------------------------------------------------------------------------
+
+uint64_t fnv1a64(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
+// A long scripted game (hooks, both gutters, slow motion, every reset) must end in exactly the
+// same state, to the last bit of every field. When the rules change on purpose, the new value is
+// printed below.
+TEST_F(TraceTool, ALongGameEndsInTheStoredState) {
+    const ToolRun r = run({"--ticks", "20000", "--every", "20000", scriptPath("long_game.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(worldLines(r.out).size(), 1u);
+    const uint64_t hash = fnv1a64(r.out);
+    EXPECT_EQ(hash, 0x995696fdd5ca4584ull)
+        << "final line hash 0x" << std::hex << hash << "\n" << r.out;
+}
+
+}  // namespace
