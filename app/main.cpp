@@ -6,6 +6,7 @@
 #include "play/control_state.h"
 #include "play/controls.h"
 #include "app/display_setup.h"
+#include "app/frame_view.h"
 #include "app/gl_window.h"
 #include "play/screen_cursor.h"
 #include "play/tick.h"
@@ -62,6 +63,7 @@ void startSimulation() {
 // exit status: the quit message's code, or 0 when the loop ended any other way.
 int runMainLoop() {
     int exitStatus = 0;
+    FrameView frame;
     while (!controlState.quit) {
         WindowMessage message;
         if (peekMessage(message)) {
@@ -73,9 +75,9 @@ int runMainLoop() {
             }
             continue;
         }
-        if (glWindow.active && !drawScene()) {
-            controlState.quit = 1;
-            break;
+        if (glWindow.active) {
+            updateFrameView(frame);
+            drawScene(frame);
         }
         swapBuffers(glWindow.deviceContext);
     }

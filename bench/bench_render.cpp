@@ -9,6 +9,7 @@
 #include <string>
 
 #include "play/control_state.h"
+#include "app/frame_view.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "temp_folder.h"
@@ -26,8 +27,10 @@ void emptyFrame(benchmark::State& state) {
 
 void sceneFrame(benchmark::State& state) {
     controlState.showCollisionSpheres = static_cast<int16_t>(state.range(0));
+    FrameView frame;
     for (auto _ : state) {
-        drawScene();
+        updateFrameView(frame);
+        drawScene(frame);
         scene->swap();
     }
     controlState.showCollisionSpheres = 0;

@@ -6,11 +6,8 @@
 
 #include <memory>
 
-#include "play/control_state.h"
 #include "math/gl_rotate_quat.h"
 #include "model/scene_models.h"
-
-PinSnapshot pinSnapshot;
 
 namespace {
 
@@ -38,8 +35,8 @@ void turnAboutBase(const Quaternion& q) {
     glTranslatef(0.0f, kPinPivotBelowOrigin, 0.0f);
 }
 
-void drawPins() {
-    for (const PinState& pin : pinSnapshot.pins) {
+void drawPins(const PinSnapshot& world) {
+    for (const PinState& pin : world.pins) {
         if (pin.active != 1) continue;
         glPushMatrix();
         glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y), 0.0f);
@@ -51,8 +48,8 @@ void drawPins() {
     }
 }
 
-void drawCollisionSpheres() {
-    for (const PinState& pin : pinSnapshot.pins) {
+void drawCollisionSpheres(const PinSnapshot& world) {
+    for (const PinState& pin : world.pins) {
         if (pin.active != 1) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);  // sphere heights already include the lift
@@ -68,8 +65,8 @@ void drawCollisionSpheres() {
 }
 
 // Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
-void drawPinShadows() {
-    for (const PinState& pin : pinSnapshot.pins) {
+void drawPinShadows(const PinSnapshot& world) {
+    for (const PinState& pin : world.pins) {
         if (pin.active != 1) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);
@@ -107,8 +104,8 @@ int gutterStage(float tilt) {
 
 // The ball sinking into gutter 1 (+x) or 2 (-x) along the gutter path; its shadow lies on
 // that gutter's floor.
-void drawBallInGutter(const BallState& b) {
-    const Quaternion& e = gutterPathTable.entry[gutterStage(b.gutterTilt)];
+void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath) {
+    const Quaternion& e = gutterPath.entry[gutterStage(b.gutterTilt)];
     const double x = b.gutter == 1 ? b.x - e.x : b.x + e.x;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(b.y + e.y - kBallRadius), b.z);
@@ -127,28 +124,24 @@ void drawBallInGutter(const BallState& b) {
 
 }  // namespace
 
-bool drawScene() {
-    // One copy of the newest published step: every part of the frame below reads it.
-    worldExchange.readLatest(pinSnapshot);
-    const BallState& b = pinSnapshot.ball;
-    // Read once, so that the camera and the shine agree within the frame.
-    const float pitch = controlState.cameraPitch;
+void drawScene(const FrameView& frame) {
+    const BallState& b = frame.world.ball;
+    const float pitch = frame.cameraPitch;
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     gluLookAt(b.x, kEyeHeight, kEyeDistance, b.x, 0.0, 0.0, 0.0, 1.0, 0.0);
     glRotatef(pitch, 1.0f, 0.0f, 0.0f);
 
-    drawPins();
-    if (controlState.showCollisionSpheres == 1) drawCollisionSpheres();
-    drawPinShadows();
+    drawPins(frame.world);
+    if (frame.showCollisionSpheres) drawCollisionSpheres(frame.world);
+    drawPinShadows(frame.world);
     if (b.live == 1) {
         if (b.gutter == 0)
             drawBallOnLane(b, pitch);
-        else
-            drawBallInGutter(b);
+        else if (frame.gutterPath != nullptr)
+            drawBallInGutter(b, *frame.gutterPath);
     }
     glTranslatef(0.0f, kLaneDrop, 0.0f);
     drawModel(sceneModels.lane);
-    return true;
 }

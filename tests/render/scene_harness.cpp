@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "play/control_state.h"
+#include "app/frame_view.h"
 #include "app/gl_window.h"
 #include "assets.h"
 #include "model/scene_models.h"
@@ -39,7 +40,9 @@ bool SceneHarness::loadModels(const std::string& runDir, std::string& error) {
 }
 
 Frame SceneHarness::drawFrame() {
-    drawScene();
+    FrameView frame;
+    updateFrameView(frame);
+    drawScene(frame);
     return readFrame();
 }
 

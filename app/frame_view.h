@@ -1,0 +1,8 @@
+// What the next frame shows, gathered on the main thread from the game's shared state.
+#pragma once
+
+#include "render/scene.h"
+
+// Brings `frame` up to date: the newest step the timer thread published (the one already
+// held when none is newer), and the tilt and the sphere view as the controls left them.
+void updateFrameView(FrameView& frame);
