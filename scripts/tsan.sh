@@ -14,7 +14,7 @@ build_game() {
         -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread \
         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
         -DLANEBROOK_TESTS=OFF -DLANEBROOK_BENCH=OFF > /dev/null &&
-        cmake --build "$build" --target lanebrook
+        cmake --build "$build" --target lanebrook lanebrook-config lanebrook-data
 }
 
 if [ "${1:-}" != --play ]; then
@@ -32,7 +32,8 @@ cleanup() {
 trap cleanup EXIT
 # Its own directory: data/ from the run directory, a 1024 x 768 window, default refresh.
 [ -d "$build/run/data" ] && ln -s "$build/run/data" "$work/data"
-printf '\x00\x02\x00\x00\x00\x01\x00\x00\x00\x07\x00\x00\x00' > "$work/QDX.cfg"
+(cd "$work" && "$build/run/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
+    --refresh default) || { echo "tsan: could not write QDX.cfg" >&2; exit 1; }
 
 export TSAN_OPTIONS="halt_on_error=0 exitcode=66 log_path=$work/tsan second_deadlock_stack=1"
 # Mesa's software rasteriser synchronises its worker threads in ways ThreadSanitizer cannot

@@ -32,7 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 [ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
-printf '\x00\x02\x00\x00\x00\x01\x00\x00\x00\x07\x00\x00\x00' > "$work/QDX.cfg"
+(cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
+    --refresh default) || fail "could not write QDX.cfg"
 
 start_game() {
     (cd "$work" && exec "$game") 2> "$work/stderr" &
