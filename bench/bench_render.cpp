@@ -12,7 +12,7 @@
 #include "app/frame_view.h"
 #include "render/scene.h"
 #include "scene_harness.h"
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render: %s\n", harness.error().c_str());
         return 1;
     }
-    TempFolder folder;
+    TempDir folder;
     std::string error;
     if (!writeSceneData(folder.path(), error) || !harness.loadModels(folder.path(), error)) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());

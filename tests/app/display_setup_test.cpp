@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/display_setup.h"
-#include "tests/support/display_temp_dir.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class DisplaySetupFlow : public testing::TestWithParam<SetupCase> {};
 
 TEST_P(DisplaySetupFlow, RunsTheConfiguratorOnlyWhenNeededAndReportsEachFailure) {
     const SetupCase& c = GetParam();
-    DisplayTempDir dir;
+    TempDir dir;
     if (c.fileBefore) dir.write("QDX.cfg", *c.fileBefore);
 
     int configuratorRuns = 0;

@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "platform/process.h"
-#include "tests/support/display_temp_dir.h"
+#include "temp_dir.h"
 
 namespace {
 
-std::string writeScript(const DisplayTempDir& dir, const std::string& name,
+std::string writeScript(const TempDir& dir, const std::string& name,
                         const std::string& body, mode_t mode = 0755) {
     const std::string text = "#!/bin/sh\n" + body + "\n";
     dir.write(name, std::vector<uint8_t>(text.begin(), text.end()));
@@ -26,7 +26,7 @@ std::string writeScript(const DisplayTempDir& dir, const std::string& name,
 }
 
 TEST(DisplayProcess, ProgramsThatCannotStartAreFailedLaunches) {
-    DisplayTempDir dir;
+    TempDir dir;
     const std::string notExecutable = writeScript(dir, "plain", "exit 0", 0644);
     const std::string noInterpreter = dir.file("broken");
     dir.write("broken", {'#', '!', '/', 'n', 'o', '/', 's', 'h', '\n'});
@@ -38,7 +38,7 @@ TEST(DisplayProcess, ProgramsThatCannotStartAreFailedLaunches) {
 }
 
 TEST(DisplayProcess, WaitsForTheEndWhateverTheExitStatus) {
-    DisplayTempDir dir;
+    TempDir dir;
     const std::string marker = dir.file("ended");
     for (const char* status : {"0", "3"}) {
         const std::string script =
@@ -51,7 +51,7 @@ TEST(DisplayProcess, WaitsForTheEndWhateverTheExitStatus) {
 }
 
 TEST(DisplayProcess, TheProgramInheritsTheEnvironmentAndDirectory) {
-    DisplayTempDir dir;
+    TempDir dir;
     const std::string script =
         writeScript(dir, "probe", "printf '%s|%s' \"$LANEBROOK_PROBE\" \"$(pwd)\" > seen");
     const std::string before = std::filesystem::current_path();
@@ -71,7 +71,7 @@ extern "C" void ignoreSignal(int) {}
 
 // A handled signal interrupts waitpid with EINTR; the wait must go on, not give up.
 TEST(DisplayProcess, SignalsDuringTheWaitDoNotEndIt) {
-    DisplayTempDir dir;
+    TempDir dir;
     const std::string script = writeScript(dir, "slow", "sleep 0.3");
     struct sigaction action = {};
     struct sigaction previous = {};
@@ -95,7 +95,7 @@ TEST(DisplayProcess, SignalsDuringTheWaitDoNotEndIt) {
 
 // With SIGCHLD ignored the system reaps the child itself and waitpid fails (ECHILD).
 TEST(DisplayProcess, AFailedWaitIsReported) {
-    DisplayTempDir dir;
+    TempDir dir;
     const std::string script = writeScript(dir, "quick", "exit 0");
     struct sigaction action = {};
     struct sigaction previous = {};

@@ -10,37 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "allocation_counter.h"
+#include "hash.h"
 #include "play/control_state.h"
 #include "play/tick.h"
 #include "sim/world.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/world_json.h"
-
-// --- Every allocation of the process is counted ------------------------------------------------
-
-static uint64_t allocationCount = 0;
-
-static void* countedAllocation(std::size_t size) {
-    ++allocationCount;
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr) throw std::bad_alloc();
-    return memory;
-}
-
-void* operator new(std::size_t size) { return countedAllocation(size); }
-void* operator new[](std::size_t size) { return countedAllocation(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -150,15 +126,6 @@ struct Stray {
     }
 };
 
-uint64_t fnv1a64(std::string_view text) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 bool parseCount(const char* text, uint64_t& value) {
     char* end = nullptr;
     if (text == nullptr || *text < '0' || *text > '9') return false;
@@ -192,9 +159,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t t = 0; t < ticks; ++t) {
         input.beforeTick(cursor);
-        const uint64_t allocationsBefore = allocationCount;
+        const uint64_t allocationsBefore = allocationCount();
         onTimerTick();
-        if (allocationCount != allocationsBefore) ++allocatingTicks;
+        if (allocationCount() != allocationsBefore) ++allocatingTicks;
         // The tick's own test: the divisor as the controls left it, the count before the +1.
         const auto tick = static_cast<int32_t>(static_cast<uint32_t>(controlState.tickCount) - 1u);
         steps += tick % controlState.stepDivisor == 0 ? 1 : 0;
@@ -216,7 +183,7 @@ int main(int argc, char** argv) {
     std::printf("z range of active pins: %.9g to %.9g\n", stray.lowestZ, stray.highestZ);
     std::printf("ticks that allocated: %llu (allocations outside the ticks: %llu)\n",
                 static_cast<unsigned long long>(allocatingTicks),
-                static_cast<unsigned long long>(allocationCount));
+                static_cast<unsigned long long>(allocationCount()));
     if (firstNonFiniteTick != UINT64_MAX)
         std::printf("first non-finite value after tick %llu\n",
                     static_cast<unsigned long long>(firstNonFiniteTick));

@@ -12,7 +12,7 @@
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "sim/world.h"
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int brightness(const uint8_t* p) { return p[0] + p[1] + p[2]; }
 class SceneDrawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new TempFolder;
+        folder_ = new TempDir;
         scene_ = new SceneHarness(kWidth, kHeight);
         if (!scene_->ok()) {
             setupError_ = scene_->error();
@@ -75,12 +75,12 @@ protected:
         return scene_->drawFrame();
     }
 
-    static TempFolder* folder_;
+    static TempDir* folder_;
     static SceneHarness* scene_;
     static std::string setupError_;
 };
 
-TempFolder* SceneDrawing::folder_ = nullptr;
+TempDir* SceneDrawing::folder_ = nullptr;
 SceneHarness* SceneDrawing::scene_ = nullptr;
 std::string SceneDrawing::setupError_;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "hash.h"
 #include "sim/step.h"
 #include "sim_world.h"
 
@@ -16,7 +17,7 @@ public:
     void add(T value) {
         unsigned char bytes[sizeof value];
         std::memcpy(bytes, &value, sizeof value);
-        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001B3ull;
+        hash_.add(bytes, sizeof bytes);
     }
     // The sign of a zero is no part of the result.
     void add(float v) { add<float>(v == 0.0f ? 0.0f : v); }
@@ -27,10 +28,10 @@ public:
         add(q.y);
         add(q.z);
     }
-    uint64_t value() const { return hash_; }
+    uint64_t value() const { return hash_.value(); }
 
 private:
-    uint64_t hash_ = 0xCBF29CE484222325ull;
+    Fnv1a64 hash_;
 };
 
 uint64_t hashWorld() {

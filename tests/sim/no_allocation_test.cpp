@@ -1,44 +1,29 @@
 // The physics step allocates nothing: operator new is counted in this test binary.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "sim/step.h"
 #include "sim_world.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
     startFreshRack();
-    const long before = allocations.load();
+    const uint64_t before = allocationCount();
     for (int16_t reset : {1, 0, 0}) {
         ball.x = 1;
         ball.vz = 0.4f;
         for (int i = 0; i < 4000; ++i) stepSimulation();
         resetRack(7.5f, reset);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount() - before, 0u);
 }
 
 TEST(NoAllocation, TheCounterSeesAllocations) {
-    const long before = allocations.load();
+    const uint64_t before = allocationCount();
     int* volatile p = new int(7);  // volatile: the pair may not be optimised away
     delete p;
-    EXPECT_EQ(allocations.load() - before, 1);
+    EXPECT_EQ(allocationCount() - before, 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole throws through the physics step: what a player sees happen to the ball and the pins.
 #include <gtest/gtest.h>
 
+#include "pin_down.h"
 #include "sim/contacts.h"
 #include "sim/step.h"
 #include "sim_world.h"
@@ -9,7 +10,7 @@ namespace {
 
 constexpr int kStepsToThePit = 6000;
 
-bool isDown(const PinState& p) { return p.active == 0 || p.tiltX != 0.0f || p.tiltZ != 0.0f; }
+bool isDown(const PinState& p) { return pinIsDown(p); }
 
 int pinsDown() {
     int n = 0;

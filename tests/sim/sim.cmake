@@ -6,10 +6,11 @@ add_executable(lb_sim_tests
   ${CMAKE_CURRENT_LIST_DIR}/contacts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outcome_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/determinism_test.cpp)
-target_link_libraries(lb_sim_tests PRIVATE lb_sim GTest::gtest_main)
+target_link_libraries(lb_sim_tests PRIVATE lb_sim lb_test_support GTest::gtest_main)
 gtest_discover_tests(lb_sim_tests TEST_PREFIX "sim.")
 
 # A binary of its own: it replaces the global operator new to count allocations.
-add_executable(lb_sim_allocation_tests ${CMAKE_CURRENT_LIST_DIR}/no_allocation_test.cpp)
-target_link_libraries(lb_sim_allocation_tests PRIVATE lb_sim GTest::gtest_main)
+add_executable(lb_sim_allocation_tests ${CMAKE_CURRENT_LIST_DIR}/no_allocation_test.cpp
+               ${PROJECT_SOURCE_DIR}/tests/support/allocation_counter.cpp)
+target_link_libraries(lb_sim_allocation_tests PRIVATE lb_sim lb_test_support GTest::gtest_main)
 gtest_discover_tests(lb_sim_allocation_tests TEST_PREFIX "sim.")

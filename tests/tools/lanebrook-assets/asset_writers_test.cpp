@@ -8,7 +8,7 @@
 #include "model/model.h"
 #include "ms3d_writer.h"
 #include "platform/bmp_decoder.h"
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(BmpWriter, StoresRowsBottomUpWithTheirPadding) {
     img.at(2, 0) = {0, 1, 0};
     img.at(0, 1) = {0, 0, 1};  // bottom row
     img.at(2, 1) = {1, 1, 1};
-    TempFolder folder;
+    TempDir folder;
     const std::string path = folder.path() + "/small.bmp";
     std::string error;
     ASSERT_TRUE(writeBmp(path, img, error)) << error;

@@ -12,7 +12,7 @@
 #include "model/model.h"
 #include "platform/bmp_decoder.h"
 #include "sim/world.h"
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ struct Range {
 class GeneratedAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = new TempFolder;
+        folder_ = new TempDir;
         written_ = writeAllAssets(folder_->path(), writeError_);
     }
     static void TearDownTestSuite() { delete folder_; }
@@ -71,12 +71,12 @@ protected:
         return model;
     }
 
-    static TempFolder* folder_;
+    static TempDir* folder_;
     static bool written_;
     static std::string writeError_;
 };
 
-TempFolder* GeneratedAssets::folder_ = nullptr;
+TempDir* GeneratedAssets::folder_ = nullptr;
 bool GeneratedAssets::written_ = false;
 std::string GeneratedAssets::writeError_;
 

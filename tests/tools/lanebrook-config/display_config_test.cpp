@@ -13,7 +13,7 @@
 
 #include "settings/display_codes.h"
 #include "settings/display_settings.h"
-#include "tests/support/display_temp_dir.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ class DisplayConfigOptions : public testing::TestWithParam<OptionsCase> {};
 
 TEST_P(DisplayConfigOptions, WriteWhatTheGameReadsBack) {
     const OptionsCase& c = GetParam();
-    DisplayTempDir dir;
+    TempDir dir;
     ASSERT_EQ(runConfigurator(dir.path(), c.arguments), 0);
     bool exists = false;
     const std::vector<uint8_t> bytes = dir.read("QDX.cfg", exists);
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(EachEntry, DisplayConfigOptions, testing::ValuesIn(everyTableEntry()));
 
 TEST(DisplayConfig, ChoicesNotGivenKeepTheCurrentFile) {
-    DisplayTempDir dir;
+    TempDir dir;
     ASSERT_EQ(runConfigurator(dir.path(), {"--windowed", "--resolution", "800x600", "--depth",
                                            "16", "--refresh", "60"}),
               0);
@@ -115,7 +115,7 @@ TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
         {"--depth", "16", "--depth", "32"}};
     for (const bool fileBefore : {false, true}) {
         for (const auto& arguments : bad) {
-            DisplayTempDir dir;
+            TempDir dir;
             const std::vector<uint8_t> before{0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0};
             if (fileBefore) dir.write("QDX.cfg", before);
             EXPECT_EQ(runConfigurator(dir.path(), arguments), 2) << arguments[0];
@@ -131,7 +131,7 @@ TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
 }
 
 TEST(DisplayConfig, HelpWritesNothing) {
-    DisplayTempDir dir;
+    TempDir dir;
     EXPECT_EQ(runConfigurator(dir.path(), {"--help"}), 0);
     EXPECT_TRUE(dir.entries().empty());
 }
@@ -139,7 +139,7 @@ TEST(DisplayConfig, HelpWritesNothing) {
 // The rename cannot replace a directory: the failure is reported, not passed off as saved,
 // and the temporary file is cleaned away.
 TEST(DisplayConfig, AFileThatCannotBeReplacedIsAFailure) {
-    DisplayTempDir dir;
+    TempDir dir;
     std::filesystem::create_directory(dir.file("QDX.cfg"));
     EXPECT_EQ(runConfigurator(dir.path(), {"--windowed"}), 3);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"QDX.cfg"});

@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "hash.h"
+#include "pin_down.h"
+#include "temp_dir.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
 
 namespace {
@@ -39,13 +42,6 @@ std::string scriptPath(const std::string& name) {
 
 class TraceTool : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "lanebrook-trace-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     // Runs the tool with `args` (quoted for the shell) and `input` on its standard input.
     ToolRun run(const std::vector<std::string>& args, const std::string& input = "") {
         writeFile(dir_ + "/stdin", input);
@@ -65,7 +61,8 @@ protected:
         return path;
     }
 
-    std::string dir_;
+    TempDir temp_;
+    const std::string& dir_ = temp_.path();
     int scripts_ = 0;
 };
 
@@ -77,7 +74,7 @@ std::vector<JsonValue> worldLines(const std::string& out) {
 }
 
 bool pinDown(const JsonValue& pin) {
-    return pin["active"].number == 0 || pin["tiltX"].number != 0 || pin["tiltZ"].number != 0;
+    return pinIsDown(pin["active"].number, pin["tiltX"].number, pin["tiltZ"].number);
 }
 
 int pinsDown(const JsonValue& world) {
@@ -272,15 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NextBall{"strike_then_next_ball.txt", 10, "all down: a fresh rack"}));
 
 // --- Determinism --------------------------------------------------------------------------------
-
-uint64_t fnv1a64(const std::string& text) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 // A long scripted game (hooks, both gutters, slow motion, every reset) must end in exactly the
 // same state, to the last bit of every field. When the rules change on purpose, the new value is

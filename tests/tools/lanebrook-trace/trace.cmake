@@ -1,7 +1,7 @@
 # lanebrook-trace: its parsers and output format in-process, and the tool itself run on the
 # scripts in scripts/.
 add_executable(test_trace test_trace_script.cpp test_trace_tool.cpp)
-target_link_libraries(test_trace PRIVATE lb_trace GTest::gtest_main)
+target_link_libraries(test_trace PRIVATE lb_trace lb_test_support GTest::gtest_main)
 target_compile_definitions(test_trace PRIVATE
   LANEBROOK_TRACE_TOOL="$<TARGET_FILE:lanebrook-trace>"
   LANEBROOK_TRACE_SCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/scripts")

@@ -1,0 +1,10 @@
+// Whether a pin counts as knocked down: gone into the pit, or tipped at all.
+#pragma once
+
+#include "sim/world.h"
+
+inline bool pinIsDown(double active, double tiltX, double tiltZ) {
+    return active == 0 || tiltX != 0 || tiltZ != 0;
+}
+
+inline bool pinIsDown(const PinState& pin) { return pinIsDown(pin.active, pin.tiltX, pin.tiltZ); }
