@@ -1,24 +1,37 @@
 // Writes the controls' settings, the ball and the ten pins as one JSON object on one line.
 #include "tools/lanebrook-trace/world_json.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 #include "play/control_state.h"
 #include "sim/world.h"
 
 namespace {
 
-void appendNumber(std::string& out, double value, const char* format) {
+// Floats print with 9 significant digits and doubles with 17, enough to read each back to the
+// bit. to_chars writes what printf's "%.9g" / "%.17g" would, at a fraction of the cost (a line
+// every tick spent most of its time in printf).
+constexpr int kFloatDigits = 9;
+constexpr int kDoubleDigits = 17;
+
+void appendNumber(std::string& out, double value, int significantDigits) {
     if (std::isnan(value)) {
         out += "\"nan\"";
     } else if (std::isinf(value)) {
         out += value > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
         char text[40];
-        std::snprintf(text, sizeof text, format, value);
-        out += text;
+        const std::to_chars_result end = std::to_chars(
+            text, text + sizeof text, value, std::chars_format::general, significantDigits);
+        out.append(text, end.ptr);
     }
+}
+
+void appendInteger(std::string& out, long long value) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 class JsonObject {
@@ -36,19 +49,19 @@ public:
         out_ += "\": ";
         return out_;
     }
-    void number(const char* name, float value) { appendNumber(key(name), value, "%.9g"); }
-    void integer(const char* name, long long value) { key(name) += std::to_string(value); }
+    void number(const char* name, float value) { appendNumber(key(name), value, kFloatDigits); }
+    void integer(const char* name, long long value) { appendInteger(key(name), value); }
     void quaternion(const char* name, const Quaternion& q) { appendQuaternion(key(name), q); }
 
     static void appendQuaternion(std::string& out, const Quaternion& q) {
         out += '[';
-        appendNumber(out, q.w, "%.17g");
+        appendNumber(out, q.w, kDoubleDigits);
         out += ", ";
-        appendNumber(out, q.x, "%.17g");
+        appendNumber(out, q.x, kDoubleDigits);
         out += ", ";
-        appendNumber(out, q.y, "%.17g");
+        appendNumber(out, q.y, kDoubleDigits);
         out += ", ";
-        appendNumber(out, q.z, "%.17g");
+        appendNumber(out, q.z, kDoubleDigits);
         out += ']';
     }
 
@@ -73,7 +86,7 @@ void appendBall(std::string& out) {
     o.number("gutterTilt", ball.gutterTilt);
 }
 
-void appendPin(std::string& out, const PinState& pin) {
+void formatPin(std::string& out, const PinState& pin) {
     JsonObject o(out);
     o.number("x", pin.x);
     o.number("z", pin.z);
@@ -102,6 +115,27 @@ void appendPin(std::string& out, const PinState& pin) {
     spheres += ']';
 }
 
+// A pin's text, kept with the bytes it was made from: most pins stand still (or lie in the
+// pit) through most ticks, and formatting their 24 doubles again is most of a line's cost.
+// Equal bytes give equal text, so the line is the same either way.
+struct PinText {
+    PinState from{};
+    std::string text;
+    bool made = false;
+};
+PinText pinTexts[kPinCount];
+
+void appendPin(std::string& out, int i) {
+    PinText& cached = pinTexts[i];
+    if (!cached.made || std::memcmp(&cached.from, &pins[i], sizeof(PinState)) != 0) {
+        std::memcpy(&cached.from, &pins[i], sizeof(PinState));
+        cached.text.clear();
+        formatPin(cached.text, pins[i]);
+        cached.made = true;
+    }
+    out += cached.text;
+}
+
 }  // namespace
 
 void formatWorldJson(std::string& out) {
@@ -117,7 +151,7 @@ void formatWorldJson(std::string& out) {
         pinList += '[';
         for (int i = 0; i < kPinCount; ++i) {
             if (i > 0) pinList += ", ";
-            appendPin(pinList, pins[i]);
+            appendPin(pinList, i);
         }
         pinList += ']';
     }
