@@ -282,4 +282,13 @@ TEST_F(TraceTool, ALongGameEndsInTheStoredState) {
         << "final line hash 0x" << std::hex << hash << "\n" << r.out;
 }
 
+// Every line of that game, not just the last: the lines reuse the text of pins that did not
+// move, and a stale text would show here. The value was taken from printf's formatting.
+TEST_F(TraceTool, EveryLineOfALongGameIsTheStoredText) {
+    const ToolRun r = run({"--ticks", "20000", "--every", "1", scriptPath("long_game.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.size(), 90740676u);
+    EXPECT_EQ(fnv1a64(r.out), 0x0d79c97794b92e6full) << "output hash 0x" << std::hex << fnv1a64(r.out);
+}
+
 }  // namespace
