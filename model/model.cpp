@@ -31,6 +31,7 @@ void Model::clear() {
     materialCount = 0;
     triangles.reset();
     triangleCount = 0;
+    meshLists = 0;
     vertices.reset();
     vertexCount = 0;
 }

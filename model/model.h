@@ -71,6 +71,10 @@ public:
     int32_t vertexCount = 0;
     std::unique_ptr<Vertex[]> vertices;
 
+    // The first of meshCount GL display lists holding the meshes' triangles, made by the first
+    // draw in the current context; 0 until then. clear() forgets them (they go with the context).
+    mutable uint32_t meshLists = 0;
+
 private:
     void drawMeshes() const;
 };

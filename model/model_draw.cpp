@@ -1,4 +1,6 @@
-// Model drawing: each mesh in GL immediate mode with its material and texture.
+// Model drawing: each mesh with its material and texture, its triangles sent to GL once into a
+// display list and replayed from there (a frame's 24,000 triangles sent call by call cost more
+// than drawing them).
 #include <GL/gl.h>
 
 #include "model/model.h"
@@ -47,12 +49,29 @@ void setTexturing(GLboolean on) {
     }
 }
 
+// One list per mesh: the material stays outside, as it depends on what GL state the model
+// finds (a mesh without one keeps the previous material).
+void compileMeshLists(const Model& model) {
+    if (model.meshCount == 0) return;
+    model.meshLists = glGenLists(model.meshCount);
+    for (int32_t i = 0; model.meshLists != 0 && i < model.meshCount; ++i) {
+        glNewList(model.meshLists + i, GL_COMPILE);
+        sendTriangles(model, model.meshes[i]);
+        glEndList();
+    }
+}
+
 }  // namespace
 
 void Model::drawMeshes() const {
+    if (meshLists == 0) compileMeshLists(*this);
     for (int32_t i = 0; i < meshCount; ++i) {
         applyMaterial(*this, meshes[i]);
-        sendTriangles(*this, meshes[i]);
+        if (meshLists != 0) {
+            glCallList(meshLists + i);
+        } else {
+            sendTriangles(*this, meshes[i]);  // no list could be made: straight from memory
+        }
     }
 }
 
