@@ -5,13 +5,13 @@
 
 #include "play/control_state.h"
 #include "play/world_setup.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
 
 ScreenCursor* controlsCursor = nullptr;
 
-constexpr float kPinHeight = 7.5f;
 constexpr int16_t kFreshRack = 1;
 constexpr int16_t kNextBall = 0;
 
@@ -19,7 +19,6 @@ constexpr int16_t kNextBall = 0;
 constexpr float kMouseScale = 0.15f;
 constexpr float kMouseToVelocity = 0.025f;
 constexpr float kThrowSpeed = 0.4f;
-constexpr float kBallStartZ = 20.0f;    // resetRack's start: the ball was never thrown
 constexpr float kBallPastLaneZ = -20.0f;  // beyond it a click brings the next ball
 
 constexpr float kPitchStep = 0.1f;
@@ -81,7 +80,8 @@ void resetOnReturnPress() {
         return;
     }
     if (controlState.resetKeyLatch != 0) return;
-    resetRack(kPinHeight, ball.z == kBallStartZ ? kFreshRack : kNextBall);
+    // A ball still on its start spot was never thrown.
+    resetRack(lane::kPinStandingHeight, ball.z == lane::kBallStartZ ? kFreshRack : kNextBall);
     controlState.showCollisionSpheres = 0;
     controlState.resetKeyLatch = 1;
 }
@@ -116,7 +116,7 @@ void advanceRepeat(int16_t& repeat) {
 void answerClicks() {
     if (controlState.leftClicked != 0) {
         if (ball.z < kBallPastLaneZ) {
-            resetRack(kPinHeight, kNextBall);
+            resetRack(lane::kPinStandingHeight, kNextBall);
             controlState.showCollisionSpheres = 0;
         } else {
             ball.vz = kThrowSpeed;
@@ -124,7 +124,7 @@ void answerClicks() {
         controlState.leftClicked = 0;
     }
     if (controlState.rightClicked != 0) {
-        resetRack(kPinHeight, kFreshRack);
+        resetRack(lane::kPinStandingHeight, kFreshRack);
         controlState.showCollisionSpheres = 0;
         controlState.rightClicked = 0;
     }

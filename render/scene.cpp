@@ -9,21 +9,22 @@
 #include "play/control_state.h"
 #include "math/gl_rotate_quat.h"
 #include "model/scene_models.h"
+#include "sim/lane_geometry.h"
 
 PinSnapshot pinSnapshot;
 
 namespace {
 
 // A pin model's origin is 7.5 above its base; it tips about the base.
-constexpr float kPinPivotBelowOrigin = 7.5f;
+constexpr float kPinPivotBelowOrigin = lane::kPinStandingHeight;
 // The camera: 75 back along the lane and 1 up, looking at the lane's origin across from the ball.
 constexpr double kEyeHeight = 1.0;
 constexpr double kEyeDistance = 75.0;
 // The shine is made for the start-up pitch; on the lane it turns back by any other pitch.
 constexpr float kShinePitch = 45.0f;
 constexpr float kShineTurnPerX = 0.5f;
-constexpr double kBallRadius = 4.0;
-constexpr float kGutterShadowX = 25.5f;
+constexpr double kBallRadius = static_cast<double>(lane::kBallRadius);
+constexpr float kGutterShadowX = lane::kGutterCentre;
 // The lane's surface is drawn a little below the shadows, which lie at height 0.
 constexpr float kLaneDrop = -0.1f;
 

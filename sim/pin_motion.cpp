@@ -3,13 +3,12 @@
 
 #include <cmath>
 
+#include "sim/lane_geometry.h"
+
 namespace {
 
 constexpr float kSlideDamping = 0.995f;
-constexpr float kSideWall = 30.0f;
 constexpr float kSideWallRebound = -0.95f;
-constexpr float kPitBack = -36.0f;
-constexpr double kDeckEdge = -22.5;
 constexpr float kEdgePullOneSphere = 0.00025f;   // only the base sphere hangs over the edge
 constexpr float kEdgePullTwoSpheres = 0.00075f;  // the two lower spheres hang over the edge
 constexpr float kDropGrowth = 0.0005f;
@@ -29,7 +28,7 @@ void slideAcross(PinState& p) {
     if (p.vx == 0.0f) return;
     p.x = plus(p.x, p.vx);
     p.vx = scaled(p.vx, kSlideDamping);
-    if (p.x < -kSideWall || p.x > kSideWall) {
+    if (p.x < -lane::kSideWall || p.x > lane::kSideWall) {
         // Stepped back once with the reversed velocity; not clamped to the wall.
         p.vx = scaled(p.vx, kSideWallRebound);
         p.x = plus(p.x, p.vx);
@@ -40,8 +39,8 @@ void slideAlong(PinState& p) {
     if (p.vz == 0.0f) return;
     p.z = plus(p.z, p.vz);
     p.vz = scaled(p.vz, kSlideDamping);
-    if (p.z < kPitBack) {
-        p.z = kPitBack;
+    if (p.z < lane::kBackWall) {
+        p.z = lane::kBackWall;
         p.vz = 0.0f;
         p.offDeck = 1;
     }
@@ -49,7 +48,7 @@ void slideAlong(PinState& p) {
 
 // The sphere offsets are those placed at the end of the previous step; z is the new one.
 bool beyondDeckEdge(const PinState& p, int k) {
-    return static_cast<double>(p.z) + p.sphere[k].z < kDeckEdge;
+    return static_cast<double>(p.z) + p.sphere[k].z < static_cast<double>(lane::kDeckEdge);
 }
 
 void testDeckEdge(PinState& p) {

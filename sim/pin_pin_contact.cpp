@@ -2,12 +2,14 @@
 #include <cmath>
 
 #include "sim/contacts.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
 
 // Between pins the head sphere counts as wide as the body; only the neck is narrow.
-constexpr float kRadius[kSpheresPerPin] = {2.5f, 2.5f, 1.5f, 2.5f};
+constexpr float kRadius[kSpheresPerPin] = {lane::kBodySphereRadius, lane::kBodySphereRadius,
+                                           lane::kHeadSphereRadius, lane::kBodySphereRadius};
 constexpr double kSpeedScale = 4.0 / 9.0;
 constexpr float kPushShare = 0.55f;  // each pin takes this share of the push
 constexpr double kOwnSpeedShare = 0.25;
@@ -61,7 +63,8 @@ Box boxAround(const Centre (&c)[kSpheresPerPin]) {
 // False when the two boxes are more than the largest reach apart on some axis: then no pair
 // of the pins' spheres can overlap.
 bool boxesMeet(const Box& a, const Box& b) {
-    constexpr double kLargestReach = 5.0 + 1e-3;  // two radii of 2.5, and a margin
+    // Two of the largest radii, and a margin.
+    constexpr double kLargestReach = 2.0 * lane::kBodySphereRadius + 1e-3;
     // Differences of floats are exact in double, wherever the pins have strayed.
     auto apart = [](float lo, float hi) { return static_cast<double>(lo) - hi > kLargestReach; };
     return !(apart(b.loX, a.hiX) || apart(a.loX, b.hiX) || apart(b.loZ, a.hiZ) ||
