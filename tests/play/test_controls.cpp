@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "sim/lane_geometry.h"
 #include "tests/play/controls_test_world.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ControlsTest, HoldingReturnResetsOnce) {
     hold(vk::kReturn);
     ball.z = 5.0f;
     runControls(1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     ball.z = 5.0f;  // still held: no second reset
     runControls(10);
     EXPECT_EQ(ball.z, 5.0f);
@@ -41,7 +42,7 @@ TEST_F(ControlsTest, HoldingReturnResetsOnce) {
     runControls(1);
     hold(vk::kReturn);
     runControls(1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
 }
 
 // --- Arrows: once per press, then every 250 ticks while held ------------------------------
@@ -193,12 +194,12 @@ TEST_F(ControlsTest, ReturnBeforeTheThrowSetsUpAFreshRack) {
 TEST_F(ControlsTest, ReturnOnceTheBallMovedBringsTheNextBall) {
     tiltOnePin();
     controlState.showCollisionSpheres = 1;
-    ball.z = std::nextafter(20.0f, 0.0f);  // only exactly 20 counts as never thrown
+    ball.z = std::nextafter(lane::kBallStartZ, 0.0f);  // only the start spot is unthrown
     hold(vk::kReturn);
     runControls(1);
     EXPECT_TRUE(tiltedPinSweptAway());
     EXPECT_EQ(pins[0].active, 1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
 }
 
@@ -222,7 +223,7 @@ TEST_F(ControlsTest, LeftClickBeyondTheLaneBringsTheNextBallWithoutThrowing) {
     controlState.leftClicked = 1;
     runControls(1);
     EXPECT_TRUE(tiltedPinSweptAway());
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.vz, 0.0f) << "the click must not also throw";
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
     EXPECT_EQ(controlState.leftClicked, 0);
@@ -236,7 +237,7 @@ TEST_F(ControlsTest, RightClickSetsUpAFreshRack) {
     runControls(1);
     EXPECT_FALSE(tiltedPinSweptAway());
     EXPECT_EQ(pins[kTiltedPin].tiltX, 0.0f);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
     EXPECT_EQ(controlState.rightClicked, 0);
 }

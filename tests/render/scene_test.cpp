@@ -11,6 +11,7 @@
 #include "play/control_state.h"
 #include "render/scene.h"
 #include "scene_harness.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "temp_folder.h"
 
@@ -127,7 +128,7 @@ TEST_F(SceneDrawing, ABallThatIsNotLiveIsNotDrawnButTheCameraFollowsIt) {
     ball.y = -1000.0f;
     const Frame absent = draw();
     ASSERT_FALSE(shown == absent) << "the ball should be visible";
-    ball.y = 4.0f;
+    ball.y = lane::kBallRadius;
     for (int16_t value : {0, 2, -1}) {
         ball.live = value;
         EXPECT_TRUE(draw() == absent) << "live " << value;
@@ -183,7 +184,7 @@ TEST_F(SceneDrawing, TheGutterShadowLiesInTheGutterOfTheBallsSide) {
     const Frame minusSide = draw();
 
     // The shadow's front edge: in front of the ball's z, on the gutter's floor (about -4.9).
-    for (double side : {25.5, -25.5}) {
+    for (double side : {lane::kGutterCentre, -lane::kGutterCentre}) {
         SCOPED_TRACE(side);
         double column, row;
         project(side, -4.8, 2.5, column, row);

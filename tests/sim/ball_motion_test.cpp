@@ -133,8 +133,8 @@ TEST(BallStep, AFrozenGutterBallStillSpins) {
 TEST(BallStep, AnUnthrownBallStaysOnItsSpot) {
     ballAlone();
     for (int i = 0; i < 1000; ++i) stepSimulation();
-    EXPECT_EQ(ball.x, 10.0f);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.x, lane::kBallStartX);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.orientation.w, 1.0);
 }
 
@@ -143,7 +143,7 @@ TEST(BallStep, DropSpeedGrowsTo005AndStaysThereInThePit) {
     put({0, 4, -30, 0, 0, 0, 0, 1, 0, 0});
     for (int i = 0; i < 400; ++i) stepSimulation();
     EXPECT_EQ(ball.phase, 2);
-    EXPECT_EQ(ball.y, -10.0f);
+    EXPECT_EQ(ball.y, lane::kBallCentreInPit);
     EXPECT_EQ(ball.dropSpeed, 0.05f);
 }
 

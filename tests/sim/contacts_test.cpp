@@ -83,13 +83,13 @@ TEST(BallPinContact, WhatTipsAPinAndWhatDoesNot) {
         bool tips;
         const char* why;
     } cases[] = {
-        {0, 0, 2.5f, true, "upright, body sphere"},
-        {30, -20, 2.5f, true, "tipping, body sphere"},
-        {0, 0, 1.5f, false, "head or neck sphere"},
-        {90, 0, 2.5f, false, "lying at tiltX 90"},
-        {-90, 10, 2.5f, false, "lying at tiltX -90"},
-        {0, 90, 2.5f, false, "lying at tiltZ 90"},
-        {5, -90, 2.5f, false, "lying at tiltZ -90"},
+        {0, 0, lane::kBodySphereRadius, true, "upright, body sphere"},
+        {30, -20, lane::kBodySphereRadius, true, "tipping, body sphere"},
+        {0, 0, lane::kHeadSphereRadius, false, "head or neck sphere"},
+        {90, 0, lane::kBodySphereRadius, false, "lying at tiltX 90"},
+        {-90, 10, lane::kBodySphereRadius, false, "lying at tiltX -90"},
+        {0, 90, lane::kBodySphereRadius, false, "lying at tiltZ 90"},
+        {5, -90, lane::kBodySphereRadius, false, "lying at tiltZ -90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

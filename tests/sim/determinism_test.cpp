@@ -69,7 +69,7 @@ constexpr Throw kGame[] = {
 uint64_t playGame() {
     seedRandom(12345);
     buildGutterPathTable();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, 1);
     for (const Throw& t : kGame) {
         ball.x = t.startX;
         ball.vz = t.vz;
@@ -77,7 +77,7 @@ uint64_t playGame() {
             if (i < t.steerSteps && ball.phase == 0) ball.vx = t.steer;
             stepSimulation();
         }
-        resetRack(7.5f, t.thenReset);
+        resetRack(lane::kPinStandingHeight, t.thenReset);
     }
     // The last throw is left where it ended.
     ball.x = -6;

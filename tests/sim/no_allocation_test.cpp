@@ -29,7 +29,7 @@ TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
         ball.x = 1;
         ball.vz = 0.4f;
         for (int i = 0; i < 4000; ++i) stepSimulation();
-        resetRack(7.5f, reset);
+        resetRack(lane::kPinStandingHeight, reset);
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }

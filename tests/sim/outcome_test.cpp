@@ -24,10 +24,10 @@ bool pinUntouched(const PinState& p) {
 
 void expectBallRestingInThePit() {
     EXPECT_EQ(ball.phase, 2);
-    EXPECT_EQ(ball.y, -10.0f);
-    EXPECT_EQ(ball.z, -32.0f);
+    EXPECT_EQ(ball.y, lane::kBallCentreInPit);
+    EXPECT_EQ(ball.z, lane::kBallAgainstBackWall);
     EXPECT_EQ(ball.atBackWall, 1);
-    EXPECT_EQ(ball.x, 25.0f);
+    EXPECT_EQ(ball.x, lane::kBallRestInPitX);
 }
 
 TEST(Throw, StraightAtTheHeadPinKnocksMostPinsDown) {
@@ -63,8 +63,8 @@ TEST(Throw, ABallSteeredIntoAGutterTouchesNoPinAndEndsInThePit) {
 // overlapped the corner pin at x 18 and knocked it over from across the gutter's rim.
 TEST(Throw, AGutterBallBesideTheCornerPinLeavesIt) {
     startFreshRack();
-    ball.x = 21;
-    ball.z = -14;
+    ball.x = lane::kLaneHalfWidth;
+    ball.z = lane::kRackSpots[9].z;
     ball.vz = 0.4f;
     ball.gutter = 1;
     strikePinsWithBall();
@@ -87,7 +87,7 @@ TEST(Throw, TheNextBallFindsOnlyTheStandingPins) {
     }
     ASSERT_GT(down, 0);
     ASSERT_LT(down, kPinCount);
-    resetRack(7.5f, 0);
+    resetRack(lane::kPinStandingHeight, 0);
     for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, standing[i] ? 1 : 0) << i;
 }
 

@@ -125,7 +125,7 @@ TEST(PinStep, FallIsKeptAfterSlidingBackOntoTheDeck) {
     ASSERT_EQ(p.fall, 1);
     p.vz = 2;  // back onto the deck: the base sphere is no longer over the edge
     stepSimulation();
-    EXPECT_GT(p.z + p.sphere[0].z, -22.5);
+    EXPECT_GT(p.z + p.sphere[0].z, lane::kDeckEdge);
     EXPECT_EQ(p.fall, 1);
     EXPECT_NEAR(angleDegrees(p.orientation), 89.9, 1e-4);
 }

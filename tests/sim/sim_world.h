@@ -1,6 +1,7 @@
 // Test helpers: a known world to start from, and pins taken out of play.
 #pragma once
 
+#include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/world.h"
 
@@ -8,7 +9,7 @@
 inline void startFreshRack() {
     seedRandom(1);
     buildGutterPathTable();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, 1);
 }
 
 // Every pin but `keep` leaves play (and the ball too when `ballLive` is false), so that a

@@ -7,14 +7,6 @@
 
 namespace {
 
-constexpr double kSphereHeight[kSpheresPerPin] = {2.5, 6.25, 10.5, 13.7};
-
-struct Spot {
-    float x, z;
-};
-constexpr Spot kRack[kPinCount] = {{0, 10},  {-6, 2},    {6, 2},    {-12, -6}, {0, -6},
-                                   {12, -6}, {-18, -14}, {-6, -14}, {6, -14},  {18, -14}};
-
 // The draws of the 32-bit linear congruential sequence from seed 1 (the well-known sequence
 // of that generator), and the yaws r * 360 / 32768 they give.
 constexpr int kDrawsFromSeed1[] = {41,    18467, 6334,  26500, 19169,
@@ -43,9 +35,9 @@ void knockAbout(PinState& p, float tilt) {
 
 void expectPinReset(const PinState& p, int i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.x, kRack[i].x);
-    EXPECT_EQ(p.z, kRack[i].z);
-    EXPECT_EQ(p.y, 7.5f);
+    EXPECT_EQ(p.x, lane::kRackSpots[i].x);
+    EXPECT_EQ(p.z, lane::kRackSpots[i].z);
+    EXPECT_EQ(p.y, lane::kPinStandingHeight);
     EXPECT_EQ(p.vx, 0.0f);
     EXPECT_EQ(p.vz, 0.0f);
     EXPECT_EQ(p.offDeck, 0);
@@ -63,15 +55,15 @@ void expectPinReset(const PinState& p, int i) {
     for (int k = 0; k < kSpheresPerPin; ++k) {
         EXPECT_EQ(p.sphere[k].w, 1.0);
         EXPECT_EQ(p.sphere[k].x, 0.0);
-        EXPECT_EQ(p.sphere[k].y, kSphereHeight[k]);
+        EXPECT_EQ(p.sphere[k].y, lane::kSphereHeight[k]);
         EXPECT_EQ(p.sphere[k].z, 0.0);
     }
 }
 
 void expectBallAtStart() {
-    EXPECT_EQ(ball.x, 10.0f);
-    EXPECT_EQ(ball.y, 4.0f);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.x, lane::kBallStartX);
+    EXPECT_EQ(ball.y, lane::kBallRadius);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.phase, 0);
     EXPECT_EQ(ball.live, 1);
     EXPECT_EQ(ball.dropSpeed, 0.0f);
@@ -111,7 +103,7 @@ TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
     for (PinState& p : pins) knockAbout(p, 30);
     pins[4].active = 0;
     throwBallAround();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, 1);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
         EXPECT_EQ(pins[i].active, 1);
@@ -126,7 +118,7 @@ TEST(ResetRack, NextBallOnAnUntouchedRackKeepsEveryPinAndDrawsNothing) {
     seedRandom(1);
     throwBallAround();
     for (PinState& p : pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
-    resetRack(7.5f, 0);
+    resetRack(lane::kPinStandingHeight, 0);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
         EXPECT_EQ(pins[i].active, 1);
@@ -154,7 +146,7 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
         pins[3].tiltX = c.tiltX;
         pins[3].tiltZ = c.tiltZ;
         pins[3].active = c.wasActive;
-        resetRack(7.5f, 0);
+        resetRack(lane::kPinStandingHeight, 0);
         EXPECT_EQ(pins[3].active, c.expectedActive);
         expectPinReset(pins[3], 3);
         EXPECT_EQ(pins[5].active, 1);
@@ -165,7 +157,7 @@ TEST(ResetRack, OneStandingPinIsAllThatRemains) {
     startFreshRack();
     for (int i = 0; i < kPinCount; ++i)
         if (i != 7) knockAbout(pins[i], i % 2 ? 90.0f : -0.5f);
-    resetRack(7.5f, 0);
+    resetRack(lane::kPinStandingHeight, 0);
     for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, i == 7 ? 1 : 0) << i;
 }
 
@@ -179,7 +171,7 @@ TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
             pins[i].yaw = 999;
         }
         seedRandom(1);
-        resetRack(7.5f, asked);
+        resetRack(lane::kPinStandingHeight, asked);
         for (int i = 0; i < kPinCount; ++i) {
             EXPECT_EQ(pins[i].active, 1);
             EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
@@ -190,7 +182,7 @@ TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
 TEST(ResetRack, AnyValueOtherThanOneIsTheNextBall) {
     startFreshRack();
     pins[0].tiltX = 10;
-    resetRack(7.5f, 2);
+    resetRack(lane::kPinStandingHeight, 2);
     EXPECT_EQ(pins[0].active, 0);
     EXPECT_EQ(pins[1].active, 1);
 }
@@ -234,7 +226,7 @@ TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
         placeCollisionSpheres();
         for (int k = 0; k < kSpheresPerPin; ++k) {
             const Quaternion& s = pins[2].sphere[k];
-            const double h = kSphereHeight[k];
+            const double h = lane::kSphereHeight[k];
             EXPECT_NEAR(s.w, 1.0, 1e-12);
             EXPECT_NEAR(s.x, c.dx * h, 1e-12);
             EXPECT_NEAR(s.z, c.dz * h, 1e-12);

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "sim/lane_geometry.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
 
 namespace {
@@ -87,14 +88,11 @@ int pinsDown(const JsonValue& world) {
 }
 
 // The pin where the rack put it, at rest and upright: nothing has touched it.
-bool untouched(const JsonValue& pin, double rackX, double rackZ) {
+bool untouched(const JsonValue& pin, const lane::Spot& spot) {
     for (const char* field : {"vx", "vz", "tiltX", "tiltZ", "tiltRateX", "tiltRateZ", "drop"})
         if (pin[field].number != 0) return false;
-    return pin["x"].number == rackX && pin["z"].number == rackZ && pin["active"].number == 1;
+    return pin["x"].number == spot.x && pin["z"].number == spot.z && pin["active"].number == 1;
 }
-
-constexpr double kRackX[10] = {0, -6, 6, -12, 0, 12, -18, -6, 6, 18};
-constexpr double kRackZ[10] = {10, 2, 2, -6, -6, -6, -14, -14, -14, -14};
 
 // --- Errors: exit 2, a "line N: ..." message, and nothing run ---------------------------------
 
@@ -226,14 +224,14 @@ TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
     // gutter's rim included.
     for (const JsonValue& world : lines) {
         for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(untouched(world["pins"][i], kRackX[i], kRackZ[i]))
+            ASSERT_TRUE(untouched(world["pins"][i], lane::kRackSpots[i]))
                 << "pin " << i << " at tick " << world["tick"].number;
         }
     }
     const JsonValue& ball = lines.back()["ball"];
     EXPECT_EQ(ball["gutter"].number, 1);
     EXPECT_EQ(ball["phase"].number, 2);
-    EXPECT_EQ(ball["y"].number, -10);
+    EXPECT_EQ(ball["y"].number, lane::kBallCentreInPit);
 }
 
 struct NextBall {
@@ -259,10 +257,10 @@ TEST_P(TraceToolNextBall, KeepsOnlyTheStandingPins) {
         const bool stays = down == 10 || !pinDown(before["pins"][i]);
         EXPECT_EQ(after["pins"][i]["active"].number, stays ? 1 : 0) << "pin " << i;
         if (stays) {
-            EXPECT_TRUE(untouched(after["pins"][i], kRackX[i], kRackZ[i])) << "pin " << i;
+            EXPECT_TRUE(untouched(after["pins"][i], lane::kRackSpots[i])) << "pin " << i;
         }
     }
-    EXPECT_EQ(after["ball"]["z"].number, 20);
+    EXPECT_EQ(after["ball"]["z"].number, lane::kBallStartZ);
     EXPECT_EQ(after["ball"]["vz"].number, 0) << "the click brought the ball and did not throw it";
 }
 
