@@ -34,7 +34,7 @@ void restore(const SavedWorld& w) {
 SavedWorld throwAtHeadPin(int stepsAfterContact) {
     seedRandom(1);
     buildGutterPathTable();
-    resetRack(lane::kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     ball.x = 1;
     ball.z = 16.3f;  // its sphere meets the head pin's base in the first step
     ball.vz = 0.4f;

@@ -27,6 +27,6 @@ void setUpWorld(uint32_t seed, ScreenCursor& cursor) {
     controlState.tickCount = 0;
     controlState.stepDivisor = 1;
     controlState.cameraPitch = kStartPitch;
-    resetRack(lane::kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     controlState.showCollisionSpheres = 0;
 }

@@ -41,7 +41,7 @@ void turnAboutBase(const Quaternion& q) {
 
 void drawPins() {
     for (const PinState& pin : pinSnapshot.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y), 0.0f);
         glTranslatef(pin.x, 0.0f, pin.z);
@@ -54,7 +54,7 @@ void drawPins() {
 
 void drawCollisionSpheres() {
     for (const PinState& pin : pinSnapshot.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);  // sphere heights already include the lift
         for (int k = 0; k < kSpheresPerPin; ++k) {
@@ -71,7 +71,7 @@ void drawCollisionSpheres() {
 // Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
 void drawPinShadows() {
     for (const PinState& pin : pinSnapshot.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);
         glScalef(1.0f, 0.0f, 1.0f);
@@ -110,7 +110,7 @@ int gutterStage(float tilt) {
 // that gutter's floor.
 void drawBallInGutter(const BallState& b) {
     const Quaternion& e = gutterPathTable.entry[gutterStage(b.gutterTilt)];
-    const double x = b.gutter == 1 ? b.x - e.x : b.x + e.x;
+    const double x = b.gutter == gutter::kPlusX ? b.x - e.x : b.x + e.x;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(b.y + e.y - kBallRadius), b.z);
     glPushMatrix();
@@ -121,7 +121,7 @@ void drawBallInGutter(const BallState& b) {
     if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
     glPopMatrix();
     glPushMatrix();
-    glTranslatef(b.gutter == 1 ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
+    glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
     drawModel(sceneModels.gutterShadow);
     glPopMatrix();
 }
@@ -143,8 +143,8 @@ bool drawScene() {
     drawPins();
     if (controlState.showCollisionSpheres == 1) drawCollisionSpheres();
     drawPinShadows();
-    if (b.live == 1) {
-        if (b.gutter == 0)
+    if (b.live == flag::kOn) {
+        if (b.gutter == gutter::kNone)
             drawBallOnLane(b, pitch);
         else
             drawBallInGutter(b);

@@ -23,18 +23,18 @@ constexpr float kPitSideDamping = 0.99f;
 void keepOutOfGutters() {
     if (ball.x > lane::kLaneHalfWidth) {
         ball.x = lane::kLaneHalfWidth;
-        ball.gutter = 1;
+        ball.gutter = gutter::kPlusX;
     }
     if (ball.x < -lane::kLaneHalfWidth) {
         ball.x = -lane::kLaneHalfWidth;
-        ball.gutter = 2;
+        ball.gutter = gutter::kMinusX;
     }
 }
 
 void stopAtBackWall() {
     ball.vz = static_cast<float>(static_cast<double>(ball.vz) * kBackWallRebound);
     ball.z = lane::kBallAgainstBackWall;
-    ball.atBackWall = 1;
+    ball.atBackWall = flag::kOn;
 }
 
 void dropIntoPit() {
@@ -43,7 +43,7 @@ void dropIntoPit() {
     if (ball.dropSpeed > kDropSpeedMax) ball.dropSpeed = kDropSpeedMax;
     if (ball.y < lane::kBallCentreInPit) {
         ball.y = lane::kBallCentreInPit;
-        ball.phase = 2;
+        ball.phase = phase::kInPit;
     }
 }
 
@@ -68,7 +68,7 @@ void dampBall() {
 }
 
 void advanceBall() {
-    if (ball.gutter != 0 && ball.atBackWall == 0) {
+    if (ball.gutter != gutter::kNone && ball.atBackWall == flag::kOff) {
         // In a gutter the ball sinks along the gutter path instead of moving across.
         ball.gutterTilt =
             static_cast<float>(static_cast<double>(ball.gutterTilt) + kGutterTiltStep);
@@ -76,7 +76,7 @@ void advanceBall() {
     } else {
         ball.x = static_cast<float>(ball.x - static_cast<double>(ball.vx) * kMovePerVelocity);
     }
-    if (ball.atBackWall == 0)
+    if (ball.atBackWall == flag::kOff)
         ball.z = static_cast<float>(ball.z - static_cast<double>(ball.vz) * kMovePerVelocity);
 }
 
@@ -88,10 +88,11 @@ void spinBall() {
 }
 
 void limitBall() {
-    if (ball.phase == 0) keepOutOfGutters();
-    if (ball.z < lane::kLaneEnd) ball.phase = 1;
+    if (ball.phase == phase::kOnLane) keepOutOfGutters();
+    if (ball.z < lane::kLaneEnd) ball.phase = phase::kDropping;
     if (static_cast<double>(ball.z) - lane::kBallRadius < lane::kBackWall) stopAtBackWall();
-    // In the pit the lane-end test sets phase 1 again every step; dropping returns it to 2.
-    if (ball.phase == 1) dropIntoPit();
-    if (ball.phase == 2) rollInPit();
+    // In the pit the lane-end test sets kDropping again every step; dropping returns it to
+    // kInPit.
+    if (ball.phase == phase::kDropping) dropIntoPit();
+    if (ball.phase == phase::kInPit) rollInPit();
 }

@@ -87,14 +87,14 @@ void strikePinsWithBall() {
     const double speed =
         (std::fabs(static_cast<double>(ball.vx)) + std::fabs(static_cast<double>(ball.vz))) *
         kSpeedScale;
-    if (ball.live != 1) return;
+    if (ball.live != flag::kOn) return;
     // A ball in a gutter runs in its channel (drawn along the gutter path), out of reach of
     // every pin; only its x is held at the lane's edge, where its sphere would still overlap
     // the corner pin's at x +-18 and knock that pin over from across the gutter's rim.
-    if (ball.gutter != 0) return;
+    if (ball.gutter != gutter::kNone) return;
     for (int j = 0; j < kPinCount; ++j) {
         const PinState& p = pins[j];
-        if (p.active != 1) continue;
+        if (p.active != flag::kOn) continue;
         float cx[kSpheresPerPin], cy[kSpheresPerPin], cz[kSpheresPerPin], o[kSpheresPerPin];
         for (int k = 0; k < kSpheresPerPin; ++k) {
             cx[k] = static_cast<float>(p.x + p.sphere[k].x);

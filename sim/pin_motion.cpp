@@ -42,7 +42,7 @@ void slideAlong(PinState& p) {
     if (p.z < lane::kBackWall) {
         p.z = lane::kBackWall;
         p.vz = 0.0f;
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     }
 }
 
@@ -56,13 +56,13 @@ void testDeckEdge(PinState& p) {
     const bool b1 = beyondDeckEdge(p, 1);
     const bool b2 = beyondDeckEdge(p, 2);
     if (b0 && b1 && b2) {
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     } else if (b0 && b1) {
-        p.fall = 2;
+        p.fall = fall::kTwoOver;
         p.vz = minus(p.vz, kEdgePullTwoSpheres);
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     } else if (b0) {
-        p.fall = 1;
+        p.fall = fall::kBaseOver;
         p.vz = minus(p.vz, kEdgePullOneSphere);
     }
 }
@@ -71,8 +71,8 @@ void dropIntoPit(PinState& p) {
     p.drop = minus(p.drop, p.dropSpeed);
     p.dropSpeed = plus(p.dropSpeed, kDropGrowth);
     if (p.drop < kGoneBelow) {
-        p.active = 0;
-        p.offDeck = 2;
+        p.active = flag::kOff;
+        p.offDeck = off_deck::kGone;
     }
 }
 
@@ -96,19 +96,19 @@ void limitTilt(float& tilt, float& turn, PinState& p) {
 void slidePin(PinState& p) {
     slideAcross(p);
     slideAlong(p);
-    if (p.offDeck == 0)
+    if (p.offDeck == off_deck::kOnDeck)
         testDeckEdge(p);
-    else if (p.offDeck == 1)
+    else if (p.offDeck == off_deck::kDropping)
         dropIntoPit(p);
     // `fall` is never cleared: a pin over the edge keeps turning back until the next rack.
-    if (p.fall == 1)
+    if (p.fall == fall::kBaseOver)
         quatReduceTilt(p.orientation, kTurnBackOneSphere);
-    else if (p.fall == 2)
+    else if (p.fall == fall::kTwoOver)
         quatReduceTilt(p.orientation, kTurnBackTwoSpheres);
 }
 
 void tiltPin(PinState& p) {
-    const float g = p.touched != 0 ? kTiltGrowthTouched : kTiltGrowthFree;
+    const float g = p.touched != flag::kOff ? kTiltGrowthTouched : kTiltGrowthFree;
     // The orientation turns by the rates as they stood before growing.
     float turnX = p.tiltRateX;
     float turnZ = p.tiltRateZ;
@@ -134,5 +134,5 @@ void tiltPins() {
 }
 
 void clearContactFlags() {
-    for (PinState& p : pins) p.touched = 0;
+    for (PinState& p : pins) p.touched = flag::kOff;
 }

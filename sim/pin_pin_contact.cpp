@@ -129,8 +129,8 @@ void resolvePinPinContact(int16_t a, int16_t b) {
     PinState& pb = pins[b];
     const Overlap best = deepestOverlap(pa, pb);
     if (!(best.depth > 0.0f)) return;
-    pa.touched = 1;
-    pb.touched = 1;
+    pa.touched = flag::kOn;
+    pb.touched = flag::kOn;
     const float k = static_cast<float>(best.depth / (static_cast<double>(best.ra) + best.rb));
     const double sA = speedMeasure(pa);
     const double sB = speedMeasure(pb);
@@ -149,9 +149,9 @@ void resolvePinPinContact(int16_t a, int16_t b) {
 void resolvePinPairs() {
     // The active flags are read afresh at every test.
     for (int j = 0; j < kPinCount; ++j) {
-        if (pins[j].active != 1) continue;
+        if (pins[j].active != flag::kOn) continue;
         for (int k = 0; k < kPinCount; ++k) {
-            if (k != j && pins[k].active == 1)
+            if (k != j && pins[k].active == flag::kOn)
                 resolvePinPinContact(static_cast<int16_t>(j), static_cast<int16_t>(k));
         }
     }

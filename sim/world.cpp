@@ -19,7 +19,9 @@ static_assert(std::size(lane::kSphereHeight) == kSpheresPerPin, "one height for 
 constexpr float kGutterDriftOut = 0.0075f;
 constexpr float kGutterDriftDown = 0.01f;
 
-bool isDown(const PinState& p) { return p.active == 0 || p.tiltX != 0.0f || p.tiltZ != 0.0f; }
+bool isDown(const PinState& p) {
+    return p.active == flag::kOff || p.tiltX != 0.0f || p.tiltZ != 0.0f;
+}
 
 bool allPinsDown() {
     for (const PinState& p : pins)
@@ -33,20 +35,20 @@ void resetPin(PinState& p, const lane::Spot& spot, float pinHeight, bool fresh) 
     if (fresh) p.yaw = static_cast<int16_t>(drawRandom() * 360 / 32768);
     p.vx = 0.0f;
     p.vz = 0.0f;
-    p.offDeck = 0;
-    p.fall = 0;
+    p.offDeck = off_deck::kOnDeck;
+    p.fall = fall::kNone;
     p.dropSpeed = 0.0f;
     p.y = pinHeight;
     if (fresh)
-        p.active = 1;
+        p.active = flag::kOn;
     else if (p.tiltX != 0.0f || p.tiltZ != 0.0f)
-        p.active = 0;  // a tilted pin is swept away with the fallen ones
+        p.active = flag::kOff;  // a tilted pin is swept away with the fallen ones
     p.drop = 0.0f;
     p.tiltX = 0.0f;
     p.tiltZ = 0.0f;
     p.tiltRateX = 0.0f;
     p.tiltRateZ = 0.0f;
-    p.touched = 0;
+    p.touched = flag::kOff;
     p.lift = 0.0f;
     quatIdentity(p.orientation);
     for (Quaternion& s : p.sphere) quatIdentity(s);
@@ -56,12 +58,12 @@ void resetBall() {
     ball.x = lane::kBallStartX;
     ball.z = lane::kBallStartZ;
     ball.y = lane::kBallRadius;  // resting on the lane
-    ball.phase = 0;
+    ball.phase = phase::kOnLane;
     ball.dropSpeed = 0.0f;
-    ball.live = 1;
+    ball.live = flag::kOn;
     quatIdentity(ball.orientation);
-    ball.atBackWall = 0;
-    ball.gutter = 0;
+    ball.atBackWall = flag::kOff;
+    ball.gutter = gutter::kNone;
     ball.vx = 0.0f;
     ball.vz = 0.0f;
     ball.gutterTilt = 0.0f;
@@ -83,7 +85,7 @@ void buildGutterPathTable() {
 }
 
 void resetRack(float pinHeight, int16_t freshRack) {
-    const bool fresh = freshRack == 1 || allPinsDown();
+    const bool fresh = freshRack == rack::kFresh || allPinsDown();
     for (int i = 0; i < kPinCount; ++i) resetPin(pins[i], lane::kRackSpots[i], pinHeight, fresh);
     placeCollisionSpheres();
     resetBall();
