@@ -14,7 +14,7 @@ constexpr int kTiltedPin = 3;
 
 // A pin knocked askew, so that a next-ball reset sweeps it away and a fresh rack does not.
 void tiltOnePin() { pins[kTiltedPin].tiltX = 10.0f; }
-bool tiltedPinSweptAway() { return pins[kTiltedPin].active == 0; }
+bool tiltedPinSweptAway() { return pins[kTiltedPin].active == flag::kOff; }
 
 // --- Press keys: one effect per press, however long the key is held -----------------------
 
@@ -198,7 +198,7 @@ TEST_F(ControlsTest, ReturnOnceTheBallMovedBringsTheNextBall) {
     hold(vk::kReturn);
     runControls(1);
     EXPECT_TRUE(tiltedPinSweptAway());
-    EXPECT_EQ(pins[0].active, 1);
+    EXPECT_EQ(pins[0].active, flag::kOn);
     EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
 }
@@ -256,6 +256,10 @@ void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.why; }
 
 class MouseSteering : public ControlsTest, public ::testing::WithParamInterface<MouseCase> {};
 
+using phase::kDropping;
+using phase::kInPit;
+using phase::kOnLane;
+
 TEST_P(MouseSteering, ChangesVxAndPutsTheCursorBack) {
     const MouseCase& c = GetParam();
     ball.vx = c.startVx;
@@ -272,14 +276,14 @@ TEST_P(MouseSteering, ChangesVxAndPutsTheCursorBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MouseSteering,
     ::testing::Values(
-        MouseCase{0.0f, 310, 240, 0, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
-        MouseCase{0.0f, 330, 240, 0, -0.0375000015f, "10 px right: the same, negative"},
-        MouseCase{0.1f, 317, 240, 0, 0.111250006f, "rounded once, not in float steps"},
-        MouseCase{0.1f, 327, 240, 0, 0.0737499967f, "product not rounded on its own"},
-        MouseCase{0.3f, 300, 240, 0, 0.37500003f, "no clamp here: the step clamps"},
-        MouseCase{0.2f, 320, 100, 0, 0.2f, "vertical movement has no effect"},
-        MouseCase{0.2f, 250, 240, 1, 0.2f, "dropping off the lane: no steering"},
-        MouseCase{0.2f, 250, 240, 2, 0.2f, "in the pit: no steering"}));
+        MouseCase{0.0f, 310, 240, kOnLane, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
+        MouseCase{0.0f, 330, 240, kOnLane, -0.0375000015f, "10 px right: the same, negative"},
+        MouseCase{0.1f, 317, 240, kOnLane, 0.111250006f, "rounded once, not in float steps"},
+        MouseCase{0.1f, 327, 240, kOnLane, 0.0737499967f, "product not rounded on its own"},
+        MouseCase{0.3f, 300, 240, kOnLane, 0.37500003f, "no clamp here: the step clamps"},
+        MouseCase{0.2f, 320, 100, kOnLane, 0.2f, "vertical movement has no effect"},
+        MouseCase{0.2f, 250, 240, kDropping, 0.2f, "dropping off the lane: no steering"},
+        MouseCase{0.2f, 250, 240, kInPit, 0.2f, "in the pit: no steering"}));
 
 TEST_F(ControlsTest, UnreadableCursorCountsAsUnmovedAndIsStillPutBack) {
     ball.vx = 0.2f;

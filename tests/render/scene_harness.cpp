@@ -66,7 +66,7 @@ void startWorld(uint32_t seed) {
     controlState.cameraPitch = 45.0f;
     controlState.showCollisionSpheres = 0;
     controlState.stepDivisor = 1;
-    resetRack(lane::kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     publishWorld();
 }
 

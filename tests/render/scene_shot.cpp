@@ -30,7 +30,7 @@ void setView(const std::string& view) {
     if (view == "gutter") {
         ball.x = lane::kLaneHalfWidth;
         ball.z = -2.0f;
-        ball.gutter = 1;
+        ball.gutter = gutter::kPlusX;
         ball.gutterTilt = 70.0f;
         quatFromEuler(ball.orientation, -50.0f, 0.0f, 20.0f);
     }
@@ -38,8 +38,8 @@ void setView(const std::string& view) {
         ball.x = lane::kBallRestInPitX;
         ball.y = lane::kBallCentreInPit;
         ball.z = lane::kBallAgainstBackWall;
-        ball.phase = 2;
-        ball.atBackWall = 1;
+        ball.phase = phase::kInPit;
+        ball.atBackWall = flag::kOn;
     }
     if (view == "action") {
         ball.x = -3.0f;
@@ -54,7 +54,7 @@ void setView(const std::string& view) {
         tip(pins[4], -90.0f, 40.0f);
         pins[9].z = -23.5f;
         pins[9].drop = -4.0f;
-        pins[7].active = 0;
+        pins[7].active = flag::kOff;
         placeCollisionSpheres();
     }
     publishWorld();

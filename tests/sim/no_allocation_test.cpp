@@ -25,7 +25,7 @@ namespace {
 TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
     startFreshRack();
     const long before = allocations.load();
-    for (int16_t reset : {1, 0, 0}) {
+    for (int16_t reset : {rack::kFresh, rack::kNextBall, rack::kNextBall}) {
         ball.x = 1;
         ball.vz = 0.4f;
         for (int i = 0; i < 4000; ++i) stepSimulation();

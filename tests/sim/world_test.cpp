@@ -20,15 +20,15 @@ void knockAbout(PinState& p, float tilt) {
     p.y = 1;
     p.vx = 0.5f;
     p.vz = -0.25f;
-    p.offDeck = 1;
-    p.fall = 2;
+    p.offDeck = off_deck::kDropping;
+    p.fall = fall::kTwoOver;
     p.dropSpeed = 0.01f;
     p.drop = -3;
     p.tiltX = tilt;
     p.tiltZ = 0;
     p.tiltRateX = 1;
     p.tiltRateZ = -1;
-    p.touched = 1;
+    p.touched = flag::kOn;
     p.lift = 1;
     p.orientation = {0.8, 0.6, 0, 0};
 }
@@ -40,15 +40,15 @@ void expectPinReset(const PinState& p, int i) {
     EXPECT_EQ(p.y, lane::kPinStandingHeight);
     EXPECT_EQ(p.vx, 0.0f);
     EXPECT_EQ(p.vz, 0.0f);
-    EXPECT_EQ(p.offDeck, 0);
-    EXPECT_EQ(p.fall, 0);
+    EXPECT_EQ(p.offDeck, off_deck::kOnDeck);
+    EXPECT_EQ(p.fall, fall::kNone);
     EXPECT_EQ(p.dropSpeed, 0.0f);
     EXPECT_EQ(p.drop, 0.0f);
     EXPECT_EQ(p.tiltX, 0.0f);
     EXPECT_EQ(p.tiltZ, 0.0f);
     EXPECT_EQ(p.tiltRateX, 0.0f);
     EXPECT_EQ(p.tiltRateZ, 0.0f);
-    EXPECT_EQ(p.touched, 0);
+    EXPECT_EQ(p.touched, flag::kOff);
     EXPECT_EQ(p.lift, 0.0f);
     EXPECT_EQ(p.orientation.w, 1.0);
     EXPECT_EQ(p.orientation.x, 0.0);
@@ -64,20 +64,21 @@ void expectBallAtStart() {
     EXPECT_EQ(ball.x, lane::kBallStartX);
     EXPECT_EQ(ball.y, lane::kBallRadius);
     EXPECT_EQ(ball.z, lane::kBallStartZ);
-    EXPECT_EQ(ball.phase, 0);
-    EXPECT_EQ(ball.live, 1);
+    EXPECT_EQ(ball.phase, phase::kOnLane);
+    EXPECT_EQ(ball.live, flag::kOn);
     EXPECT_EQ(ball.dropSpeed, 0.0f);
     EXPECT_EQ(ball.vx, 0.0f);
     EXPECT_EQ(ball.vz, 0.0f);
-    EXPECT_EQ(ball.gutter, 0);
-    EXPECT_EQ(ball.atBackWall, 0);
+    EXPECT_EQ(ball.gutter, gutter::kNone);
+    EXPECT_EQ(ball.atBackWall, flag::kOff);
     EXPECT_EQ(ball.gutterTilt, 0.0f);
     EXPECT_EQ(ball.orientation.w, 1.0);
     EXPECT_EQ(ball.orientation.z, 0.0);
 }
 
 void throwBallAround() {
-    ball = BallState{-3, -30, -10, 2, 0, 0.05f, {0, 1, 0, 0}, 0.3f, -0.1f, 1, 1, 89};
+    ball = BallState{-3, -30, -10, phase::kInPit, flag::kOff, 0.05f, {0, 1, 0, 0},
+                     0.3f, -0.1f, gutter::kPlusX, flag::kOn, 89};
 }
 
 // How many draws the generator has made since it was seeded with 1.
@@ -101,12 +102,12 @@ TEST(Random, FollowsTheLinearCongruentialSequence) {
 TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
     seedRandom(1);
     for (PinState& p : pins) knockAbout(p, 30);
-    pins[4].active = 0;
+    pins[4].active = flag::kOff;
     throwBallAround();
-    resetRack(lane::kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].active, flag::kOn);
         EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
     }
     expectBallAtStart();
@@ -118,10 +119,10 @@ TEST(ResetRack, NextBallOnAnUntouchedRackKeepsEveryPinAndDrawsNothing) {
     seedRandom(1);
     throwBallAround();
     for (PinState& p : pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
-    resetRack(lane::kPinStandingHeight, 0);
+    resetRack(lane::kPinStandingHeight, rack::kNextBall);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].active, flag::kOn);
         EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
     }
     expectBallAtStart();
@@ -135,10 +136,10 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
         int16_t expectedActive;
         const char* why;
     } cases[] = {
-        {0, 0, 1, 1, "standing: stays"},
-        {90, 0, 1, 0, "lying: swept"},
-        {0, -1e-6f, 1, 0, "tilted by a hair, upright to the eye: swept"},
-        {0, 0, 0, 0, "removed before: stays removed"},
+        {0, 0, flag::kOn, flag::kOn, "standing: stays"},
+        {90, 0, flag::kOn, flag::kOff, "lying: swept"},
+        {0, -1e-6f, flag::kOn, flag::kOff, "tilted by a hair, upright to the eye: swept"},
+        {0, 0, flag::kOff, flag::kOff, "removed before: stays removed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -146,10 +147,10 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
         pins[3].tiltX = c.tiltX;
         pins[3].tiltZ = c.tiltZ;
         pins[3].active = c.wasActive;
-        resetRack(lane::kPinStandingHeight, 0);
+        resetRack(lane::kPinStandingHeight, rack::kNextBall);
         EXPECT_EQ(pins[3].active, c.expectedActive);
         expectPinReset(pins[3], 3);
-        EXPECT_EQ(pins[5].active, 1);
+        EXPECT_EQ(pins[5].active, flag::kOn);
     }
 }
 
@@ -157,23 +158,25 @@ TEST(ResetRack, OneStandingPinIsAllThatRemains) {
     startFreshRack();
     for (int i = 0; i < kPinCount; ++i)
         if (i != 7) knockAbout(pins[i], i % 2 ? 90.0f : -0.5f);
-    resetRack(lane::kPinStandingHeight, 0);
-    for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, i == 7 ? 1 : 0) << i;
+    resetRack(lane::kPinStandingHeight, rack::kNextBall);
+    for (int i = 0; i < kPinCount; ++i)
+        EXPECT_EQ(pins[i].active, i == 7 ? flag::kOn : flag::kOff) << i;
 }
 
 TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
-    for (int16_t asked : {0, 2, -1}) {
+    // The next ball, and values outside rack::
+    for (int16_t asked : {rack::kNextBall, int16_t{2}, int16_t{-1}}) {
         SCOPED_TRACE(asked);
         startFreshRack();
         for (int i = 0; i < kPinCount; ++i) {
             knockAbout(pins[i], 45);
-            if (i % 3 == 0) pins[i].active = 0;  // some gone, the others tilted
+            if (i % 3 == 0) pins[i].active = flag::kOff;  // some gone, the others tilted
             pins[i].yaw = 999;
         }
         seedRandom(1);
         resetRack(lane::kPinStandingHeight, asked);
         for (int i = 0; i < kPinCount; ++i) {
-            EXPECT_EQ(pins[i].active, 1);
+            EXPECT_EQ(pins[i].active, flag::kOn);
             EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
         }
     }
@@ -183,8 +186,8 @@ TEST(ResetRack, AnyValueOtherThanOneIsTheNextBall) {
     startFreshRack();
     pins[0].tiltX = 10;
     resetRack(lane::kPinStandingHeight, 2);
-    EXPECT_EQ(pins[0].active, 0);
-    EXPECT_EQ(pins[1].active, 1);
+    EXPECT_EQ(pins[0].active, flag::kOff);
+    EXPECT_EQ(pins[1].active, flag::kOn);
 }
 
 TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
@@ -222,7 +225,7 @@ TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
         startFreshRack();
         pins[2].orientation = c.orientation;
         pins[2].lift = c.lift;
-        pins[2].active = 0;  // placed whatever `active`
+        pins[2].active = flag::kOff;  // placed whatever `active`
         placeCollisionSpheres();
         for (int k = 0; k < kSpheresPerPin; ++k) {
             const Quaternion& s = pins[2].sphere[k];

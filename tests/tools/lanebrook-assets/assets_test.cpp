@@ -238,7 +238,7 @@ TEST_F(GeneratedAssets, LaneAndPitMatchTheSimulation) {
     for (const Case& c : cases) EXPECT_NEAR(firstHit(*laneModel, c.from, c.dir), c.distance, 1e-4) << c.what;
 
     // A spot on the boards (0.01 above them) under every pin of a fresh rack.
-    resetRack(lane::kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     for (const PinState& pin : pins)
         EXPECT_NEAR(firstHit(*laneModel, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4) << pin.x << ", " << pin.z;
 }

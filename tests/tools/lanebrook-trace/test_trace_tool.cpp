@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sim/lane_geometry.h"
+#include "sim/world.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
 
 namespace {
@@ -78,7 +79,8 @@ std::vector<JsonValue> worldLines(const std::string& out) {
 }
 
 bool pinDown(const JsonValue& pin) {
-    return pin["active"].number == 0 || pin["tiltX"].number != 0 || pin["tiltZ"].number != 0;
+    return pin["active"].number == flag::kOff || pin["tiltX"].number != 0 ||
+           pin["tiltZ"].number != 0;
 }
 
 int pinsDown(const JsonValue& world) {
@@ -91,7 +93,8 @@ int pinsDown(const JsonValue& world) {
 bool untouched(const JsonValue& pin, const lane::Spot& spot) {
     for (const char* field : {"vx", "vz", "tiltX", "tiltZ", "tiltRateX", "tiltRateZ", "drop"})
         if (pin[field].number != 0) return false;
-    return pin["x"].number == spot.x && pin["z"].number == spot.z && pin["active"].number == 1;
+    return pin["x"].number == spot.x && pin["z"].number == spot.z &&
+           pin["active"].number == flag::kOn;
 }
 
 // --- Errors: exit 2, a "line N: ..." message, and nothing run ---------------------------------
@@ -213,7 +216,7 @@ TEST_F(TraceTool, AThrowIntoThePocketKnocksMostPinsDown) {
     ASSERT_EQ(r.status, 0) << r.err;
     const JsonValue end = worldLines(r.out).back();
     EXPECT_GE(pinsDown(end), 8);
-    EXPECT_EQ(end["ball"]["phase"].number, 2) << "the ball lies in the pit";
+    EXPECT_EQ(end["ball"]["phase"].number, phase::kInPit) << "the ball lies in the pit";
 }
 
 TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
@@ -229,8 +232,8 @@ TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
         }
     }
     const JsonValue& ball = lines.back()["ball"];
-    EXPECT_EQ(ball["gutter"].number, 1);
-    EXPECT_EQ(ball["phase"].number, 2);
+    EXPECT_EQ(ball["gutter"].number, gutter::kPlusX);
+    EXPECT_EQ(ball["phase"].number, phase::kInPit);
     EXPECT_EQ(ball["y"].number, lane::kBallCentreInPit);
 }
 
@@ -255,7 +258,7 @@ TEST_P(TraceToolNextBall, KeepsOnlyTheStandingPins) {
     ASSERT_GE(down, GetParam().downBeforeAtLeast);
     for (int i = 0; i < 10; ++i) {
         const bool stays = down == 10 || !pinDown(before["pins"][i]);
-        EXPECT_EQ(after["pins"][i]["active"].number, stays ? 1 : 0) << "pin " << i;
+        EXPECT_EQ(after["pins"][i]["active"].number, stays ? flag::kOn : flag::kOff) << "pin " << i;
         if (stays) {
             EXPECT_TRUE(untouched(after["pins"][i], lane::kRackSpots[i])) << "pin " << i;
         }
