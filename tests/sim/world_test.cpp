@@ -93,10 +93,17 @@ int drawsSinceSeed1() {
 TEST(Random, FollowsTheLinearCongruentialSequence) {
     seedRandom(1);
     for (int expected : kDrawsFromSeed1) EXPECT_EQ(drawRandom(), expected);
-    seedRandom(0);
-    EXPECT_EQ(drawRandom(), 2531011 >> 16);
-    seedRandom(0xFFFFFFFFu);  // wraps modulo 2^32: (2^32 - 1) * 214013 + 2531011
-    EXPECT_EQ(drawRandom(), static_cast<int>(((0xFFFFFFFFu * 214013u + 2531011u) >> 16) & 0x7FFF));
+    // The first draw after the edge seeds, worked by hand. Seed 0: the state becomes 2531011
+    // = 38 * 65536 + 40643, so 38. Seed 2^32 - 1 is -1 modulo 2^32: the state becomes
+    // 2531011 - 214013 = 2316998 = 35 * 65536 + 23238, so 35 (it wraps, never overflows).
+    struct EdgeSeed {
+        uint32_t seed;
+        int firstDraw;
+    } edges[] = {{0, 38}, {0xFFFFFFFFu, 35}};
+    for (const EdgeSeed& c : edges) {
+        seedRandom(c.seed);
+        EXPECT_EQ(drawRandom(), c.firstDraw) << "seed " << c.seed;
+    }
 }
 
 TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
