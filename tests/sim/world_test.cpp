@@ -204,15 +204,26 @@ TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
     EXPECT_EQ(e0.x, 0.0);
     EXPECT_EQ(e0.y, 4.0);
     EXPECT_EQ(e0.z, 0.0);
-    for (int i : {1, 45, 89}) {
-        SCOPED_TRACE(i);
-        const double r = i * 3.14159265358979323846 / 180.0;
-        const Quaternion& e = gutterPathTable.entry[i];
+    // Entry i is (1, 0, 4, 0) turned 2i degrees about z, (cos i, -4 sin i, 4 cos i, sin i) as
+    // (w, x, y, z), less the drifts 0.0075 i in x and 0.01 i in y. Worked out independently to
+    // ten places: sin 1 = cos 89 = 0.0174524064, cos 1 = sin 89 = 0.9998476952,
+    // sin 45 = cos 45 = 0.7071067812.
+    struct Entry {
+        int i;
+        double w, x, y, z;
+    } entries[] = {
+        {1, 0.9998476952, -0.0773096257, 3.9893907806, 0.0174524064},
+        {45, 0.7071067812, -3.1659271247, 2.3784271247, 0.7071067812},
+        {89, 0.0174524064, -4.6668907806, -0.8201903743, 0.9998476952},
+    };
+    for (const Entry& c : entries) {
+        SCOPED_TRACE(c.i);
+        const Quaternion& e = gutterPathTable.entry[c.i];
         // The degree constant and the drift constants are float32: a few 1e-8 off the ideal.
-        EXPECT_NEAR(e.x, -4 * std::sin(r) - i * 0.0075, 1e-6);
-        EXPECT_NEAR(e.y, 4 * std::cos(r) - i * 0.01, 1e-6);
-        EXPECT_NEAR(e.w, std::cos(r), 1e-7);
-        EXPECT_NEAR(e.z, std::sin(r), 1e-7);
+        EXPECT_NEAR(e.w, c.w, 1e-7);
+        EXPECT_NEAR(e.x, c.x, 1e-6);
+        EXPECT_NEAR(e.y, c.y, 1e-6);
+        EXPECT_NEAR(e.z, c.z, 1e-7);
     }
 }
 
