@@ -11,6 +11,7 @@
 #include "assets.h"
 #include "model/model.h"
 #include "platform/bmp_decoder.h"
+#include "scene_geometry.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "temp_folder.h"
@@ -131,7 +132,7 @@ TEST_F(GeneratedAssets, PinStandsOnItsBaseWithARegulationProfile) {
             widest.add(std::hypot(p[0], p[2]));
         }
         EXPECT_NEAR(height.lo, -origin, 1e-5);
-        EXPECT_NEAR(height.hi, 15.0 - origin, 1e-5);
+        EXPECT_NEAR(height.hi, geo::kPinHeight - origin, 1e-5);
         EXPECT_NEAR(widest.hi, 2.383, 0.01);
         for (const Case& c : cases) {
             // Across the outline at this height: a ray from the axis outward.
