@@ -1,6 +1,7 @@
 // stepSimulation per step, from a few states of the world. Goal: well under 10 us per step.
 #include <benchmark/benchmark.h>
 
+#include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/step.h"
 #include "sim/world.h"
@@ -33,7 +34,7 @@ void restore(const SavedWorld& w) {
 SavedWorld throwAtHeadPin(int stepsAfterContact) {
     seedRandom(1);
     buildGutterPathTable();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     ball.x = 1;
     ball.z = 16.3f;  // its sphere meets the head pin's base in the first step
     ball.vz = 0.4f;

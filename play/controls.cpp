@@ -5,21 +5,17 @@
 
 #include "play/control_state.h"
 #include "play/world_setup.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
 
 ScreenCursor* controlsCursor = nullptr;
 
-constexpr float kPinHeight = 7.5f;
-constexpr int16_t kFreshRack = 1;
-constexpr int16_t kNextBall = 0;
-
 // Leftward mouse pixels to lateral ball velocity: two float32 factors, applied in double.
 constexpr float kMouseScale = 0.15f;
 constexpr float kMouseToVelocity = 0.025f;
 constexpr float kThrowSpeed = 0.4f;
-constexpr float kBallStartZ = 20.0f;    // resetRack's start: the ball was never thrown
 constexpr float kBallPastLaneZ = -20.0f;  // beyond it a click brings the next ball
 
 constexpr float kPitchStep = 0.1f;
@@ -43,7 +39,7 @@ void sampleMouse() {
     // 32-bit two's complement difference, without signed overflow for far-off readings.
     const auto dx = static_cast<int32_t>(static_cast<uint32_t>(kCursorHomeX) -
                                          static_cast<uint32_t>(x));
-    if (ball.phase == 0) {
+    if (ball.phase == phase::kOnLane) {
         ball.vx = static_cast<float>(static_cast<double>(ball.vx) +
                                      static_cast<double>(dx) * static_cast<double>(kMouseScale) *
                                          static_cast<double>(kMouseToVelocity));
@@ -81,7 +77,8 @@ void resetOnReturnPress() {
         return;
     }
     if (controlState.resetKeyLatch != 0) return;
-    resetRack(kPinHeight, ball.z == kBallStartZ ? kFreshRack : kNextBall);
+    const bool neverThrown = ball.z == lane::kBallStartZ;  // still on its start spot
+    resetRack(lane::kPinStandingHeight, neverThrown ? rack::kFresh : rack::kNextBall);
     controlState.showCollisionSpheres = 0;
     controlState.resetKeyLatch = 1;
 }
@@ -116,7 +113,7 @@ void advanceRepeat(int16_t& repeat) {
 void answerClicks() {
     if (controlState.leftClicked != 0) {
         if (ball.z < kBallPastLaneZ) {
-            resetRack(kPinHeight, kNextBall);
+            resetRack(lane::kPinStandingHeight, rack::kNextBall);
             controlState.showCollisionSpheres = 0;
         } else {
             ball.vz = kThrowSpeed;
@@ -124,7 +121,7 @@ void answerClicks() {
         controlState.leftClicked = 0;
     }
     if (controlState.rightClicked != 0) {
-        resetRack(kPinHeight, kFreshRack);
+        resetRack(lane::kPinStandingHeight, rack::kFresh);
         controlState.showCollisionSpheres = 0;
         controlState.rightClicked = 0;
     }

@@ -2,12 +2,12 @@
 #include "play/world_setup.h"
 
 #include "play/control_state.h"
+#include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/world.h"
 
 namespace {
 
-constexpr float kPinStandingHeight = 7.5f;
 constexpr float kStartPitch = 45.0f;  // degrees
 
 void clearKeyLatches() {
@@ -27,6 +27,6 @@ void setUpWorld(uint32_t seed, ScreenCursor& cursor) {
     controlState.tickCount = 0;
     controlState.stepDivisor = 1;
     controlState.cameraPitch = kStartPitch;
-    resetRack(kPinStandingHeight, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     controlState.showCollisionSpheres = 0;
 }

@@ -8,19 +8,20 @@
 
 #include "math/gl_rotate_quat.h"
 #include "model/scene_models.h"
+#include "sim/lane_geometry.h"
 
 namespace {
 
 // A pin model's origin is 7.5 above its base; it tips about the base.
-constexpr float kPinPivotBelowOrigin = 7.5f;
+constexpr float kPinPivotBelowOrigin = lane::kPinStandingHeight;
 // The camera: 75 back along the lane and 1 up, looking at the lane's origin across from the ball.
 constexpr double kEyeHeight = 1.0;
 constexpr double kEyeDistance = 75.0;
 // The shine is made for the start-up pitch; on the lane it turns back by any other pitch.
 constexpr float kShinePitch = 45.0f;
 constexpr float kShineTurnPerX = 0.5f;
-constexpr double kBallRadius = 4.0;
-constexpr float kGutterShadowX = 25.5f;
+constexpr double kBallRadius = static_cast<double>(lane::kBallRadius);
+constexpr float kGutterShadowX = lane::kGutterCentre;
 // The lane's surface is drawn a little below the shadows, which lie at height 0.
 constexpr float kLaneDrop = -0.1f;
 
@@ -37,7 +38,7 @@ void turnAboutBase(const Quaternion& q) {
 
 void drawPins(const PinSnapshot& world) {
     for (const PinState& pin : world.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y), 0.0f);
         glTranslatef(pin.x, 0.0f, pin.z);
@@ -50,7 +51,7 @@ void drawPins(const PinSnapshot& world) {
 
 void drawCollisionSpheres(const PinSnapshot& world) {
     for (const PinState& pin : world.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);  // sphere heights already include the lift
         for (int k = 0; k < kSpheresPerPin; ++k) {
@@ -67,7 +68,7 @@ void drawCollisionSpheres(const PinSnapshot& world) {
 // Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
 void drawPinShadows(const PinSnapshot& world) {
     for (const PinState& pin : world.pins) {
-        if (pin.active != 1) continue;
+        if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);
         glScalef(1.0f, 0.0f, 1.0f);
@@ -106,7 +107,7 @@ int gutterStage(float tilt) {
 // that gutter's floor.
 void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath) {
     const Quaternion& e = gutterPath.entry[gutterStage(b.gutterTilt)];
-    const double x = b.gutter == 1 ? b.x - e.x : b.x + e.x;
+    const double x = b.gutter == gutter::kPlusX ? b.x - e.x : b.x + e.x;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(b.y + e.y - kBallRadius), b.z);
     glPushMatrix();
@@ -117,7 +118,7 @@ void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath) {
     if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
     glPopMatrix();
     glPushMatrix();
-    glTranslatef(b.gutter == 1 ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
+    glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
     drawModel(sceneModels.gutterShadow);
     glPopMatrix();
 }
@@ -136,8 +137,8 @@ void drawScene(const FrameView& frame) {
     drawPins(frame.world);
     if (frame.showCollisionSpheres) drawCollisionSpheres(frame.world);
     drawPinShadows(frame.world);
-    if (b.live == 1) {
-        if (b.gutter == 0)
+    if (b.live == flag::kOn) {
+        if (b.gutter == gutter::kNone)
             drawBallOnLane(b, pitch);
         else if (frame.gutterPath != nullptr)
             drawBallInGutter(b, *frame.gutterPath);

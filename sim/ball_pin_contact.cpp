@@ -2,14 +2,14 @@
 #include <cmath>
 
 #include "sim/contacts.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
 
-constexpr float kBallRadius = 4.0f;
-constexpr float kBodyRadius = 2.5f;  // spheres 0 and 1
-constexpr float kHeadRadius = 1.5f;  // spheres 2 and 3: a contact there does not tip the pin
-constexpr float kRadius[kSpheresPerPin] = {kBodyRadius, kBodyRadius, kHeadRadius, kHeadRadius};
+// A contact with spheres 2 and 3, the neck and the head, does not tip the pin.
+constexpr float kRadius[kSpheresPerPin] = {lane::kBodySphereRadius, lane::kBodySphereRadius,
+                                           lane::kHeadSphereRadius, lane::kHeadSphereRadius};
 constexpr float kBallShareOfPush = 0.25f;
 constexpr double kSpeedScale = 4.0 / 11.0;
 constexpr float kLying = 90.0f;
@@ -62,11 +62,11 @@ int deepestSphere(float o0, float o1, float o2, float o3) {
 }
 
 double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, double speed) {
-    const double o = sphereOverlap(ball.x, ball.y, ball.z, kBallRadius, cx, cy, cz, r);
+    const double o = sphereOverlap(ball.x, ball.y, ball.z, lane::kBallRadius, cx, cy, cz, r);
     if (o == 0.0) return 0.0;
     PinState& p = pins[pin];
     // The sum of the radii stands in for the distance between the centres.
-    const float s = static_cast<float>(o / (static_cast<double>(r) + kBallRadius));
+    const float s = static_cast<float>(o / (static_cast<double>(r) + lane::kBallRadius));
     const double dx = static_cast<double>(p.x) - ball.x;
     const double dz = static_cast<double>(p.z) - ball.z;
     const double m = std::fabs(dx) > std::fabs(dz) ? std::fabs(dx) : std::fabs(dz);
@@ -75,7 +75,7 @@ double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, d
     if (p.x != ball.x) pushAcross(p, cx, s, static_cast<float>(dx / m * speed));
     if (p.z != ball.z) pushAlong(p, cz, s, static_cast<float>(dz / m * speed));
     const bool lying = std::fabs(p.tiltX) == kLying || std::fabs(p.tiltZ) == kLying;
-    if (!lying && r != kHeadRadius) {
+    if (!lying && r != lane::kHeadSphereRadius) {
         p.tiltRateX = static_cast<float>(static_cast<double>(p.tiltRateX) - p.vz);
         p.tiltRateZ = static_cast<float>(static_cast<double>(p.tiltRateZ) + p.vx);
     }
@@ -87,21 +87,21 @@ void strikePinsWithBall() {
     const double speed =
         (std::fabs(static_cast<double>(ball.vx)) + std::fabs(static_cast<double>(ball.vz))) *
         kSpeedScale;
-    if (ball.live != 1) return;
+    if (ball.live != flag::kOn) return;
     // A ball in a gutter runs in its channel (drawn along the gutter path), out of reach of
     // every pin; only its x is held at the lane's edge, where its sphere would still overlap
     // the corner pin's at x +-18 and knock that pin over from across the gutter's rim.
-    if (ball.gutter != 0) return;
+    if (ball.gutter != gutter::kNone) return;
     for (int j = 0; j < kPinCount; ++j) {
         const PinState& p = pins[j];
-        if (p.active != 1) continue;
+        if (p.active != flag::kOn) continue;
         float cx[kSpheresPerPin], cy[kSpheresPerPin], cz[kSpheresPerPin], o[kSpheresPerPin];
         for (int k = 0; k < kSpheresPerPin; ++k) {
             cx[k] = static_cast<float>(p.x + p.sphere[k].x);
             cy[k] = static_cast<float>(p.sphere[k].y);
             cz[k] = static_cast<float>(p.z + p.sphere[k].z);
-            o[k] = static_cast<float>(sphereOverlap(ball.x, ball.y, ball.z, kBallRadius, cx[k],
-                                                    cy[k], cz[k], kRadius[k]));
+            o[k] = static_cast<float>(sphereOverlap(ball.x, ball.y, ball.z, lane::kBallRadius,
+                                                    cx[k], cy[k], cz[k], kRadius[k]));
         }
         const int n = deepestSphere(o[0], o[1], o[2], o[3]);
         if (n > 0)

@@ -3,13 +3,12 @@
 
 #include <cmath>
 
+#include "sim/lane_geometry.h"
+
 namespace {
 
 constexpr float kSlideDamping = 0.995f;
-constexpr float kSideWall = 30.0f;
 constexpr float kSideWallRebound = -0.95f;
-constexpr float kPitBack = -36.0f;
-constexpr double kDeckEdge = -22.5;
 constexpr float kEdgePullOneSphere = 0.00025f;   // only the base sphere hangs over the edge
 constexpr float kEdgePullTwoSpheres = 0.00075f;  // the two lower spheres hang over the edge
 constexpr float kDropGrowth = 0.0005f;
@@ -29,7 +28,7 @@ void slideAcross(PinState& p) {
     if (p.vx == 0.0f) return;
     p.x = plus(p.x, p.vx);
     p.vx = scaled(p.vx, kSlideDamping);
-    if (p.x < -kSideWall || p.x > kSideWall) {
+    if (p.x < -lane::kSideWall || p.x > lane::kSideWall) {
         // Stepped back once with the reversed velocity; not clamped to the wall.
         p.vx = scaled(p.vx, kSideWallRebound);
         p.x = plus(p.x, p.vx);
@@ -40,16 +39,16 @@ void slideAlong(PinState& p) {
     if (p.vz == 0.0f) return;
     p.z = plus(p.z, p.vz);
     p.vz = scaled(p.vz, kSlideDamping);
-    if (p.z < kPitBack) {
-        p.z = kPitBack;
+    if (p.z < lane::kBackWall) {
+        p.z = lane::kBackWall;
         p.vz = 0.0f;
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     }
 }
 
 // The sphere offsets are those placed at the end of the previous step; z is the new one.
 bool beyondDeckEdge(const PinState& p, int k) {
-    return static_cast<double>(p.z) + p.sphere[k].z < kDeckEdge;
+    return static_cast<double>(p.z) + p.sphere[k].z < static_cast<double>(lane::kDeckEdge);
 }
 
 void testDeckEdge(PinState& p) {
@@ -57,13 +56,13 @@ void testDeckEdge(PinState& p) {
     const bool b1 = beyondDeckEdge(p, 1);
     const bool b2 = beyondDeckEdge(p, 2);
     if (b0 && b1 && b2) {
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     } else if (b0 && b1) {
-        p.fall = 2;
+        p.fall = fall::kTwoOver;
         p.vz = minus(p.vz, kEdgePullTwoSpheres);
-        p.offDeck = 1;
+        p.offDeck = off_deck::kDropping;
     } else if (b0) {
-        p.fall = 1;
+        p.fall = fall::kBaseOver;
         p.vz = minus(p.vz, kEdgePullOneSphere);
     }
 }
@@ -72,8 +71,8 @@ void dropIntoPit(PinState& p) {
     p.drop = minus(p.drop, p.dropSpeed);
     p.dropSpeed = plus(p.dropSpeed, kDropGrowth);
     if (p.drop < kGoneBelow) {
-        p.active = 0;
-        p.offDeck = 2;
+        p.active = flag::kOff;
+        p.offDeck = off_deck::kGone;
     }
 }
 
@@ -97,19 +96,19 @@ void limitTilt(float& tilt, float& turn, PinState& p) {
 void slidePin(PinState& p) {
     slideAcross(p);
     slideAlong(p);
-    if (p.offDeck == 0)
+    if (p.offDeck == off_deck::kOnDeck)
         testDeckEdge(p);
-    else if (p.offDeck == 1)
+    else if (p.offDeck == off_deck::kDropping)
         dropIntoPit(p);
     // `fall` is never cleared: a pin over the edge keeps turning back until the next rack.
-    if (p.fall == 1)
+    if (p.fall == fall::kBaseOver)
         quatReduceTilt(p.orientation, kTurnBackOneSphere);
-    else if (p.fall == 2)
+    else if (p.fall == fall::kTwoOver)
         quatReduceTilt(p.orientation, kTurnBackTwoSpheres);
 }
 
 void tiltPin(PinState& p) {
-    const float g = p.touched != 0 ? kTiltGrowthTouched : kTiltGrowthFree;
+    const float g = p.touched != flag::kOff ? kTiltGrowthTouched : kTiltGrowthFree;
     // The orientation turns by the rates as they stood before growing.
     float turnX = p.tiltRateX;
     float turnZ = p.tiltRateZ;
@@ -135,5 +134,5 @@ void tiltPins() {
 }
 
 void clearContactFlags() {
-    for (PinState& p : pins) p.touched = 0;
+    for (PinState& p : pins) p.touched = flag::kOff;
 }

@@ -2,12 +2,14 @@
 #include <cmath>
 
 #include "sim/contacts.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
 
 // Between pins the head sphere counts as wide as the body; only the neck is narrow.
-constexpr float kRadius[kSpheresPerPin] = {2.5f, 2.5f, 1.5f, 2.5f};
+constexpr float kRadius[kSpheresPerPin] = {lane::kBodySphereRadius, lane::kBodySphereRadius,
+                                           lane::kHeadSphereRadius, lane::kBodySphereRadius};
 constexpr double kSpeedScale = 4.0 / 9.0;
 constexpr float kPushShare = 0.55f;  // each pin takes this share of the push
 constexpr double kOwnSpeedShare = 0.25;
@@ -61,7 +63,8 @@ Box boxAround(const Centre (&c)[kSpheresPerPin]) {
 // False when the two boxes are more than the largest reach apart on some axis: then no pair
 // of the pins' spheres can overlap.
 bool boxesMeet(const Box& a, const Box& b) {
-    constexpr double kLargestReach = 5.0 + 1e-3;  // two radii of 2.5, and a margin
+    // Two of the largest radii, and a margin.
+    constexpr double kLargestReach = 2.0 * lane::kBodySphereRadius + 1e-3;
     // Differences of floats are exact in double, wherever the pins have strayed.
     auto apart = [](float lo, float hi) { return static_cast<double>(lo) - hi > kLargestReach; };
     return !(apart(b.loX, a.hiX) || apart(a.loX, b.hiX) || apart(b.loZ, a.hiZ) ||
@@ -126,8 +129,8 @@ void resolvePinPinContact(int16_t a, int16_t b) {
     PinState& pb = pins[b];
     const Overlap best = deepestOverlap(pa, pb);
     if (!(best.depth > 0.0f)) return;
-    pa.touched = 1;
-    pb.touched = 1;
+    pa.touched = flag::kOn;
+    pb.touched = flag::kOn;
     const float k = static_cast<float>(best.depth / (static_cast<double>(best.ra) + best.rb));
     const double sA = speedMeasure(pa);
     const double sB = speedMeasure(pb);
@@ -146,9 +149,9 @@ void resolvePinPinContact(int16_t a, int16_t b) {
 void resolvePinPairs() {
     // The active flags are read afresh at every test.
     for (int j = 0; j < kPinCount; ++j) {
-        if (pins[j].active != 1) continue;
+        if (pins[j].active != flag::kOn) continue;
         for (int k = 0; k < kPinCount; ++k) {
-            if (k != j && pins[k].active == 1)
+            if (k != j && pins[k].active == flag::kOn)
                 resolvePinPinContact(static_cast<int16_t>(j), static_cast<int16_t>(k));
         }
     }

@@ -118,7 +118,7 @@ struct Stray {
 
     void take() {
         for (const PinState& p : pins) {
-            if (p.active != 1) continue;
+            if (p.active != flag::kOn) continue;
             largestAbsX = std::fmax(largestAbsX, std::fabs(p.x));
             lowestZ = std::fmin(lowestZ, p.z);
             highestZ = std::fmax(highestZ, p.z);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "sim/lane_geometry.h"
 #include "tests/play/controls_test_world.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kTiltedPin = 3;
 
 // A pin knocked askew, so that a next-ball reset sweeps it away and a fresh rack does not.
 void tiltOnePin() { pins[kTiltedPin].tiltX = 10.0f; }
-bool tiltedPinSweptAway() { return pins[kTiltedPin].active == 0; }
+bool tiltedPinSweptAway() { return pins[kTiltedPin].active == flag::kOff; }
 
 // --- Press keys: one effect per press, however long the key is held -----------------------
 
@@ -33,7 +34,7 @@ TEST_F(ControlsTest, HoldingReturnResetsOnce) {
     hold(vk::kReturn);
     ball.z = 5.0f;
     runControls(1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     ball.z = 5.0f;  // still held: no second reset
     runControls(10);
     EXPECT_EQ(ball.z, 5.0f);
@@ -41,7 +42,7 @@ TEST_F(ControlsTest, HoldingReturnResetsOnce) {
     runControls(1);
     hold(vk::kReturn);
     runControls(1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
 }
 
 // --- Arrows: once per press, then every 250 ticks while held ------------------------------
@@ -193,12 +194,12 @@ TEST_F(ControlsTest, ReturnBeforeTheThrowSetsUpAFreshRack) {
 TEST_F(ControlsTest, ReturnOnceTheBallMovedBringsTheNextBall) {
     tiltOnePin();
     controlState.showCollisionSpheres = 1;
-    ball.z = std::nextafter(20.0f, 0.0f);  // only exactly 20 counts as never thrown
+    ball.z = std::nextafter(lane::kBallStartZ, 0.0f);  // only the start spot is unthrown
     hold(vk::kReturn);
     runControls(1);
     EXPECT_TRUE(tiltedPinSweptAway());
-    EXPECT_EQ(pins[0].active, 1);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(pins[0].active, flag::kOn);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
 }
 
@@ -222,7 +223,7 @@ TEST_F(ControlsTest, LeftClickBeyondTheLaneBringsTheNextBallWithoutThrowing) {
     controlState.leftClicked = 1;
     runControls(1);
     EXPECT_TRUE(tiltedPinSweptAway());
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.vz, 0.0f) << "the click must not also throw";
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
     EXPECT_EQ(controlState.leftClicked, 0);
@@ -236,7 +237,7 @@ TEST_F(ControlsTest, RightClickSetsUpAFreshRack) {
     runControls(1);
     EXPECT_FALSE(tiltedPinSweptAway());
     EXPECT_EQ(pins[kTiltedPin].tiltX, 0.0f);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(controlState.showCollisionSpheres, 0);
     EXPECT_EQ(controlState.rightClicked, 0);
 }
@@ -255,6 +256,10 @@ void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.why; }
 
 class MouseSteering : public ControlsTest, public ::testing::WithParamInterface<MouseCase> {};
 
+using phase::kDropping;
+using phase::kInPit;
+using phase::kOnLane;
+
 TEST_P(MouseSteering, ChangesVxAndPutsTheCursorBack) {
     const MouseCase& c = GetParam();
     ball.vx = c.startVx;
@@ -271,14 +276,14 @@ TEST_P(MouseSteering, ChangesVxAndPutsTheCursorBack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MouseSteering,
     ::testing::Values(
-        MouseCase{0.0f, 310, 240, 0, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
-        MouseCase{0.0f, 330, 240, 0, -0.0375000015f, "10 px right: the same, negative"},
-        MouseCase{0.1f, 317, 240, 0, 0.111250006f, "rounded once, not in float steps"},
-        MouseCase{0.1f, 327, 240, 0, 0.0737499967f, "product not rounded on its own"},
-        MouseCase{0.3f, 300, 240, 0, 0.37500003f, "no clamp here: the step clamps"},
-        MouseCase{0.2f, 320, 100, 0, 0.2f, "vertical movement has no effect"},
-        MouseCase{0.2f, 250, 240, 1, 0.2f, "dropping off the lane: no steering"},
-        MouseCase{0.2f, 250, 240, 2, 0.2f, "in the pit: no steering"}));
+        MouseCase{0.0f, 310, 240, kOnLane, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
+        MouseCase{0.0f, 330, 240, kOnLane, -0.0375000015f, "10 px right: the same, negative"},
+        MouseCase{0.1f, 317, 240, kOnLane, 0.111250006f, "rounded once, not in float steps"},
+        MouseCase{0.1f, 327, 240, kOnLane, 0.0737499967f, "product not rounded on its own"},
+        MouseCase{0.3f, 300, 240, kOnLane, 0.37500003f, "no clamp here: the step clamps"},
+        MouseCase{0.2f, 320, 100, kOnLane, 0.2f, "vertical movement has no effect"},
+        MouseCase{0.2f, 250, 240, kDropping, 0.2f, "dropping off the lane: no steering"},
+        MouseCase{0.2f, 250, 240, kInPit, 0.2f, "in the pit: no steering"}));
 
 TEST_F(ControlsTest, UnreadableCursorCountsAsUnmovedAndIsStillPutBack) {
     ball.vx = 0.2f;

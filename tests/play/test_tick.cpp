@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "play/tick.h"
+#include "sim/lane_geometry.h"
 #include "tests/play/controls_test_world.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(TickTest, ResetByTheControlsComesBeforeTheSameTicksStep) {
     ball.z = -25.0f;
     controlState.leftClicked = 1;  // beyond the lane: next ball, then this tick's step
     onTimerTick();
-    EXPECT_EQ(ball.z, 20.0f);  // the fresh ball is at rest: the step leaves it there
+    EXPECT_EQ(ball.z, lane::kBallStartZ);  // the fresh ball is at rest: the step leaves it there
     EXPECT_EQ(ball.vz, 0.0f);
 }
 

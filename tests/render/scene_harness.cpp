@@ -15,6 +15,7 @@
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "render/scene.h"
+#include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
@@ -68,7 +69,7 @@ void startWorld(uint32_t seed) {
     controlState.cameraPitch = 45.0f;
     controlState.showCollisionSpheres = 0;
     controlState.stepDivisor = 1;
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     publishWorld();
 }
 

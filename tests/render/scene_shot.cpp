@@ -9,6 +9,7 @@
 
 #include "play/control_state.h"
 #include "scene_harness.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 
 namespace {
@@ -27,18 +28,18 @@ void tip(PinState& pin, float tiltX, float tiltZ) {
 void setView(const std::string& view) {
     if (view == "spheres") controlState.showCollisionSpheres = 1;
     if (view == "gutter") {
-        ball.x = 21.0f;
+        ball.x = lane::kLaneHalfWidth;
         ball.z = -2.0f;
-        ball.gutter = 1;
+        ball.gutter = gutter::kPlusX;
         ball.gutterTilt = 70.0f;
         quatFromEuler(ball.orientation, -50.0f, 0.0f, 20.0f);
     }
     if (view == "pit") {
-        ball.x = 25.0f;
-        ball.y = -10.0f;
-        ball.z = -32.0f;
-        ball.phase = 2;
-        ball.atBackWall = 1;
+        ball.x = lane::kBallRestInPitX;
+        ball.y = lane::kBallCentreInPit;
+        ball.z = lane::kBallAgainstBackWall;
+        ball.phase = phase::kInPit;
+        ball.atBackWall = flag::kOn;
     }
     if (view == "action") {
         ball.x = -3.0f;
@@ -53,7 +54,7 @@ void setView(const std::string& view) {
         tip(pins[4], -90.0f, 40.0f);
         pins[9].z = -23.5f;
         pins[9].drop = -4.0f;
-        pins[7].active = 0;
+        pins[7].active = flag::kOff;
         placeCollisionSpheres();
     }
     publishWorld();

@@ -11,6 +11,7 @@
 #include "play/control_state.h"
 #include "render/scene.h"
 #include "scene_harness.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "temp_dir.h"
 
@@ -86,7 +87,7 @@ std::string SceneDrawing::setupError_;
 
 // Only the value 1 shows the spheres; every other value draws the same frame as 0.
 TEST_F(SceneDrawing, CollisionSpheresShowOnlyWhenTheSwitchIsOne) {
-    ball.live = 0;  // nothing but the spheres in marker colours
+    ball.live = flag::kOff;  // nothing but the spheres in marker colours
     controlState.showCollisionSpheres = 0;
     const Frame hidden = draw();
     EXPECT_EQ(countWhere(hidden, isMarker), 0);
@@ -98,11 +99,11 @@ TEST_F(SceneDrawing, CollisionSpheresShowOnlyWhenTheSwitchIsOne) {
     EXPECT_GT(countWhere(draw(), isMarker), 500);
 }
 
-// A pin whose active is anything but 1 leaves no body, no spheres and no shadow: the frame
-// is the one drawn with that pin far out of sight. Spheres are on so they would show.
+// A pin whose active is anything but flag::kOn leaves no body, no spheres and no shadow: the
+// frame is the one drawn with that pin far out of sight. Spheres are on so they would show.
 TEST_F(SceneDrawing, APinThatIsNotActiveLeavesNoTrace) {
     controlState.showCollisionSpheres = 1;
-    ball.live = 0;
+    ball.live = flag::kOff;
     // The head pin lying across the lane, so its shadow reaches well beyond its body.
     pins[0].tiltZ = 90.0f;
     quatFromEuler(pins[0].orientation, 0.0f, 0.0f, 90.0f);
@@ -113,13 +114,13 @@ TEST_F(SceneDrawing, APinThatIsNotActiveLeavesNoTrace) {
     const Frame absent = draw();
     ASSERT_FALSE(shown == absent) << "the head pin should be visible";
     pins[0].x = 0.0f;
-    for (int16_t value : {0, 2, -1}) {
+    for (int16_t value : {flag::kOff, int16_t{2}, int16_t{-1}}) {
         pins[0].active = value;
         EXPECT_TRUE(draw() == absent) << "active " << value;
     }
 }
 
-// A ball whose live is not 1 is drawn nowhere (body, shine, either shadow), whatever its
+// A ball whose live is not flag::kOn is drawn nowhere (body, shine, either shadow), whatever its
 // other fields: the frame is the one with the ball buried far below the floor. The lane is
 // still drawn, from a camera across from the ball's x.
 TEST_F(SceneDrawing, ABallThatIsNotLiveIsNotDrawnButTheCameraFollowsIt) {
@@ -127,19 +128,19 @@ TEST_F(SceneDrawing, ABallThatIsNotLiveIsNotDrawnButTheCameraFollowsIt) {
     ball.y = -1000.0f;
     const Frame absent = draw();
     ASSERT_FALSE(shown == absent) << "the ball should be visible";
-    ball.y = 4.0f;
-    for (int16_t value : {0, 2, -1}) {
+    ball.y = lane::kBallRadius;
+    for (int16_t value : {flag::kOff, int16_t{2}, int16_t{-1}}) {
         ball.live = value;
         EXPECT_TRUE(draw() == absent) << "live " << value;
     }
-    ball.live = 0;
-    ball.gutter = 1;  // a ball in a gutter has its own shadow: not drawn either
+    ball.live = flag::kOff;
+    ball.gutter = gutter::kPlusX;  // a ball in a gutter has its own shadow: not drawn either
     ball.gutterTilt = 40.0f;
     EXPECT_TRUE(draw() == absent);
 
     // The rack is symmetric about x 0: its pins sit mid-picture when the camera is at 0,
     // and move the other way when the (unseen) ball moves across.
-    ball.gutter = 0;
+    ball.gutter = gutter::kNone;
     double column[3];
     const float xs[3] = {-10.0f, 0.0f, 10.0f};
     for (int i = 0; i < 3; ++i) {
@@ -177,13 +178,13 @@ TEST_F(SceneDrawing, TheGutterShadowLiesInTheGutterOfTheBallsSide) {
     ball.x = 0.0f;  // keeps the camera midway, so both gutters are in the picture
     ball.z = 0.0f;
     ball.gutterTilt = 89.0f;
-    ball.gutter = 1;
+    ball.gutter = gutter::kPlusX;
     const Frame plusSide = draw();
-    ball.gutter = 2;
+    ball.gutter = gutter::kMinusX;
     const Frame minusSide = draw();
 
     // The shadow's front edge: in front of the ball's z, on the gutter's floor (about -4.9).
-    for (double side : {25.5, -25.5}) {
+    for (double side : {lane::kGutterCentre, -lane::kGutterCentre}) {
         SCOPED_TRACE(side);
         double column, row;
         project(side, -4.8, 2.5, column, row);
@@ -203,9 +204,9 @@ TEST_F(SceneDrawing, TheGutterShadowLiesInTheGutterOfTheBallsSide) {
 // half-way through the next one.
 TEST_F(SceneDrawing, DrawsThePublishedWorldNotTheLiveOne) {
     const Frame published = draw();
-    pins[0].active = 0;
+    pins[0].active = flag::kOff;
     ball.x = -15.0f;
-    ball.live = 0;
+    ball.live = flag::kOff;
     EXPECT_TRUE(scene_->drawFrame() == published);
     EXPECT_FALSE(draw() == published);
 }

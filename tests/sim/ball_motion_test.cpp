@@ -6,6 +6,16 @@
 
 namespace {
 
+// The states in BallFields' last three fields: phase, gutter, atBackWall.
+using flag::kOff;
+using flag::kOn;
+using gutter::kMinusX;
+using gutter::kNone;
+using gutter::kPlusX;
+using phase::kDropping;
+using phase::kInPit;
+using phase::kOnLane;
+
 // The ball fields that the step changes, before and after one step.
 struct BallFields {
     float x, y, z, vx, vz, dropSpeed, gutterTilt;
@@ -41,7 +51,7 @@ void expectBall(const BallFields& f) {
 // A world with the ball alone: every pin out of play.
 void ballAlone() {
     startFreshRack();
-    for (PinState& p : pins) p.active = 0;
+    for (PinState& p : pins) p.active = kOff;
 }
 
 // Expected values were worked out independently in float32/double arithmetic (Python's struct
@@ -52,50 +62,54 @@ struct OneStep {
 };
 
 const OneStep kOneStep[] = {
-    {{10, 4, 20, 0.5f, 0, 0, 0, 0, 0, 0},
-     {9.9005003f, 4, 20, 0.398000002f, 0, 0, 0, 0, 0, 0},
+    {{10, 4, 20, 0.5f, 0, 0, 0, kOnLane, kNone, kOff},
+     {9.9005003f, 4, 20, 0.398000002f, 0, 0, 0, kOnLane, kNone, kOff},
      "vx 0.5 is clamped to 0.4, damped, then moves x by minus a quarter"},
-    {{10, 4, 20, -7, 0, 0, 0, 0, 0, 0},
-     {10.0994997f, 4, 20, -0.398000002f, 0, 0, 0, 0, 0, 0},
+    {{10, 4, 20, -7, 0, 0, 0, kOnLane, kNone, kOff},
+     {10.0994997f, 4, 20, -0.398000002f, 0, 0, 0, kOnLane, kNone, kOff},
      "negative vx clamped to -0.4: the ball moves toward +x"},
-    {{21, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {21, 4, 0, 0, 0, 0, 0, 0, 0, 0}, "x exactly 21: no gutter"},
-    {{-21, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {-21, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+    {{21, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff}, {21, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff},
+     "x exactly 21: no gutter"},
+    {{-21, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff}, {-21, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff},
      "x exactly -21: no gutter"},
-    {{21.5f, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {21, 4, 0, 0, 0, 0, 0, 0, 1, 0},
+    {{21.5f, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff}, {21, 4, 0, 0, 0, 0, 0, kOnLane, kPlusX, kOff},
      "x 21.5: held at 21 in the +x gutter; gutterTilt still 0"},
-    {{-22, 4, 0, 0, 0, 0, 0, 0, 0, 0}, {-21, 4, 0, 0, 0, 0, 0, 0, 2, 0}, "the -x gutter"},
-    {{21, 4, 0, -0.4f, 0, 0, 10, 0, 1, 0}, {21, 4, 0, -0.398000002f, 0, 0, 10.5f, 0, 1, 0},
+    {{-22, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff}, {-21, 4, 0, 0, 0, 0, 0, kOnLane, kMinusX, kOff},
+     "the -x gutter"},
+    {{21, 4, 0, -0.4f, 0, 0, 10, kOnLane, kPlusX, kOff},
+     {21, 4, 0, -0.398000002f, 0, 0, 10.5f, kOnLane, kPlusX, kOff},
      "in a gutter: x frozen whatever vx, gutterTilt grows by 0.5"},
-    {{21, 4, 0, 0, 0, 0, 88.75f, 0, 1, 0}, {21, 4, 0, 0, 0, 0, 89, 0, 1, 0},
+    {{21, 4, 0, 0, 0, 0, 88.75f, kOnLane, kPlusX, kOff},
+     {21, 4, 0, 0, 0, 0, 89, kOnLane, kPlusX, kOff},
      "gutterTilt stops at 89"},
-    {{0, 4, -21, 0, 0, 0, 0, 0, 0, 0}, {0, 4, -21, 0, 0, 0, 0, 0, 0, 0},
+    {{0, 4, -21, 0, 0, 0, 0, kOnLane, kNone, kOff}, {0, 4, -21, 0, 0, 0, 0, kOnLane, kNone, kOff},
      "z exactly -21: still on the lane"},
-    {{0, 4, -20.95f, 0, 0.4f, 0, 0, 0, 0, 0},
-     {0, 4, -21.0499916f, 0, 0.399960011f, 0.000300000014f, 0, 1, 0, 0},
+    {{0, 4, -20.95f, 0, 0.4f, 0, 0, kOnLane, kNone, kOff},
+     {0, 4, -21.0499916f, 0, 0.399960011f, 0.000300000014f, 0, kDropping, kNone, kOff},
      "the first dropping step: y unchanged, dropSpeed 0.0003"},
-    {{0, 4, -31.95f, 0, 0.4f, 0, 0, 0, 0, 0},
-     {0, 4, -32, 0, -0.0999900028f, 0.000300000014f, 0, 1, 0, 1},
+    {{0, 4, -31.95f, 0, 0.4f, 0, 0, kOnLane, kNone, kOff},
+     {0, 4, -32, 0, -0.0999900028f, 0.000300000014f, 0, kDropping, kNone, kOn},
      "back wall: z -32 and vz -0.25 times its damped value"},
-    {{0, 4, -32, 0, -0.1f, 0, 0, 1, 0, 1},
-     {0, 4, -32, 0, -0.0999900028f, 0.000300000014f, 0, 1, 0, 1},
+    {{0, 4, -32, 0, -0.1f, 0, 0, kDropping, kNone, kOn},
+     {0, 4, -32, 0, -0.0999900028f, 0.000300000014f, 0, kDropping, kNone, kOn},
      "at the back wall z never changes again"},
-    {{21, 4, -31.95f, -0.2f, 0.4f, 0, 30, 0, 1, 0},
-     {21, 4, -32, -0.199000001f, -0.0999900028f, 0.000300000014f, 30.5f, 1, 1, 1},
+    {{21, 4, -31.95f, -0.2f, 0.4f, 0, 30, kOnLane, kPlusX, kOff},
+     {21, 4, -32, -0.199000001f, -0.0999900028f, 0.000300000014f, 30.5f, kDropping, kPlusX, kOn},
      "a gutter ball reaching the back wall"},
-    {{21, -10, -32, -0.2f, 0, 0.05f, 30, 2, 1, 1},
-     {21.0497494f, -10, -32, -0.200000003f, 0, 0.05f, 30, 2, 1, 1},
+    {{21, -10, -32, -0.2f, 0, 0.05f, 30, kInPit, kPlusX, kOn},
+     {21.0497494f, -10, -32, -0.200000003f, 0, 0.05f, 30, kInPit, kPlusX, kOn},
      "at the back wall a gutter ball's x is free again"},
-    {{0, -9.99f, -30, 0, 0, 0.05f, 0, 1, 0, 0},
-     {0, -10, -30, -0.00100000005f, 0, 0.05f, 0, 2, 0, 0},
+    {{0, -9.99f, -30, 0, 0, 0.05f, 0, kDropping, kNone, kOff},
+     {0, -10, -30, -0.00100000005f, 0, 0.05f, 0, kInPit, kNone, kOff},
      "the step that goes below -10 ends at -10 in the pit, the pit rule applied"},
-    {{0, -10, -30, 0.3f, 0, 0.05f, 0, 2, 0, 0},
-     {-0.0746250004f, -10, -30, 0.1f, 0, 0.05f, 0, 2, 0, 0},
+    {{0, -10, -30, 0.3f, 0, 0.05f, 0, kInPit, kNone, kOff},
+     {-0.0746250004f, -10, -30, 0.1f, 0, 0.05f, 0, kInPit, kNone, kOff},
      "in the pit vx falls by 0.001 and is limited to 0.1"},
-    {{0, -10, -30, -0.2f, 0, 0.05f, 0, 2, 0, 0},
-     {0.0497500002f, -10, -30, -0.200000003f, 0, 0.05f, 0, 2, 0, 0},
+    {{0, -10, -30, -0.2f, 0, 0.05f, 0, kInPit, kNone, kOff},
+     {0.0497500002f, -10, -30, -0.200000003f, 0, 0.05f, 0, kInPit, kNone, kOff},
      "in the pit a negative vx falls further"},
-    {{26, -10, -30, 0, 0.1f, 0.05f, 0, 2, 0, 0},
-     {25, -10, -30.0249977f, 0, 0.0989901051f, 0.05f, 0, 2, 0, 0},
+    {{26, -10, -30, 0, 0.1f, 0.05f, 0, kInPit, kNone, kOff},
+     {25, -10, -30.0249977f, 0, 0.0989901051f, 0.05f, 0, kInPit, kNone, kOff},
      "beyond 25 in the pit: put back at 25, velocities shrink by 0.99"},
 };
 
@@ -111,9 +125,9 @@ TEST(BallStep, OneStepFromAGivenState) {
 
 TEST(BallStep, GutterTiltRisesByHalfAStepUntil89) {
     ballAlone();
-    put({21.5f, 4, 0, 0, 0, 0, 0, 0, 0, 0});
+    put({21.5f, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff});
     stepSimulation();
-    ASSERT_EQ(ball.gutter, 1);
+    ASSERT_EQ(ball.gutter, kPlusX);
     for (int k = 1; k <= 200; ++k) {
         stepSimulation();
         ASSERT_EQ(ball.gutterTilt, k < 178 ? 0.5f * k : 89.0f) << k;
@@ -122,7 +136,7 @@ TEST(BallStep, GutterTiltRisesByHalfAStepUntil89) {
 
 TEST(BallStep, AFrozenGutterBallStillSpins) {
     ballAlone();
-    put({21, 4, 0, 0.3f, 0.2f, 0, 5, 0, 1, 0});
+    put({21, 4, 0, 0.3f, 0.2f, 0, 5, kOnLane, kPlusX, kOff});
     const Quaternion before = ball.orientation;
     stepSimulation();
     EXPECT_EQ(ball.x, 21.0f);
@@ -133,17 +147,17 @@ TEST(BallStep, AFrozenGutterBallStillSpins) {
 TEST(BallStep, AnUnthrownBallStaysOnItsSpot) {
     ballAlone();
     for (int i = 0; i < 1000; ++i) stepSimulation();
-    EXPECT_EQ(ball.x, 10.0f);
-    EXPECT_EQ(ball.z, 20.0f);
+    EXPECT_EQ(ball.x, lane::kBallStartX);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.orientation.w, 1.0);
 }
 
 TEST(BallStep, DropSpeedGrowsTo005AndStaysThereInThePit) {
     ballAlone();
-    put({0, 4, -30, 0, 0, 0, 0, 1, 0, 0});
+    put({0, 4, -30, 0, 0, 0, 0, kDropping, kNone, kOff});
     for (int i = 0; i < 400; ++i) stepSimulation();
-    EXPECT_EQ(ball.phase, 2);
-    EXPECT_EQ(ball.y, -10.0f);
+    EXPECT_EQ(ball.phase, kInPit);
+    EXPECT_EQ(ball.y, lane::kBallCentreInPit);
     EXPECT_EQ(ball.dropSpeed, 0.05f);
 }
 

@@ -83,13 +83,13 @@ TEST(BallPinContact, WhatTipsAPinAndWhatDoesNot) {
         bool tips;
         const char* why;
     } cases[] = {
-        {0, 0, 2.5f, true, "upright, body sphere"},
-        {30, -20, 2.5f, true, "tipping, body sphere"},
-        {0, 0, 1.5f, false, "head or neck sphere"},
-        {90, 0, 2.5f, false, "lying at tiltX 90"},
-        {-90, 10, 2.5f, false, "lying at tiltX -90"},
-        {0, 90, 2.5f, false, "lying at tiltZ 90"},
-        {5, -90, 2.5f, false, "lying at tiltZ -90"},
+        {0, 0, lane::kBodySphereRadius, true, "upright, body sphere"},
+        {30, -20, lane::kBodySphereRadius, true, "tipping, body sphere"},
+        {0, 0, lane::kHeadSphereRadius, false, "head or neck sphere"},
+        {90, 0, lane::kBodySphereRadius, false, "lying at tiltX 90"},
+        {-90, 10, lane::kBodySphereRadius, false, "lying at tiltX -90"},
+        {0, 90, lane::kBodySphereRadius, false, "lying at tiltZ 90"},
+        {5, -90, lane::kBodySphereRadius, false, "lying at tiltZ -90"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -161,14 +161,14 @@ TEST(BallPinContact, TheSecondPinMeetsTheBallAsTheFirstPushedIt) {
     for (bool withPin1 : {false, true}) {
         SCOPED_TRACE(withPin1);
         startFreshRack();
-        for (PinState& p : pins) p.active = 0;
+        for (PinState& p : pins) p.active = flag::kOff;
         ball.x = 0;
         ball.z = 0;
         ball.vz = 0.4f;
-        pins[1].active = withPin1 ? 1 : 0;
+        pins[1].active = withPin1 ? flag::kOn : flag::kOff;
         pins[1].x = 3;
         pins[1].z = 0;
-        pins[2].active = 1;
+        pins[2].active = flag::kOn;
         pins[2].x = -7.2f;
         pins[2].z = 0;
         strikePinsWithBall();
@@ -178,7 +178,7 @@ TEST(BallPinContact, TheSecondPinMeetsTheBallAsTheFirstPushedIt) {
 
 TEST(BallPinContact, ABallOutOfPlayStrikesNothing) {
     PinState& p = ballBeside(1, -3);
-    ball.live = 0;
+    ball.live = flag::kOff;
     strikePinsWithBall();
     EXPECT_EQ(p.vx, 0.0f);
     EXPECT_EQ(p.vz, 0.0f);
@@ -188,7 +188,7 @@ TEST(BallPinContact, ABallOutOfPlayStrikesNothing) {
 void twoPins(float ax, float az, float bx, float bz) {
     startFreshRack();
     isolatePin(0);
-    pins[1].active = 1;
+    pins[1].active = flag::kOn;
     pins[0].x = ax;
     pins[0].z = az;
     pins[1].x = bx;
@@ -198,8 +198,8 @@ void twoPins(float ax, float az, float bx, float bz) {
 TEST(PinPinContact, TouchingSpheresAreNoContact) {
     twoPins(0, 0, 5, 0);  // bodies 5 apart, radii 2.5 each
     resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[0].touched, 0);
-    EXPECT_EQ(pins[1].touched, 0);
+    EXPECT_EQ(pins[0].touched, flag::kOff);
+    EXPECT_EQ(pins[1].touched, flag::kOff);
     EXPECT_EQ(pins[0].x, 0.0f);
     EXPECT_EQ(pins[1].x, 5.0f);
 }
@@ -214,7 +214,7 @@ TEST(PinPinContact, WorkedExampleTwoStandingPinsFourApart) {
     EXPECT_EQ(pins[0].z, 0.0f);
     EXPECT_EQ(pins[1].z, 0.0f);
     for (const PinState& p : {pins[0], pins[1]}) {
-        EXPECT_EQ(p.touched, 1);
+        EXPECT_EQ(p.touched, flag::kOn);
         EXPECT_EQ(p.vx, 0.0f);  // at rest: no speed to share
         EXPECT_EQ(p.vz, 0.0f);
         EXPECT_EQ(p.tiltRateX, 0.0f);
@@ -255,7 +255,7 @@ TEST(PinPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
     pins[0].vx = 0.2f;
     pins[1].vz = -0.1f;
     resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[0].touched, 1);
+    EXPECT_EQ(pins[0].touched, flag::kOn);
     EXPECT_EQ(pins[0].x, 2.0f);
     EXPECT_EQ(pins[1].z, 3.0f);
     EXPECT_EQ(pins[0].vx, 0.2f);
@@ -289,9 +289,9 @@ TEST(PinPinContact, TiltRatesAreOnlyReplacedByLargerOnes) {
 
 TEST(PinPinPairs, OnlyActivePinsMeet) {
     twoPins(0, 0, 4, 0);
-    pins[1].active = 0;
+    pins[1].active = flag::kOff;
     resolvePinPairs();
-    EXPECT_EQ(pins[0].touched, 0);
+    EXPECT_EQ(pins[0].touched, flag::kOff);
     EXPECT_EQ(pins[1].x, 4.0f);
 }
 

@@ -55,30 +55,33 @@ struct Throw {
     float steer;  // vx held while the ball is on the lane for `steerSteps` steps
     int steerSteps;
     int steps;
-    int16_t thenReset;  // 1 fresh rack, 0 next ball
+    int16_t thenReset;  // rack::kFresh or rack::kNextBall
 };
+
+using rack::kFresh;
+using rack::kNextBall;
 
 // Straight, hooked both ways, into both gutters, slow, and one cut short by a fresh rack.
 constexpr Throw kGame[] = {
-    {0, 0.4f, 0, 0, 4000, 0},          {-4, 0.35f, 0, 0, 4000, 1},
-    {10, 0.4f, 0.12f, 150, 4000, 0},   {15, 0.45f, -0.4f, 400, 4000, 0},
-    {3, 0.4f, 0.05f, 900, 5000, 1},    {-10, 0.3f, -0.08f, 300, 4500, 0},
-    {-12, 0.4f, 0.4f, 600, 3000, 1},   {2, 0.4f, 0, 0, 1500, 1},
-    {-2, 0.38f, 0.02f, 2000, 5000, 0},
+    {0, 0.4f, 0, 0, 4000, kNextBall},          {-4, 0.35f, 0, 0, 4000, kFresh},
+    {10, 0.4f, 0.12f, 150, 4000, kNextBall},   {15, 0.45f, -0.4f, 400, 4000, kNextBall},
+    {3, 0.4f, 0.05f, 900, 5000, kFresh},       {-10, 0.3f, -0.08f, 300, 4500, kNextBall},
+    {-12, 0.4f, 0.4f, 600, 3000, kFresh},      {2, 0.4f, 0, 0, 1500, kFresh},
+    {-2, 0.38f, 0.02f, 2000, 5000, kNextBall},
 };
 
 uint64_t playGame() {
     seedRandom(12345);
     buildGutterPathTable();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, kFresh);
     for (const Throw& t : kGame) {
         ball.x = t.startX;
         ball.vz = t.vz;
         for (int i = 0; i < t.steps; ++i) {
-            if (i < t.steerSteps && ball.phase == 0) ball.vx = t.steer;
+            if (i < t.steerSteps && ball.phase == phase::kOnLane) ball.vx = t.steer;
             stepSimulation();
         }
-        resetRack(7.5f, t.thenReset);
+        resetRack(lane::kPinStandingHeight, t.thenReset);
     }
     // The last throw is left where it ended.
     ball.x = -6;

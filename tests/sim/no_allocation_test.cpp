@@ -10,11 +10,11 @@ namespace {
 TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
     startFreshRack();
     const uint64_t before = allocationCount();
-    for (int16_t reset : {1, 0, 0}) {
+    for (int16_t reset : {rack::kFresh, rack::kNextBall, rack::kNextBall}) {
         ball.x = 1;
         ball.vz = 0.4f;
         for (int i = 0; i < 4000; ++i) stepSimulation();
-        resetRack(7.5f, reset);
+        resetRack(lane::kPinStandingHeight, reset);
     }
     EXPECT_EQ(allocationCount() - before, 0u);
 }

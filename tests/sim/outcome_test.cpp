@@ -20,15 +20,15 @@ int pinsDown() {
 
 bool pinUntouched(const PinState& p) {
     return p.vx == 0.0f && p.vz == 0.0f && p.tiltRateX == 0.0f && p.tiltRateZ == 0.0f &&
-           p.touched == 0 && !isDown(p);
+           p.touched == flag::kOff && !isDown(p);
 }
 
 void expectBallRestingInThePit() {
-    EXPECT_EQ(ball.phase, 2);
-    EXPECT_EQ(ball.y, -10.0f);
-    EXPECT_EQ(ball.z, -32.0f);
-    EXPECT_EQ(ball.atBackWall, 1);
-    EXPECT_EQ(ball.x, 25.0f);
+    EXPECT_EQ(ball.phase, phase::kInPit);
+    EXPECT_EQ(ball.y, lane::kBallCentreInPit);
+    EXPECT_EQ(ball.z, lane::kBallAgainstBackWall);
+    EXPECT_EQ(ball.atBackWall, flag::kOn);
+    EXPECT_EQ(ball.x, lane::kBallRestInPitX);
 }
 
 TEST(Throw, StraightAtTheHeadPinKnocksMostPinsDown) {
@@ -44,14 +44,14 @@ TEST(Throw, ABallSteeredIntoAGutterTouchesNoPinAndEndsInThePit) {
     struct Case {
         float startX, steer;
         int16_t gutter;
-    } cases[] = {{10, -0.4f, 1}, {-12, 0.4f, 2}};
+    } cases[] = {{10, -0.4f, gutter::kPlusX}, {-12, 0.4f, gutter::kMinusX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gutter);
         startFreshRack();
         ball.x = c.startX;
         ball.vz = 0.4f;
         for (int i = 0; i < kStepsToThePit; ++i) {
-            if (ball.phase == 0) ball.vx = c.steer;  // the mouse held hard over
+            if (ball.phase == phase::kOnLane) ball.vx = c.steer;  // the mouse held hard over
             stepSimulation();
             for (const PinState& p : pins) ASSERT_TRUE(pinUntouched(p)) << "step " << i;
         }
@@ -64,13 +64,13 @@ TEST(Throw, ABallSteeredIntoAGutterTouchesNoPinAndEndsInThePit) {
 // overlapped the corner pin at x 18 and knocked it over from across the gutter's rim.
 TEST(Throw, AGutterBallBesideTheCornerPinLeavesIt) {
     startFreshRack();
-    ball.x = 21;
-    ball.z = -14;
+    ball.x = lane::kLaneHalfWidth;
+    ball.z = lane::kRackSpots[9].z;
     ball.vz = 0.4f;
-    ball.gutter = 1;
+    ball.gutter = gutter::kPlusX;
     strikePinsWithBall();
     EXPECT_TRUE(pinUntouched(pins[9]));
-    ball.gutter = 0;  // the same ball on the lane does strike it
+    ball.gutter = gutter::kNone;  // the same ball on the lane does strike it
     strikePinsWithBall();
     EXPECT_NE(pins[9].vx, 0.0f);
 }
@@ -88,8 +88,9 @@ TEST(Throw, TheNextBallFindsOnlyTheStandingPins) {
     }
     ASSERT_GT(down, 0);
     ASSERT_LT(down, kPinCount);
-    resetRack(7.5f, 0);
-    for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, standing[i] ? 1 : 0) << i;
+    resetRack(lane::kPinStandingHeight, rack::kNextBall);
+    for (int i = 0; i < kPinCount; ++i)
+        EXPECT_EQ(pins[i].active, standing[i] ? flag::kOn : flag::kOff) << i;
 }
 
 }  // namespace

@@ -10,6 +10,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The states in the tables below.
+using fall::kBaseOver;
+using fall::kNone;
+using fall::kTwoOver;
+using flag::kOff;
+using flag::kOn;
+using off_deck::kDropping;
+using off_deck::kGone;
+using off_deck::kOnDeck;
+
 double angleDegrees(const Quaternion& q) {
     float ax, ay, az, angle;
     quatToAxisAngle(q, ax, ay, az, angle);
@@ -46,19 +56,24 @@ TEST(PinStep, SlidingWallsAndThePit) {
         Slide before, after;
         const char* why;
     } cases[] = {
-        {{5, 0, 0.1f, 0, 0, 0, 0, 0}, {5.0999999f, 0, 0.0995000005f, 0, 0, 0, 0, 0},
+        {{5, 0, 0.1f, 0, kOnDeck, kNone, 0, 0},
+         {5.0999999f, 0, 0.0995000005f, 0, kOnDeck, kNone, 0, 0},
          "moves by its full velocity, then damps it"},
-        {{31, 0, 0, 0, 0, 0, 0, 0}, {31, 0, 0, 0, 0, 0, 0, 0},
+        {{31, 0, 0, 0, kOnDeck, kNone, 0, 0}, {31, 0, 0, 0, kOnDeck, kNone, 0, 0},
          "past the wall at rest: left alone"},
-        {{29.5f, 0, 1, 0, 0, 0, 0, 0}, {29.5547504f, 0, -0.945249975f, 0, 0, 0, 0, 0},
+        {{29.5f, 0, 1, 0, kOnDeck, kNone, 0, 0},
+         {29.5547504f, 0, -0.945249975f, 0, kOnDeck, kNone, 0, 0},
          "past the side wall: reversed and stepped back once, not clamped"},
-        {{-29.5f, 0, -1, 0, 0, 0, 0, 0}, {-29.5547504f, 0, 0.945249975f, 0, 0, 0, 0, 0},
+        {{-29.5f, 0, -1, 0, kOnDeck, kNone, 0, 0},
+         {-29.5547504f, 0, 0.945249975f, 0, kOnDeck, kNone, 0, 0},
          "the other side wall"},
-        {{0, -35.9f, 0, -0.2f, 0, 0, 0, 0}, {0, -36, 0, 0, 1, 0, 0, 0.0005f},
+        {{0, -35.9f, 0, -0.2f, kOnDeck, kNone, 0, 0}, {0, -36, 0, 0, kDropping, kNone, 0, 0.0005f},
          "the back of the pit: stopped, and its first drop already ran"},
-        {{0, -22.4f, 0, -0.2f, 0, 0, 0, 0}, {0, -22.6000004f, 0, -0.199000001f, 1, 0, 0, 0},
+        {{0, -22.4f, 0, -0.2f, kOnDeck, kNone, 0, 0},
+         {0, -22.6000004f, 0, -0.199000001f, kDropping, kNone, 0, 0},
          "upright past the deck's edge: drops from the next step"},
-        {{0, -30, 0, 0, 1, 0, -2, 0.25f}, {0, -30, 0, 0, 1, 0, -2.25f, 0.2505f},
+        {{0, -30, 0, 0, kDropping, kNone, -2, 0.25f},
+         {0, -30, 0, 0, kDropping, kNone, -2.25f, 0.2505f},
          "dropping: drop falls by dropSpeed as it stood, then dropSpeed grows"},
     };
     for (const Case& c : cases) {
@@ -85,13 +100,13 @@ TEST(PinStep, SlidingWallsAndThePit) {
 
 TEST(PinStep, ADroppingPinIsGoneInIts347thStep) {
     PinState& p = lonePin();
-    p.offDeck = 1;
+    p.offDeck = kDropping;
     for (int step = 1; step <= 346; ++step) stepSimulation();
-    EXPECT_EQ(p.active, 1);
-    EXPECT_EQ(p.offDeck, 1);
+    EXPECT_EQ(p.active, kOn);
+    EXPECT_EQ(p.offDeck, kDropping);
     stepSimulation();
-    EXPECT_EQ(p.active, 0);
-    EXPECT_EQ(p.offDeck, 2);
+    EXPECT_EQ(p.active, kOff);
+    EXPECT_EQ(p.offDeck, kGone);
     EXPECT_LT(p.drop, -30.0f);
 }
 
@@ -103,10 +118,12 @@ TEST(PinStep, ALyingPinAtTheDeckEdge) {
         double angle;
         const char* why;
     } cases[] = {
-        {-24, 0, 0, 0, 90, "base sphere still on the deck: nothing"},
-        {-26, 1, 0, -0.000250000012f, 89.95, "base sphere over: fall 1, pulled, turned back 0.05"},
-        {-30, 2, 1, -0.000750000007f, 89.75, "two spheres over: fall 2, dropping, back 0.25"},
-        {-34, 0, 1, 0, 90, "three spheres over: straight to dropping"},
+        {-24, kNone, kOnDeck, 0, 90, "base sphere still on the deck: nothing"},
+        {-26, kBaseOver, kOnDeck, -0.000250000012f, 89.95,
+         "base sphere over: pulled, turned back 0.05"},
+        {-30, kTwoOver, kDropping, -0.000750000007f, 89.75,
+         "two spheres over: dropping, turned back 0.25"},
+        {-34, kNone, kDropping, 0, 90, "three spheres over: straight to dropping"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -122,11 +139,11 @@ TEST(PinStep, ALyingPinAtTheDeckEdge) {
 TEST(PinStep, FallIsKeptAfterSlidingBackOntoTheDeck) {
     PinState& p = lyingPin(-26);
     stepSimulation();
-    ASSERT_EQ(p.fall, 1);
+    ASSERT_EQ(p.fall, kBaseOver);
     p.vz = 2;  // back onto the deck: the base sphere is no longer over the edge
     stepSimulation();
-    EXPECT_GT(p.z + p.sphere[0].z, -22.5);
-    EXPECT_EQ(p.fall, 1);
+    EXPECT_GT(p.z + p.sphere[0].z, lane::kDeckEdge);
+    EXPECT_EQ(p.fall, kBaseOver);
     EXPECT_NEAR(angleDegrees(p.orientation), 89.9, 1e-4);
 }
 
@@ -154,7 +171,7 @@ TEST(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
     struct Case {
         int16_t touched;
         float rate;
-    } cases[] = {{0, 1.00250006f}, {1, 1.00125003f}};
+    } cases[] = {{kOff, 1.00250006f}, {kOn, 1.00125003f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.touched);
         PinState& p = lonePin();
@@ -165,7 +182,7 @@ TEST(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
         EXPECT_EQ(p.tiltRateX, c.rate);
         EXPECT_EQ(p.tiltRateZ, -c.rate);
         EXPECT_EQ(p.tiltX, c.rate);
-        EXPECT_EQ(p.touched, 0);  // cleared until a contact sets it again
+        EXPECT_EQ(p.touched, kOff);  // cleared until a contact sets it again
     }
 }
 
@@ -179,7 +196,7 @@ TEST(PinStep, LiftFollowsTheLargerTilt) {
 
 TEST(PinStep, PinsOutOfPlayStillMove) {
     PinState& p = lonePin();
-    p.active = 0;
+    p.active = kOff;
     p.vx = 0.5f;
     p.tiltRateZ = 2;
     stepSimulation();

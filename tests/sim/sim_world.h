@@ -1,6 +1,7 @@
 // Test helpers: a known world to start from, and pins taken out of play.
 #pragma once
 
+#include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/world.h"
 
@@ -8,13 +9,13 @@
 inline void startFreshRack() {
     seedRandom(1);
     buildGutterPathTable();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
 }
 
 // Every pin but `keep` leaves play (and the ball too when `ballLive` is false), so that a
 // test watches one body alone.
 inline void isolatePin(int keep, bool ballLive = false) {
     for (int i = 0; i < kPinCount; ++i)
-        if (i != keep) pins[i].active = 0;
-    ball.live = ballLive ? 1 : 0;
+        if (i != keep) pins[i].active = flag::kOff;
+    ball.live = ballLive ? flag::kOn : flag::kOff;
 }

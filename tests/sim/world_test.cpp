@@ -7,14 +7,6 @@
 
 namespace {
 
-constexpr double kSphereHeight[kSpheresPerPin] = {2.5, 6.25, 10.5, 13.7};
-
-struct Spot {
-    float x, z;
-};
-constexpr Spot kRack[kPinCount] = {{0, 10},  {-6, 2},    {6, 2},    {-12, -6}, {0, -6},
-                                   {12, -6}, {-18, -14}, {-6, -14}, {6, -14},  {18, -14}};
-
 // The draws of the 32-bit linear congruential sequence from seed 1 (the well-known sequence
 // of that generator), and the yaws r * 360 / 32768 they give.
 constexpr int kDrawsFromSeed1[] = {41,    18467, 6334,  26500, 19169,
@@ -28,64 +20,65 @@ void knockAbout(PinState& p, float tilt) {
     p.y = 1;
     p.vx = 0.5f;
     p.vz = -0.25f;
-    p.offDeck = 1;
-    p.fall = 2;
+    p.offDeck = off_deck::kDropping;
+    p.fall = fall::kTwoOver;
     p.dropSpeed = 0.01f;
     p.drop = -3;
     p.tiltX = tilt;
     p.tiltZ = 0;
     p.tiltRateX = 1;
     p.tiltRateZ = -1;
-    p.touched = 1;
+    p.touched = flag::kOn;
     p.lift = 1;
     p.orientation = {0.8, 0.6, 0, 0};
 }
 
 void expectPinReset(const PinState& p, int i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(p.x, kRack[i].x);
-    EXPECT_EQ(p.z, kRack[i].z);
-    EXPECT_EQ(p.y, 7.5f);
+    EXPECT_EQ(p.x, lane::kRackSpots[i].x);
+    EXPECT_EQ(p.z, lane::kRackSpots[i].z);
+    EXPECT_EQ(p.y, lane::kPinStandingHeight);
     EXPECT_EQ(p.vx, 0.0f);
     EXPECT_EQ(p.vz, 0.0f);
-    EXPECT_EQ(p.offDeck, 0);
-    EXPECT_EQ(p.fall, 0);
+    EXPECT_EQ(p.offDeck, off_deck::kOnDeck);
+    EXPECT_EQ(p.fall, fall::kNone);
     EXPECT_EQ(p.dropSpeed, 0.0f);
     EXPECT_EQ(p.drop, 0.0f);
     EXPECT_EQ(p.tiltX, 0.0f);
     EXPECT_EQ(p.tiltZ, 0.0f);
     EXPECT_EQ(p.tiltRateX, 0.0f);
     EXPECT_EQ(p.tiltRateZ, 0.0f);
-    EXPECT_EQ(p.touched, 0);
+    EXPECT_EQ(p.touched, flag::kOff);
     EXPECT_EQ(p.lift, 0.0f);
     EXPECT_EQ(p.orientation.w, 1.0);
     EXPECT_EQ(p.orientation.x, 0.0);
     for (int k = 0; k < kSpheresPerPin; ++k) {
         EXPECT_EQ(p.sphere[k].w, 1.0);
         EXPECT_EQ(p.sphere[k].x, 0.0);
-        EXPECT_EQ(p.sphere[k].y, kSphereHeight[k]);
+        EXPECT_EQ(p.sphere[k].y, lane::kSphereHeight[k]);
         EXPECT_EQ(p.sphere[k].z, 0.0);
     }
 }
 
 void expectBallAtStart() {
-    EXPECT_EQ(ball.x, 10.0f);
-    EXPECT_EQ(ball.y, 4.0f);
-    EXPECT_EQ(ball.z, 20.0f);
-    EXPECT_EQ(ball.phase, 0);
-    EXPECT_EQ(ball.live, 1);
+    EXPECT_EQ(ball.x, lane::kBallStartX);
+    EXPECT_EQ(ball.y, lane::kBallRadius);
+    EXPECT_EQ(ball.z, lane::kBallStartZ);
+    EXPECT_EQ(ball.phase, phase::kOnLane);
+    EXPECT_EQ(ball.live, flag::kOn);
     EXPECT_EQ(ball.dropSpeed, 0.0f);
     EXPECT_EQ(ball.vx, 0.0f);
     EXPECT_EQ(ball.vz, 0.0f);
-    EXPECT_EQ(ball.gutter, 0);
-    EXPECT_EQ(ball.atBackWall, 0);
+    EXPECT_EQ(ball.gutter, gutter::kNone);
+    EXPECT_EQ(ball.atBackWall, flag::kOff);
     EXPECT_EQ(ball.gutterTilt, 0.0f);
     EXPECT_EQ(ball.orientation.w, 1.0);
     EXPECT_EQ(ball.orientation.z, 0.0);
 }
 
 void throwBallAround() {
-    ball = BallState{-3, -30, -10, 2, 0, 0.05f, {0, 1, 0, 0}, 0.3f, -0.1f, 1, 1, 89};
+    ball = BallState{-3, -30, -10, phase::kInPit, flag::kOff, 0.05f, {0, 1, 0, 0},
+                     0.3f, -0.1f, gutter::kPlusX, flag::kOn, 89};
 }
 
 // How many draws the generator has made since it was seeded with 1.
@@ -100,21 +93,28 @@ int drawsSinceSeed1() {
 TEST(Random, FollowsTheLinearCongruentialSequence) {
     seedRandom(1);
     for (int expected : kDrawsFromSeed1) EXPECT_EQ(drawRandom(), expected);
-    seedRandom(0);
-    EXPECT_EQ(drawRandom(), 2531011 >> 16);
-    seedRandom(0xFFFFFFFFu);  // wraps modulo 2^32: (2^32 - 1) * 214013 + 2531011
-    EXPECT_EQ(drawRandom(), static_cast<int>(((0xFFFFFFFFu * 214013u + 2531011u) >> 16) & 0x7FFF));
+    // The first draw after the edge seeds, worked by hand. Seed 0: the state becomes 2531011
+    // = 38 * 65536 + 40643, so 38. Seed 2^32 - 1 is -1 modulo 2^32: the state becomes
+    // 2531011 - 214013 = 2316998 = 35 * 65536 + 23238, so 35 (it wraps, never overflows).
+    struct EdgeSeed {
+        uint32_t seed;
+        int firstDraw;
+    } edges[] = {{0, 38}, {0xFFFFFFFFu, 35}};
+    for (const EdgeSeed& c : edges) {
+        seedRandom(c.seed);
+        EXPECT_EQ(drawRandom(), c.firstDraw) << "seed " << c.seed;
+    }
 }
 
 TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
     seedRandom(1);
     for (PinState& p : pins) knockAbout(p, 30);
-    pins[4].active = 0;
+    pins[4].active = flag::kOff;
     throwBallAround();
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].active, flag::kOn);
         EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
     }
     expectBallAtStart();
@@ -126,10 +126,10 @@ TEST(ResetRack, NextBallOnAnUntouchedRackKeepsEveryPinAndDrawsNothing) {
     seedRandom(1);
     throwBallAround();
     for (PinState& p : pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
-    resetRack(7.5f, 0);
+    resetRack(lane::kPinStandingHeight, rack::kNextBall);
     for (int i = 0; i < kPinCount; ++i) {
         expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, 1);
+        EXPECT_EQ(pins[i].active, flag::kOn);
         EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
     }
     expectBallAtStart();
@@ -143,10 +143,10 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
         int16_t expectedActive;
         const char* why;
     } cases[] = {
-        {0, 0, 1, 1, "standing: stays"},
-        {90, 0, 1, 0, "lying: swept"},
-        {0, -1e-6f, 1, 0, "tilted by a hair, upright to the eye: swept"},
-        {0, 0, 0, 0, "removed before: stays removed"},
+        {0, 0, flag::kOn, flag::kOn, "standing: stays"},
+        {90, 0, flag::kOn, flag::kOff, "lying: swept"},
+        {0, -1e-6f, flag::kOn, flag::kOff, "tilted by a hair, upright to the eye: swept"},
+        {0, 0, flag::kOff, flag::kOff, "removed before: stays removed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -154,10 +154,10 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
         pins[3].tiltX = c.tiltX;
         pins[3].tiltZ = c.tiltZ;
         pins[3].active = c.wasActive;
-        resetRack(7.5f, 0);
+        resetRack(lane::kPinStandingHeight, rack::kNextBall);
         EXPECT_EQ(pins[3].active, c.expectedActive);
         expectPinReset(pins[3], 3);
-        EXPECT_EQ(pins[5].active, 1);
+        EXPECT_EQ(pins[5].active, flag::kOn);
     }
 }
 
@@ -165,23 +165,25 @@ TEST(ResetRack, OneStandingPinIsAllThatRemains) {
     startFreshRack();
     for (int i = 0; i < kPinCount; ++i)
         if (i != 7) knockAbout(pins[i], i % 2 ? 90.0f : -0.5f);
-    resetRack(7.5f, 0);
-    for (int i = 0; i < kPinCount; ++i) EXPECT_EQ(pins[i].active, i == 7 ? 1 : 0) << i;
+    resetRack(lane::kPinStandingHeight, rack::kNextBall);
+    for (int i = 0; i < kPinCount; ++i)
+        EXPECT_EQ(pins[i].active, i == 7 ? flag::kOn : flag::kOff) << i;
 }
 
 TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
-    for (int16_t asked : {0, 2, -1}) {
+    // The next ball, and values outside rack::
+    for (int16_t asked : {rack::kNextBall, int16_t{2}, int16_t{-1}}) {
         SCOPED_TRACE(asked);
         startFreshRack();
         for (int i = 0; i < kPinCount; ++i) {
             knockAbout(pins[i], 45);
-            if (i % 3 == 0) pins[i].active = 0;  // some gone, the others tilted
+            if (i % 3 == 0) pins[i].active = flag::kOff;  // some gone, the others tilted
             pins[i].yaw = 999;
         }
         seedRandom(1);
-        resetRack(7.5f, asked);
+        resetRack(lane::kPinStandingHeight, asked);
         for (int i = 0; i < kPinCount; ++i) {
-            EXPECT_EQ(pins[i].active, 1);
+            EXPECT_EQ(pins[i].active, flag::kOn);
             EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
         }
     }
@@ -190,9 +192,9 @@ TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
 TEST(ResetRack, AnyValueOtherThanOneIsTheNextBall) {
     startFreshRack();
     pins[0].tiltX = 10;
-    resetRack(7.5f, 2);
-    EXPECT_EQ(pins[0].active, 0);
-    EXPECT_EQ(pins[1].active, 1);
+    resetRack(lane::kPinStandingHeight, 2);
+    EXPECT_EQ(pins[0].active, flag::kOff);
+    EXPECT_EQ(pins[1].active, flag::kOn);
 }
 
 TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
@@ -202,15 +204,26 @@ TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
     EXPECT_EQ(e0.x, 0.0);
     EXPECT_EQ(e0.y, 4.0);
     EXPECT_EQ(e0.z, 0.0);
-    for (int i : {1, 45, 89}) {
-        SCOPED_TRACE(i);
-        const double r = i * 3.14159265358979323846 / 180.0;
-        const Quaternion& e = gutterPathTable.entry[i];
+    // Entry i is (1, 0, 4, 0) turned 2i degrees about z, (cos i, -4 sin i, 4 cos i, sin i) as
+    // (w, x, y, z), less the drifts 0.0075 i in x and 0.01 i in y. Worked out independently to
+    // ten places: sin 1 = cos 89 = 0.0174524064, cos 1 = sin 89 = 0.9998476952,
+    // sin 45 = cos 45 = 0.7071067812.
+    struct Entry {
+        int i;
+        double w, x, y, z;
+    } entries[] = {
+        {1, 0.9998476952, -0.0773096257, 3.9893907806, 0.0174524064},
+        {45, 0.7071067812, -3.1659271247, 2.3784271247, 0.7071067812},
+        {89, 0.0174524064, -4.6668907806, -0.8201903743, 0.9998476952},
+    };
+    for (const Entry& c : entries) {
+        SCOPED_TRACE(c.i);
+        const Quaternion& e = gutterPathTable.entry[c.i];
         // The degree constant and the drift constants are float32: a few 1e-8 off the ideal.
-        EXPECT_NEAR(e.x, -4 * std::sin(r) - i * 0.0075, 1e-6);
-        EXPECT_NEAR(e.y, 4 * std::cos(r) - i * 0.01, 1e-6);
-        EXPECT_NEAR(e.w, std::cos(r), 1e-7);
-        EXPECT_NEAR(e.z, std::sin(r), 1e-7);
+        EXPECT_NEAR(e.w, c.w, 1e-7);
+        EXPECT_NEAR(e.x, c.x, 1e-6);
+        EXPECT_NEAR(e.y, c.y, 1e-6);
+        EXPECT_NEAR(e.z, c.z, 1e-7);
     }
 }
 
@@ -230,11 +243,11 @@ TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
         startFreshRack();
         pins[2].orientation = c.orientation;
         pins[2].lift = c.lift;
-        pins[2].active = 0;  // placed whatever `active`
+        pins[2].active = flag::kOff;  // placed whatever `active`
         placeCollisionSpheres();
         for (int k = 0; k < kSpheresPerPin; ++k) {
             const Quaternion& s = pins[2].sphere[k];
-            const double h = kSphereHeight[k];
+            const double h = lane::kSphereHeight[k];
             EXPECT_NEAR(s.w, 1.0, 1e-12);
             EXPECT_NEAR(s.x, c.dx * h, 1e-12);
             EXPECT_NEAR(s.z, c.dz * h, 1e-12);

@@ -4,7 +4,7 @@
 #include "sim/world.h"
 
 inline bool pinIsDown(double active, double tiltX, double tiltZ) {
-    return active == 0 || tiltX != 0 || tiltZ != 0;
+    return active == flag::kOff || tiltX != 0 || tiltZ != 0;
 }
 
 inline bool pinIsDown(const PinState& pin) { return pinIsDown(pin.active, pin.tiltX, pin.tiltZ); }

@@ -18,15 +18,13 @@ constexpr int kBaysEachSide = 2;
 constexpr float kCappingTop = 1.0f;
 constexpr float kCappingWidth = 6.0f;
 constexpr float kInlayHalfWidth = 0.12f;  // a light line along the capping's middle
-constexpr float kHallHalfWidth = kBaysEachSide * kBayWidth + geo::kPitSideWall + kCappingWidth;
+constexpr float kHallHalfWidth = kBaysEachSide * kBayWidth + geo::kSideWall + kCappingWidth;
 constexpr float kCurtainTop = 8.0f;   // the pit curtain, then the masking panel above it
 constexpr float kMaskingTop = 24.0f;
 constexpr float kWallTop = 70.0f;
 constexpr int kGutterStrips = 16;
 
-// Where the ten pins stand: a spot on the deck under each.
-constexpr float kPinSpots[10][2] = {{0, 10},   {-6, 2},    {6, 2},   {-12, -6}, {0, -6},
-                                    {12, -6},  {-18, -14}, {-6, -14}, {6, -14}, {18, -14}};
+// A spot on the deck under each pin of the rack.
 constexpr float kPinSpotRadius = 0.75f;
 
 struct Materials {
@@ -116,11 +114,11 @@ void gutter(MeshBuilder& mesh, float centreX, float laneSide) {
 
 void pinSpots(MeshBuilder& mesh) {
     const int segments = 16;
-    for (const auto& spot : kPinSpots) {
+    for (const lane::Spot& spot : geo::kRackSpots) {
         for (int j = 0; j < segments; ++j) {
             auto c = [&](float r, int k) {
                 float a = 2 * kPi * k / segments;
-                return flat(spot[0] + r * std::sin(a), 0.01f, spot[1] + r * std::cos(a), {0, 1, 0}, 0, 0);
+                return flat(spot.x + r * std::sin(a), 0.01f, spot.z + r * std::cos(a), {0, 1, 0}, 0, 0);
             };
             mesh.triangle(c(0, j), c(kPinSpotRadius, j), c(kPinSpotRadius, j + 1));
         }
@@ -173,7 +171,7 @@ AssetModel laneModel() {
         // The capping beyond each gutter runs on through the pit as its side wall, whose face
         // at x +-30 is where pins rebound.
         for (float side : {-1.0f, 1.0f}) {
-            float inner = cx + side * geo::kPitSideWall, outer = inner + side * kCappingWidth;
+            float inner = cx + side * geo::kSideWall, outer = inner + side * kCappingWidth;
             const float left = std::fmin(inner, outer), right = std::fmax(inner, outer);
             const float mid = 0.5f * (left + right);
             const float bottom = geo::kPitFloor, back = geo::kBackWall, near = geo::kLaneNearEnd;

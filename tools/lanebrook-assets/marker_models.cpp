@@ -5,11 +5,9 @@
 #include "assets.h"
 #include "image.h"
 #include "mesh_builder.h"
+#include "scene_geometry.h"
 
 namespace {
-
-constexpr float kLargeRadius = 2.5f;
-constexpr float kSmallRadius = 1.5f;
 
 // White with darker meridians every 30 degrees and parallels every 22.5 degrees.
 Image gridImage() {
@@ -46,7 +44,7 @@ AssetModel markerModel(const char* name, float radius, Rgba colour) {
 bool writeMarkerModels(const std::string& dir, std::string& error) {
     return writeBmp(dir + "/SphereGrid.bmp", gridImage(), error) &&
            writeMs3d(dir + "/CollisionSphere.ms3d",
-                     markerModel("CollisionSphere", kLargeRadius, {0.25f, 1.0f, 0.35f, 1}), error) &&
+                     markerModel("CollisionSphere", geo::kBodySphereRadius, {0.25f, 1.0f, 0.35f, 1}), error) &&
            writeMs3d(dir + "/CollisionSphere_small.ms3d",
-                     markerModel("CollisionSphereSmall", kSmallRadius, {0.2f, 0.75f, 1.0f, 1}), error);
+                     markerModel("CollisionSphereSmall", geo::kHeadSphereRadius, {0.2f, 0.75f, 1.0f, 1}), error);
 }

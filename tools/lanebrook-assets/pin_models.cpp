@@ -63,7 +63,7 @@ std::vector<std::pair<float, float>> outline(int stepsPerStation, int domeSteps)
 std::vector<ProfilePoint> pinProfile(int stepsPerStation, int domeSteps) {
     auto pts = outline(stepsPerStation, domeSteps);
     std::vector<ProfilePoint> profile;
-    const float base = -geo::kPinOrigin;
+    const float base = -geo::kPinStandingHeight;
     profile.push_back({0.0f, base, 0.0f, -1.0f, 1.0f});
     profile.push_back({pts[0].first, base, 0.0f, -1.0f, 1.0f});
     for (size_t i = 0; i < pts.size(); ++i) {

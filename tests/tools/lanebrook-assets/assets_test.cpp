@@ -11,6 +11,8 @@
 #include "assets.h"
 #include "model/model.h"
 #include "platform/bmp_decoder.h"
+#include "scene_geometry.h"
+#include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "temp_dir.h"
 
@@ -111,14 +113,15 @@ TEST_F(GeneratedAssets, EveryModelLoadsFacesItsNormalsAndHasItsImages) {
     }
 }
 
-// The pin is drawn raised by 7.5 and tips about the point 7.5 below its origin: its base
-// must be there, and its shape a regulation pin's scaled to 15 tall.
+// The pin is drawn raised by its standing height and tips about the point that far below its
+// origin: its base must be there, and its shape a regulation pin's scaled to 15 tall.
 TEST_F(GeneratedAssets, PinStandsOnItsBaseWithARegulationProfile) {
     struct Case {
         double aboveBase, radius;
         const char* what;
     };
     const Case cases[] = {{0.0, 1.016, "base"}, {4.5, 2.383, "widest"}, {10.0, 0.899, "neck"}, {13.5, 1.274, "head"}};
+    const double origin = lane::kPinStandingHeight;  // above the base, midway up the pin
     for (const char* file : {"Pin.ms3d", "PinShadow.ms3d"}) {
         SCOPED_TRACE(file);
         std::unique_ptr<Model> m = load(file);
@@ -128,26 +131,27 @@ TEST_F(GeneratedAssets, PinStandsOnItsBaseWithARegulationProfile) {
             height.add(p[1]);
             widest.add(std::hypot(p[0], p[2]));
         }
-        EXPECT_NEAR(height.lo, -7.5, 1e-5);
-        EXPECT_NEAR(height.hi, 7.5, 1e-5);
+        EXPECT_NEAR(height.lo, -origin, 1e-5);
+        EXPECT_NEAR(height.hi, geo::kPinHeight - origin, 1e-5);
         EXPECT_NEAR(widest.hi, 2.383, 0.01);
         for (const Case& c : cases) {
             // Across the outline at this height: a ray from the axis outward.
-            double r = firstHit(*m, {0, c.aboveBase - 7.5 + 1e-4, 0}, {1, 0, 0});
+            double r = firstHit(*m, {0, c.aboveBase - origin + 1e-4, 0}, {1, 0, 0});
             EXPECT_NEAR(r, c.radius, 0.04) << c.what;
         }
     }
 }
 
-// Spheres about their origin: the collision spheres at the contact radii, the ball at 4
-// with its holes just above the shell, the shine just outside the ball.
+// Spheres about their origin: the collision spheres at the contact radii, the ball at its
+// radius with its holes just above the shell, the shine just outside the ball.
 TEST_F(GeneratedAssets, RoundModelsHaveTheirRadii) {
     struct Case {
         const char* file;
         double lo, hi;
     };
-    const Case cases[] = {{"CollisionSphere.ms3d", 2.5, 2.5}, {"CollisionSphere_small.ms3d", 1.5, 1.5},
-                          {"Ball.ms3d", 4.0, 4.03}, {"BallShine.ms3d", 4.1, 4.1}};
+    const double body = lane::kBodySphereRadius, head = lane::kHeadSphereRadius, shell = lane::kBallRadius;
+    const Case cases[] = {{"CollisionSphere.ms3d", body, body}, {"CollisionSphere_small.ms3d", head, head},
+                          {"Ball.ms3d", shell, shell + 0.03}, {"BallShine.ms3d", shell + 0.1, shell + 0.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::unique_ptr<Model> m = load(c.file);
@@ -158,27 +162,29 @@ TEST_F(GeneratedAssets, RoundModelsHaveTheirRadii) {
     }
 }
 
-// Drawn 4 below the ball's centre: a flat disc just above the lane, within the ball's width.
+// Drawn a radius below the ball's centre: a flat disc just above the lane, within the ball's
+// width.
 TEST_F(GeneratedAssets, BallShadowIsAFlatDiscOnTheLane) {
     std::unique_ptr<Model> m = load("BallShadow.ms3d");
     for (int v = 0; v < m->vertexCount; ++v) {
         Point p = position(*m, v);
         EXPECT_GT(p[1], 0.0);
         EXPECT_LT(p[1], 0.05);
-        EXPECT_LE(std::hypot(p[0], p[2]), 4.0);
+        EXPECT_LE(std::hypot(p[0], p[2]), lane::kBallRadius);
     }
 }
 
-// The gutter shadow is drawn at x +-25.5 and at the lane's height (4 below a ball in a
-// gutter): each of its points must lie just above the lane model's gutter floor, on both sides.
+// The gutter shadow is drawn on the gutters' axes and at the lane's height (a radius below a
+// ball in a gutter): each of its points must lie just above the lane model's gutter floor, on
+// both sides.
 TEST_F(GeneratedAssets, GutterShadowLiesOnBothGutterFloors) {
     std::unique_ptr<Model> shadow = load("GutterShadow.ms3d");
-    std::unique_ptr<Model> lane = load("Lane.ms3d");
-    for (double side : {25.5, -25.5}) {
+    std::unique_ptr<Model> laneModel = load("Lane.ms3d");
+    for (double side : {lane::kGutterCentre, -lane::kGutterCentre}) {
         for (int v = 0; v < shadow->vertexCount; ++v) {
             Point p = position(*shadow, v);
             // The lane is drawn 0.1 lower than the shadows.
-            double floor = 50.0 - firstHit(*lane, {side + p[0], 50.0, p[2]}, {0, -1, 0}) - 0.1;
+            double floor = 50.0 - firstHit(*laneModel, {side + p[0], 50.0, p[2]}, {0, -1, 0}) - 0.1;
             EXPECT_GT(p[1] - floor, 0.0) << "x " << side + p[0];
             EXPECT_LT(p[1] - floor, 0.2) << "x " << side + p[0];
         }
@@ -189,19 +195,21 @@ TEST_F(GeneratedAssets, GutterShadowLiesOnBothGutterFloors) {
 // cutting its floor, and end resting on it.
 TEST_F(GeneratedAssets, GutterHoldsTheBallAlongItsPath) {
     buildGutterPathTable();
-    std::unique_ptr<Model> lane = load("Lane.ms3d");
+    std::unique_ptr<Model> laneModel = load("Lane.ms3d");
     double restingGap = 0;
     for (int stage = 0; stage < kGutterPathStages; ++stage) {
         const Quaternion& e = gutterPathTable.entry[stage];
-        // Ball in gutter 1 at x 21, y 4; the lane is drawn 0.1 lower than its model.
-        Point centre{21.0 - e.x, 4.0 + e.y - 4.0 + 0.1, 0.0};
+        // The ball in the +x gutter, held at the lane's edge with its centre a radius up and
+        // drawn a radius lower along the path; the lane is drawn 0.1 lower than its model.
+        const double radius = lane::kBallRadius;
+        Point centre{lane::kLaneHalfWidth - e.x, radius + e.y - radius + 0.1, 0.0};
         double nearest = kNoHit;
         for (int degrees = 0; degrees <= 180; degrees += 10) {  // the lower half, across the lane
             double a = degrees * 3.14159265358979 / 180;
-            nearest = std::fmin(nearest, firstHit(*lane, centre, {std::cos(a), -std::sin(a), 0}));
+            nearest = std::fmin(nearest, firstHit(*laneModel, centre, {std::cos(a), -std::sin(a), 0}));
         }
-        EXPECT_GE(nearest, 4.0 - 0.05) << "the ball cuts the gutter at stage " << stage;
-        restingGap = nearest - 4.0;
+        EXPECT_GE(nearest, lane::kBallRadius - 0.05) << "the ball cuts the gutter at stage " << stage;
+        restingGap = nearest - lane::kBallRadius;
     }
     EXPECT_LT(restingGap, 0.3) << "the sunk ball floats above the gutter's floor";
 }
@@ -209,28 +217,31 @@ TEST_F(GeneratedAssets, GutterHoldsTheBallAlongItsPath) {
 // The lane's surface is the model's y = 0 up to the deck's edge; the pit's floor, back and
 // side walls are where the ball and the pins stop.
 TEST_F(GeneratedAssets, LaneAndPitMatchTheSimulation) {
-    std::unique_ptr<Model> lane = load("Lane.ms3d");
+    std::unique_ptr<Model> laneModel = load("Lane.ms3d");
     struct Case {
         Point from, dir;
         double distance;
         const char* what;
     };
+    // Rays from y 50 down to the lane or the pit's floor, and from z -30 to the walls.
+    const double toFloor = 50.0 - lane::kPitFloor, toBack = -30.0 - lane::kBackWall;
+    const double edge = lane::kLaneHalfWidth, deck = lane::kDeckEdge, back = lane::kBackWall;
     const Case cases[] = {
-        {{0, 50, 19.5}, {0, -1, 0}, 50.0, "boards under the ball's start"},
-        {{20.9, 50, -22.4}, {0, -1, 0}, 50.0, "boards at the deck's corner"},
-        {{0, 50, -22.6}, {0, -1, 0}, 64.0, "pit floor just past the deck (ball rests at -10)"},
-        {{0, 50, -35.9}, {0, -1, 0}, 64.0, "pit floor at the back"},
-        {{25, -10, -30}, {0, 0, -1}, 6.0, "back wall at -36"},
-        {{0, 15, -30}, {0, 0, -1}, 6.0, "back wall behind the pins' heads"},
-        {{0, -5, -30}, {1, 0, 0}, 30.0, "side wall at +30"},
-        {{0, -5, -30}, {-1, 0, 0}, 30.0, "side wall at -30"},
+        {{lane::kBallStartX, 50, lane::kBallStartZ}, {0, -1, 0}, 50.0, "boards under the ball's start"},
+        {{edge - 0.1, 50, deck + 0.1}, {0, -1, 0}, 50.0, "boards at the deck's corner"},
+        {{0, 50, deck - 0.1}, {0, -1, 0}, toFloor, "pit floor just past the deck"},
+        {{0, 50, back + 0.1}, {0, -1, 0}, toFloor, "pit floor at the back"},
+        {{lane::kBallRestInPitX, lane::kBallCentreInPit, -30}, {0, 0, -1}, toBack, "back wall, where the ball rests"},
+        {{0, 15, -30}, {0, 0, -1}, toBack, "back wall behind the pins' heads"},
+        {{0, -5, -30}, {1, 0, 0}, lane::kSideWall, "side wall at +x"},
+        {{0, -5, -30}, {-1, 0, 0}, lane::kSideWall, "side wall at -x"},
     };
-    for (const Case& c : cases) EXPECT_NEAR(firstHit(*lane, c.from, c.dir), c.distance, 1e-4) << c.what;
+    for (const Case& c : cases) EXPECT_NEAR(firstHit(*laneModel, c.from, c.dir), c.distance, 1e-4) << c.what;
 
     // A spot on the boards (0.01 above them) under every pin of a fresh rack.
-    resetRack(7.5f, 1);
+    resetRack(lane::kPinStandingHeight, rack::kFresh);
     for (const PinState& pin : pins)
-        EXPECT_NEAR(firstHit(*lane, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4) << pin.x << ", " << pin.z;
+        EXPECT_NEAR(firstHit(*laneModel, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4) << pin.x << ", " << pin.z;
 }
 
 }  // namespace

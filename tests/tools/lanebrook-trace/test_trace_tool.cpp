@@ -15,6 +15,8 @@
 #include "hash.h"
 #include "pin_down.h"
 #include "temp_dir.h"
+#include "sim/lane_geometry.h"
+#include "sim/world.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
 
 namespace {
@@ -84,14 +86,12 @@ int pinsDown(const JsonValue& world) {
 }
 
 // The pin where the rack put it, at rest and upright: nothing has touched it.
-bool untouched(const JsonValue& pin, double rackX, double rackZ) {
+bool untouched(const JsonValue& pin, const lane::Spot& spot) {
     for (const char* field : {"vx", "vz", "tiltX", "tiltZ", "tiltRateX", "tiltRateZ", "drop"})
         if (pin[field].number != 0) return false;
-    return pin["x"].number == rackX && pin["z"].number == rackZ && pin["active"].number == 1;
+    return pin["x"].number == spot.x && pin["z"].number == spot.z &&
+           pin["active"].number == flag::kOn;
 }
-
-constexpr double kRackX[10] = {0, -6, 6, -12, 0, 12, -18, -6, 6, 18};
-constexpr double kRackZ[10] = {10, 2, 2, -6, -6, -6, -14, -14, -14, -14};
 
 // --- Errors: exit 2, a "line N: ..." message, and nothing run ---------------------------------
 
@@ -212,7 +212,7 @@ TEST_F(TraceTool, AThrowIntoThePocketKnocksMostPinsDown) {
     ASSERT_EQ(r.status, 0) << r.err;
     const JsonValue end = worldLines(r.out).back();
     EXPECT_GE(pinsDown(end), 8);
-    EXPECT_EQ(end["ball"]["phase"].number, 2) << "the ball lies in the pit";
+    EXPECT_EQ(end["ball"]["phase"].number, phase::kInPit) << "the ball lies in the pit";
 }
 
 TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
@@ -223,14 +223,14 @@ TEST_F(TraceTool, AGutterBallLeavesThePinsAloneAndEndsInThePit) {
     // gutter's rim included.
     for (const JsonValue& world : lines) {
         for (int i = 0; i < 10; ++i) {
-            ASSERT_TRUE(untouched(world["pins"][i], kRackX[i], kRackZ[i]))
+            ASSERT_TRUE(untouched(world["pins"][i], lane::kRackSpots[i]))
                 << "pin " << i << " at tick " << world["tick"].number;
         }
     }
     const JsonValue& ball = lines.back()["ball"];
-    EXPECT_EQ(ball["gutter"].number, 1);
-    EXPECT_EQ(ball["phase"].number, 2);
-    EXPECT_EQ(ball["y"].number, -10);
+    EXPECT_EQ(ball["gutter"].number, gutter::kPlusX);
+    EXPECT_EQ(ball["phase"].number, phase::kInPit);
+    EXPECT_EQ(ball["y"].number, lane::kBallCentreInPit);
 }
 
 struct NextBall {
@@ -254,12 +254,12 @@ TEST_P(TraceToolNextBall, KeepsOnlyTheStandingPins) {
     ASSERT_GE(down, GetParam().downBeforeAtLeast);
     for (int i = 0; i < 10; ++i) {
         const bool stays = down == 10 || !pinDown(before["pins"][i]);
-        EXPECT_EQ(after["pins"][i]["active"].number, stays ? 1 : 0) << "pin " << i;
+        EXPECT_EQ(after["pins"][i]["active"].number, stays ? flag::kOn : flag::kOff) << "pin " << i;
         if (stays) {
-            EXPECT_TRUE(untouched(after["pins"][i], kRackX[i], kRackZ[i])) << "pin " << i;
+            EXPECT_TRUE(untouched(after["pins"][i], lane::kRackSpots[i])) << "pin " << i;
         }
     }
-    EXPECT_EQ(after["ball"]["z"].number, 20);
+    EXPECT_EQ(after["ball"]["z"].number, lane::kBallStartZ);
     EXPECT_EQ(after["ball"]["vz"].number, 0) << "the click brought the ball and did not throw it";
 }
 
