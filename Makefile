@@ -27,7 +27,7 @@ test: build
 bench: build
 	bash scripts/bench.sh $(BUILD)
 
-# The .ms3d reader under libFuzzer (clang, its own build dir); FUZZ_SECONDS bounds the run.
+# Every parser of outside input under libFuzzer (clang, its own build dir); FUZZ_SECONDS each.
 fuzz: setup
 	bash scripts/fuzz.sh
 

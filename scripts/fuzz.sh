@@ -1,19 +1,44 @@
 #!/usr/bin/env bash
-# Fuzzes the .ms3d reader with libFuzzer for a bounded time (FUZZ_SECONDS, default 60), seeded
-# with the real-world model files. Builds with clang in its own folder (FUZZ_BUILD, default
-# build-fuzz); new inputs gather in FUZZ_BUILD/ms3d-corpus, crashes in FUZZ_BUILD/ms3d-crashes.
+# Runs every libFuzzer target (each parser of outside input) for FUZZ_SECONDS (default 60)
+# each, seeded with its corpus from the source tree (tests/<folder>/corpus/<target>/). Builds
+# with clang, ASan and UBSan in its own folder (FUZZ_BUILD, default build-fuzz). New inputs
+# gather in FUZZ_BUILD/corpus/<target>, crashes in FUZZ_BUILD/crashes/<target>; the run fails
+# on the first finding. Prints each target's executions.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$here/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
+# Longer inputs find nothing new in these formats and slow the fuzzer down many times over.
+max_len=${FUZZ_MAX_LEN:-4096}
+
+# target | seed folders in the source tree
+targets=(
+  "ms3d_fuzz|tests/model/corpus/ms3d_fuzz tests/model/fixtures"
+  "settings_fuzz|tests/settings/corpus/settings_fuzz"
+  "script_fuzz|tests/tools/lanebrook-trace/corpus/script_fuzz"
+)
+names=()
+for t in "${targets[@]}"; do names+=("${t%%|*}"); done
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLANEBROOK_FUZZ=ON -DLANEBROOK_BENCH=OFF >/dev/null
-cmake --build "$build" --target ms3d_fuzz
+cmake --build "$build" --target "${names[@]}"
 
-corpus=$build/ms3d-corpus
-crashes=$build/ms3d-crashes
-mkdir -p "$corpus" "$crashes"
-# The seeds stay read-only in the source tree: libFuzzer writes new inputs to the first folder.
-"$build/tests/model/ms3d_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix="$crashes/" "$corpus" "$here/tests/model/fixtures"
+status=0
+for t in "${targets[@]}"; do
+  name=${t%%|*}
+  seeds=()
+  for folder in ${t#*|}; do seeds+=("$here/$folder"); done
+  binary=$(find "$build/tests" -type f -name "$name" -perm -u+x | head -n 1)
+  mkdir -p "$build/corpus/$name" "$build/crashes/$name"
+  echo "== $name: ${seconds} s"
+  # The seeds stay read-only in the source tree: libFuzzer writes new inputs to the first folder.
+  if ! "$binary" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+      -artifact_prefix="$build/crashes/$name/" "$build/corpus/$name" "${seeds[@]}" \
+      > "$build/$name.log" 2>&1; then
+    status=1
+    tail -n 40 "$build/$name.log"
+  fi
+  grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$name.log" | sed "s/^/$name: /"
+done
+exit $status
