@@ -5,9 +5,6 @@
 #include "platform/handles.h"
 #include "platform/window_messages.h"
 
-// The running program's own module.
-ModuleHandle currentModule();
-
 // Opens the window system and records `procedure` for the messages of windows of class
 // `name`. Fails (and says why on standard error) when there is no display to show a window on
 // (see startVideo), and while a class is registered already.

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <string>
@@ -32,11 +31,6 @@ bool openVideo() {
 }
 
 }  // namespace
-
-ModuleHandle currentModule() {
-    // The handle of the main program, as the dynamic loader knows it.
-    return dlopen(nullptr, RTLD_LAZY);
-}
 
 bool registerWindowClass(const char* name, WindowProcedure procedure) {
     if (!registeredName.empty() || name == nullptr || procedure == nullptr) return false;
