@@ -39,7 +39,7 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
     return DisplaySetup::WindowFailed;
 }
 
-DisplaySetup setupDisplay(const char* title, ModuleHandle instance) {
+DisplaySetup setupDisplay(const char* title) {
     DisplayServices services;
     services.settingsPath = display_file::kFileName;
     services.runConfigurator = [] {
@@ -52,8 +52,8 @@ DisplaySetup setupDisplay(const char* title, ModuleHandle instance) {
     services.showMessage = [](const char* caption, const char* text) {
         showMessageBox(caption, text, MessageIcon::Information);
     };
-    services.createWindow = [title, instance](const DisplaySettings& s) {
-        return createGlWindow(title, instance, s.width, s.height, s.colorBits, s.refreshRate,
+    services.createWindow = [title](const DisplaySettings& s) {
+        return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate,
                               s.fullscreen);
     };
     return setupDisplayWith(services);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "settings/display_settings.h"
-#include "platform/handles.h"
 #include "platform/process.h"
 
 enum class DisplaySetup {
@@ -32,5 +31,5 @@ DisplaySetup setupDisplayWith(const DisplayServices& services);
 
 // The game's display step: QDX.cfg in the current directory, the configurator
 // lanebrook-config from the executable's own directory, message boxes, and createGlWindow
-// with `title` and `instance`.
-DisplaySetup setupDisplay(const char* title, ModuleHandle instance);
+// with `title`.
+DisplaySetup setupDisplay(const char* title);

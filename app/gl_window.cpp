@@ -51,10 +51,9 @@ void releaseContext() {
 
 }  // namespace
 
-bool createGlWindow(const char* title, ModuleHandle /*instance*/, int width, int height,
-                    int colorBits, int refreshRate, bool fullscreen) {
+bool createGlWindow(const char* title, int width, int height, int colorBits, int refreshRate,
+                    bool fullscreen) {
     glWindow.fullscreen = fullscreen ? 1 : 0;
-    glWindow.instance = currentModule();
     if (!registerWindowClass(kWindowClass, windowProc)) return false;
     if (fullscreen) {
         // Nothing to undo on failure: the class stays registered until the teardown.
@@ -67,7 +66,8 @@ bool createGlWindow(const char* title, ModuleHandle /*instance*/, int width, int
     }
     // Size messages of the window's creation came before there was a context.
     resizeGlScene(width, height);
-    return initGl();
+    initGl();
+    return true;
 }
 
 void destroyGlWindow() {
@@ -86,10 +86,9 @@ void destroyGlWindow() {
         glWindow.window = nullptr;
     }
     if (!unregisterWindowClass(kWindowClass)) shutdownError("Could Not Unregister Class.");
-    glWindow.instance = nullptr;
 }
 
-bool initGl() {
+void initGl() {
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
@@ -110,7 +109,6 @@ bool initGl() {
     controlState.rightButtonDown = 0;
     controlState.leftClicked = 0;
     controlState.rightClicked = 0;
-    return true;
 }
 
 void resizeGlScene(int width, int height) {

@@ -7,7 +7,6 @@
 #include "platform/handles.h"
 
 struct GlWindow {
-    ModuleHandle instance = nullptr;              // the program's own module
     PlatformDrawable* deviceContext = nullptr;    // the buffer swap of the main loop uses it
     PlatformGlContext* renderContext = nullptr;   // current on the main thread only
     PlatformWindow* window = nullptr;
@@ -19,11 +18,10 @@ extern GlWindow glWindow;
 
 // Opens the window (fullscreen: in the display mode width x height at refreshRate Hz, 0 = the
 // display's default) with a double-buffered context of colorBits colour bits and a 16-bit
-// depth buffer, shows it and sets the GL start state. `instance` is not used: the program's
-// own module is taken. Shows no message; on a failure after the window exists it tears down
-// what was made (destroyGlWindow) and returns false.
-bool createGlWindow(const char* title, ModuleHandle instance, int width, int height,
-                    int colorBits, int refreshRate, bool fullscreen);
+// depth buffer, shows it and sets the GL start state. Shows no message; on a failure after the
+// window exists it tears down what was made (destroyGlWindow) and returns false.
+bool createGlWindow(const char* title, int width, int height, int colorBits, int refreshRate,
+                    bool fullscreen);
 
 // Restores the display mode, releases the context, the window and the window class, in that
 // order. Every step runs whatever the earlier ones gave; each failure is reported in a box
@@ -31,7 +29,7 @@ bool createGlWindow(const char* title, ModuleHandle instance, int width, int hei
 void destroyGlWindow();
 
 // The GL state every frame relies on (lights, depth test, culling); clears the mouse buttons.
-bool initGl();
+void initGl();
 
 // Viewport and a 45-degree perspective for a client area of width x height (height 0 is 1).
 void resizeGlScene(int width, int height);

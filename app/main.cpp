@@ -17,7 +17,6 @@
 #include "platform/periodic_timer.h"
 #include "platform/screen_pointer.h"
 #include "platform/window.h"
-#include "platform/window_class.h"
 #include "platform/window_messages.h"
 #include "render/scene.h"
 #include "sim/world.h"
@@ -96,7 +95,7 @@ int main() {
     }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
     // without a window nothing could end the loop, so start-up ends here.
-    if (setupDisplay(kTitle, currentModule()) != DisplaySetup::WindowCreated) return 1;
+    if (setupDisplay(kTitle) != DisplaySetup::WindowCreated) return 1;
     prepareWorld();
     loadSceneTextures();  // now that there is a context
     startSimulation();

@@ -1,8 +1,6 @@
-// The periodic 1 ms timer over 10 s beside SDL_AddTimer at 1 ms, measured the same way:
-// ticks per second from the first tick to the last, how late each tick starts against an
-// ideal schedule of one tick every 1 ms (50th, 99th percentile, max), and against the tick
-// before it (gap - 1 ms).
-#include <SDL.h>
+// The periodic 1 ms timer over 10 s, at normal and at real-time priority: ticks per second
+// from the first tick to the last, how late each tick starts against an ideal schedule of one
+// tick every 1 ms (50th, 99th percentile, max), and against the tick before it (gap - 1 ms).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -86,29 +84,6 @@ void PeriodicTimer_1ms(benchmark::State& state) {
     }
 }
 
-Uint32 sdlTick(Uint32 interval, void* log) {
-    static_cast<TickLog*>(log)->record();
-    return interval;
-}
-
-void SDL_AddTimer_1ms(benchmark::State& state) {
-    if (SDL_InitSubSystem(SDL_INIT_TIMER) != 0) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    for (auto _ : state) {
-        TickLog log(kSeconds * 1000 + 1000);
-        const int64_t begin = nowNs();
-        const SDL_TimerID id = SDL_AddTimer(1, sdlTick, &log);
-        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-        SDL_RemoveTimer(id);
-        const int64_t end = nowNs();
-        SDL_Delay(5);  // a callback that was running when removed has ended
-        report(state, log, begin, end);
-    }
-    SDL_QuitSubSystem(SDL_INIT_TIMER);
-}
-
 }  // namespace
 
 BENCHMARK(PeriodicTimer_1ms)
@@ -117,5 +92,4 @@ BENCHMARK(PeriodicTimer_1ms)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK(SDL_AddTimer_1ms)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

@@ -8,7 +8,7 @@ bool glContextIsCurrent();
 
 // A hidden window of the given size with a current compatibility (fixed-function) GL context,
 // double-buffered with a depth buffer; for drawing off screen in tests and benchmarks. Needs a
-// real display: the offscreen and dummy video drivers are refused.
+// display someone could see (see startVideo).
 class HiddenGlWindow {
 public:
     HiddenGlWindow(int width, int height);

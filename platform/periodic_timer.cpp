@@ -1,4 +1,4 @@
-// The periodic timer: clock_nanosleep to absolute CLOCK_MONOTONIC deadlines.
+// The periodic timer, and the game's clock for it: clock_nanosleep to CLOCK_MONOTONIC times.
 #include "platform/periodic_timer.h"
 
 #include <pthread.h>
@@ -13,20 +13,24 @@ namespace {
 
 constexpr int64_t kNsPerSecond = 1000000000;
 
-int64_t monotonicNowNs() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
-}
-
-void sleepUntil(int64_t deadlineNs) {
-    timespec deadline;
-    deadline.tv_sec = static_cast<time_t>(deadlineNs / kNsPerSecond);
-    deadline.tv_nsec = static_cast<long>(deadlineNs % kNsPerSecond);
-    // Returns at once for a deadline already past: missed ticks run back to back.
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+class MonotonicClock final : public TimerClock {
+public:
+    int64_t now() override {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return static_cast<int64_t>(now.tv_sec) * kNsPerSecond + now.tv_nsec;
     }
-}
+
+    // `stopping` is seen by the timer once the deadline comes, at most a period on.
+    void sleepUntil(int64_t deadlineNs, const std::atomic<bool>& /*stopping*/) override {
+        timespec deadline;
+        deadline.tv_sec = static_cast<time_t>(deadlineNs / kNsPerSecond);
+        deadline.tv_nsec = static_cast<long>(deadlineNs % kNsPerSecond);
+        // Returns at once for a deadline already past: missed ticks run back to back.
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+        }
+    }
+};
 
 // Usually refused to ordinary users (no CAP_SYS_NICE, RLIMIT_RTPRIO 0): then nothing changes.
 bool raiseToRealtime() {
@@ -36,6 +40,11 @@ bool raiseToRealtime() {
 }
 
 }  // namespace
+
+TimerClock& monotonicClock() {
+    static MonotonicClock clock;
+    return clock;
+}
 
 int64_t nextTickDeadline(int64_t deadlineNs, int64_t nowNs, int64_t periodNs, int maxBacklog) {
     const int64_t earliest = nowNs - static_cast<int64_t>(maxBacklog) * periodNs;
@@ -63,16 +72,17 @@ bool PeriodicTimer::start(std::function<void()> tick, std::chrono::nanoseconds p
 void PeriodicTimer::stop() {
     if (!thread_.joinable()) return;
     stopping_.store(true);
+    clock_.wake();
     thread_.join();
 }
 
 void PeriodicTimer::run() {
     if (priority_ == TimerPriority::RealtimeIfAllowed) realtime_.store(raiseToRealtime());
-    int64_t deadline = monotonicNowNs() + periodNs_;
+    int64_t deadline = clock_.now() + periodNs_;
     for (;;) {
-        sleepUntil(deadline);
+        clock_.sleepUntil(deadline, stopping_);
         if (stopping_.load()) return;
         tick_();
-        deadline = nextTickDeadline(deadline, monotonicNowNs(), periodNs_, maxBacklog_);
+        deadline = nextTickDeadline(deadline, clock_.now(), periodNs_, maxBacklog_);
     }
 }

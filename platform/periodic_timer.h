@@ -11,6 +11,24 @@
 #include <functional>
 #include <thread>
 
+// What the timer keeps its pace by: a clock that never jumps, and a sleep to a time on it.
+// The game's is CLOCK_MONOTONIC (monotonicClock); tests bring one they move by hand.
+class TimerClock {
+public:
+    virtual ~TimerClock() = default;
+    // Nanoseconds from some fixed point.
+    virtual int64_t now() = 0;
+    // Returns once now() has reached `deadlineNs`, at once when it has already. May return
+    // earlier only when `stopping` is set.
+    virtual void sleepUntil(int64_t deadlineNs, const std::atomic<bool>& stopping) = 0;
+    // The timer calls it once it has set `stopping`, for a clock that can cut a sleep short.
+    virtual void wake() {}
+};
+
+// CLOCK_MONOTONIC and clock_nanosleep. It does not cut sleeps short: a stop waits out at most
+// one period.
+TimerClock& monotonicClock();
+
 enum class TimerPriority {
     Normal,
     // Real-time scheduling (SCHED_FIFO, the lowest such priority) when the system allows it,
@@ -20,7 +38,8 @@ enum class TimerPriority {
 
 class PeriodicTimer {
 public:
-    PeriodicTimer() = default;
+    PeriodicTimer() : PeriodicTimer(monotonicClock()) {}
+    explicit PeriodicTimer(TimerClock& clock) : clock_(clock) {}
     ~PeriodicTimer() { stop(); }
     PeriodicTimer(const PeriodicTimer&) = delete;
     PeriodicTimer& operator=(const PeriodicTimer&) = delete;
@@ -39,6 +58,7 @@ public:
 private:
     void run();
 
+    TimerClock& clock_;
     std::function<void()> tick_;
     int64_t periodNs_ = 0;
     int maxBacklog_ = 0;
@@ -49,5 +69,5 @@ private:
 };
 
 // The deadline of the tick after one whose deadline was `deadlineNs` and that ended at `nowNs`
-// (monotonic nanoseconds): one period on, but never more than `maxBacklog` periods behind now.
+// (clock nanoseconds): one period on, but never more than `maxBacklog` periods behind now.
 int64_t nextTickDeadline(int64_t deadlineNs, int64_t nowNs, int64_t periodNs, int maxBacklog);

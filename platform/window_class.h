@@ -5,13 +5,9 @@
 #include "platform/handles.h"
 #include "platform/window_messages.h"
 
-// The running program's own module.
-ModuleHandle currentModule();
-
 // Opens the window system and records `procedure` for the messages of windows of class
-// `name`. Fails (and says why on standard error) when there is no display to show a window on:
-// SDL's invisible stand-ins ("offscreen", "dummy") are refused. Also fails while a class is
-// registered already.
+// `name`. Fails (and says why on standard error) when there is no display to show a window on
+// (see startVideo), and while a class is registered already.
 bool registerWindowClass(const char* name, WindowProcedure procedure);
 
 // Closes the window system again. False when no class of that name is registered.

@@ -60,7 +60,7 @@ protected:
         if (glWindow.window != nullptr) destroyGlWindow();
     }
     static bool openWindowed(int width, int height) {
-        return createGlWindow("Lanebrook test", nullptr, width, height, 32, 0, false);
+        return createGlWindow("Lanebrook test", width, height, 32, 0, false);
     }
     static void expectPerspective(double aspect) {
         const std::vector<GLdouble> m = projection();
@@ -78,7 +78,6 @@ TEST_F(GlWindowTest, OpensAWindowWithTheStartStateOfEveryFrame) {
     controlState.rightButtonDown = 1;
     controlState.rightClicked = 1;
     ASSERT_TRUE(openWindowed(320, 240));
-    EXPECT_NE(glWindow.instance, nullptr);
     EXPECT_NE(glWindow.window, nullptr);
     EXPECT_NE(glWindow.deviceContext, nullptr);
     EXPECT_NE(glWindow.renderContext, nullptr);
@@ -160,7 +159,7 @@ TEST_F(GlWindowTest, AFullscreenModeTheDisplayLacksFailsBeforeAnyWindow) {
     // take the closest mode).
     const int modes[][3] = {{1234, 567, 85}, {rootWidth, rootHeight, 1}};
     for (const auto& mode : modes) {
-        EXPECT_FALSE(createGlWindow("Lanebrook test", nullptr, mode[0], mode[1], 32, mode[2], true))
+        EXPECT_FALSE(createGlWindow("Lanebrook test", mode[0], mode[1], 32, mode[2], true))
             << mode[0] << " x " << mode[1] << " at " << mode[2] << " Hz";
         EXPECT_EQ(glWindow.window, nullptr);
         destroyGlWindow();  // the class stayed registered: the teardown releases it quietly
@@ -175,7 +174,7 @@ TEST_F(GlWindowTest, FullscreenInTheDisplaysOwnModeOpensAndTearsDownQuietly) {
     ASSERT_TRUE(rootSize(rootWidth, rootHeight));
     // Only on the private test display: elsewhere this would switch a real screen's mode.
     if (rootWidth != 1024 || rootHeight != 768) GTEST_SKIP() << "not the 1024 x 768 test display";
-    ASSERT_TRUE(createGlWindow("Lanebrook test", nullptr, 1024, 768, 32, 0, true));
+    ASSERT_TRUE(createGlWindow("Lanebrook test", 1024, 768, 32, 0, true));
     EXPECT_EQ(glWindow.fullscreen, 1);
     EXPECT_EQ(viewport().width, 1024);
     destroyGlWindow();

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "platform/event_translation.h"
-#include "platform/key_map.h"
+#include "platform/sdl/event_translation.h"
+#include "platform/sdl/key_map.h"
 
 namespace {
 

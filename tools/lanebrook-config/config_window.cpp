@@ -8,9 +8,9 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
 
-#include <cstring>
 #include <vector>
 
+#include "platform/video.h"
 #include "tools/lanebrook-config/settings_form.h"
 
 namespace {
@@ -102,33 +102,10 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
 
 }  // namespace
 
-// With no display SDL falls back to drivers that show nothing; a form nobody can see would
-// wait for ever.
-bool visibleVideoDriver() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
-           std::strcmp(driver, "dummy") != 0;
-}
-
-// An X server (seen with Xvfb 21.1) now and then drops SDL's quick reconnection, and SDL
-// then falls back to its invisible driver: try again a few times.
-bool startVideo() {
-    constexpr int kAttempts = 3;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (SDL_Init(SDL_INIT_VIDEO) == 0 && visibleVideoDriver()) return true;
-        if (attempt < kAttempts) {
-            SDL_Quit();
-            SDL_Delay(50);
-        }
-    }
-    return false;
-}
-
 WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
-    if (!startVideo()) {
-        error = std::string("no display to show the settings on: ") +
-                (visibleVideoDriver() ? SDL_GetError() : "no window system found");
-        SDL_Quit();
+    std::string why;  // SDL's own account; the user is told plainly
+    if (!startVideo(why)) {
+        error = "no display to show the settings on: no window system found";
         return WindowOutcome::Failed;
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -146,6 +123,6 @@ WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
         SDL_GL_DeleteContext(context);
     }
     if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_Quit();
+    stopVideo();
     return outcome;
 }

@@ -1,4 +1,4 @@
-// SDL events turned into the window procedure's messages (platform/ only).
+// SDL events turned into the window procedure's messages (the SDL backend only).
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-// The SDL objects behind the opaque platform handles (platform/ only).
+// The SDL objects behind the opaque platform handles (the SDL backend only).
 #pragma once
 
 #include <SDL.h>

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/sdl_handles.h"
+#include "platform/sdl/sdl_handles.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include "platform/screen_pointer.h"
 
 #include <X11/Xlib.h>
-#include <unistd.h>
+
+#include "platform/retry.h"
 
 namespace {
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
@@ -13,14 +14,9 @@ ScreenPointer::~ScreenPointer() { close(); }
 bool ScreenPointer::open() {
     if (display_ != nullptr) return true;
     XInitThreads();  // beside SDL's own connection on the main thread
-    // An X server (seen with Xvfb 21.1) now and then drops a connection made just after
-    // another one closed: try again before giving up.
     Display* display = nullptr;
-    for (int attempt = 0; attempt < 3 && display == nullptr; ++attempt) {
-        if (attempt > 0) usleep(50000);
-        display = XOpenDisplay(nullptr);
-    }
-    if (display == nullptr) return false;
+    if (!retryXConnection([&display] { return (display = XOpenDisplay(nullptr)) != nullptr; }))
+        return false;
     display_ = display;
     root_ = DefaultRootWindow(display);
     return true;

@@ -5,18 +5,17 @@
 
 #include <cstdio>
 
+#include "platform/retry.h"
+
 void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     std::fflush(stderr);
     const Uint32 flags =
         icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    // No owner window. The box opens X connections of its own, and an X server (seen with
-    // Xvfb 21.1) now and then drops such a quick connection: try again a few times.
-    constexpr int kAttempts = 3;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0) return;
-        if (attempt < kAttempts) SDL_Delay(50);
-    }
+    // No owner window. The box opens X connections of its own.
+    const bool shown = retryXConnection(
+        [&] { return SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0; });
+    if (shown) return;
     // No display, or one that cannot show the box (an X server with no core font that fits,
     // and no zenity to fall back on): the text above is all the user gets, so say why, and
     // go on as if the box had been dismissed.

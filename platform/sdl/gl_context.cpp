@@ -3,40 +3,16 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include "platform/video.h"
 
 bool glContextIsCurrent() {
     // Null, without starting anything, when SDL video was never started.
     return SDL_GL_GetCurrentContext() != nullptr;
 }
 
-namespace {
-
-// SDL's stand-ins that draw nowhere, or not with the display's GL.
-bool showsNothing(const char* driver) {
-    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-           std::strcmp(driver, "dummy") == 0;
-}
-
-// SDL probes the X server with a connection it closes, then connects again at once; an X
-// server (seen with Xvfb 21.1) now and then drops such a quick reconnection, and SDL then
-// falls back to its invisible driver. Try again a few times.
-bool startVideo() {
-    constexpr int kAttempts = 3;
-    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            if (!showsNothing(SDL_GetCurrentVideoDriver())) return true;
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-        if (attempt < kAttempts) SDL_Delay(50);
-    }
-    return false;
-}
-
-}  // namespace
-
 HiddenGlWindow::HiddenGlWindow(int width, int height) {
-    if (!startVideo()) {
+    std::string why;
+    if (!startVideo(why)) {
         error_ = "no display is available";
         return;
     }
@@ -66,7 +42,7 @@ HiddenGlWindow::~HiddenGlWindow() {
         SDL_GL_DeleteContext(context_);
     }
     if (window_ != nullptr) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) stopVideo();
 }
 
 void HiddenGlWindow::swapBuffers() {

@@ -1,7 +1,7 @@
 // The event translation: window, key, button and quit events to window messages.
-#include "platform/event_translation.h"
+#include "platform/sdl/event_translation.h"
 
-#include "platform/key_map.h"
+#include "platform/sdl/key_map.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/sdl_handles.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/window.h"
 
 bool findExactDisplayMode(int width, int height, int refreshRate, SDL_DisplayMode& mode) {

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "platform/event_translation.h"
-#include "platform/sdl_handles.h"
+#include "platform/sdl/event_translation.h"
+#include "platform/sdl/sdl_handles.h"
 #include "platform/window_class.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The key table from SDL scancodes to virtual-key codes.
-#include "platform/key_map.h"
+#include "platform/sdl/key_map.h"
 
 #include <SDL.h>
 

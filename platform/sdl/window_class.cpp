@@ -1,0 +1,51 @@
+// The window class on SDL: its video subsystem, refused when it cannot show anything.
+#include "platform/window_class.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/video.h"
+
+namespace {
+
+std::string registeredName;
+WindowProcedure registeredProcedure = nullptr;
+
+bool openVideo() {
+    // The cursor service talks to the X server from the timer thread over a connection of its
+    // own; Xlib must be thread-aware before SDL opens its connection.
+    XInitThreads();
+    // Closing the window is a message to the window procedure, not an automatic quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    std::string why;
+    if (!startVideo(why)) {
+        std::fprintf(stderr, "No display available: %s.\n", why.c_str());
+        return false;
+    }
+    // Neither the screen saver nor display power-saving starts while the game runs.
+    SDL_DisableScreenSaver();
+    return true;
+}
+
+}  // namespace
+
+bool registerWindowClass(const char* name, WindowProcedure procedure) {
+    if (!registeredName.empty() || name == nullptr || procedure == nullptr) return false;
+    if (!openVideo()) return false;
+    registeredName = name;
+    registeredProcedure = procedure;
+    return true;
+}
+
+bool unregisterWindowClass(const char* name) {
+    if (registeredName.empty() || name == nullptr || registeredName != name) return false;
+    stopVideo();
+    registeredName.clear();
+    registeredProcedure = nullptr;
+    return true;
+}
+
+WindowProcedure registeredWindowProcedure() { return registeredProcedure; }

@@ -1,0 +1,333 @@
+// The configurator's form driven headless: clicks and keys to the QDX.cfg it would save, its
+// answers (OK, Cancel, Return, Escape), and the marking of modes the display does not offer.
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/display_codes.h"
+#include "settings/display_settings.h"
+#include "tools/lanebrook-config/offered_modes.h"
+#include "tools/lanebrook-config/settings_form.h"
+
+namespace {
+
+using namespace form_layout;
+
+const display_file::Codes kDefaults{true, display_file::resolutionCode(1024, 768),
+                                    display_file::depthCode(32), display_file::refreshCode(75)};
+
+// A Dear ImGui context of the configurator window's size, with no platform or renderer
+// backend: frames are built and thrown away. The font is ImGui's own, as in the window, so
+// the layout is the window's. What ImGui copies to the clipboard lands in clipboard().
+class HeadlessImGui {
+public:
+    HeadlessImGui() {
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.ClipboardUserData = &clipboard_;
+        io.SetClipboardTextFn = [](void* to, const char* text) {
+            *static_cast<std::string*>(to) = text;
+        };
+        io.DisplaySize = ImVec2(kWindowWidth, kWindowHeight);
+        io.DeltaTime = 1.0f / 60.0f;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    }
+    ~HeadlessImGui() { ImGui::DestroyContext(); }
+    HeadlessImGui(const HeadlessImGui&) = delete;
+    HeadlessImGui& operator=(const HeadlessImGui&) = delete;
+    const std::string& clipboard() const { return clipboard_; }
+
+private:
+    std::string clipboard_;
+};
+
+// The form in a headless context, with the mouse and the answering keys of the window.
+class FormDriver {
+public:
+    explicit FormDriver(const display_file::Codes& start = kDefaults,
+                        std::vector<DisplayMode> modes = {})
+        : form_(start, OfferedModes(std::move(modes))) {
+        frame();  // the first frame lays the window out
+    }
+
+    // One frame; `text` receives what it shows when given, as ImGui logs it to the clipboard
+    // ("(x) Windowed", "{ 800 x 600 }", "[ OK ]").
+    FormResult frame(FormKey key = FormKey::None, std::string* text = nullptr) {
+        ImGui::NewFrame();
+        if (text != nullptr) ImGui::LogToClipboard();
+        const FormResult result = form_.frame(key);
+        if (text != nullptr) {
+            ImGui::LogFinish();
+            *text = imgui_.clipboard();
+        }
+        ImGui::Render();
+        return result;
+    }
+
+    // Moves the mouse to `at`, presses and releases the left button there: a frame each. The
+    // first answer the form gives, or Open.
+    FormResult click(ImVec2 at) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        FormResult result = frame();
+        io.MouseDown[0] = true;
+        result = answered(result, frame());
+        io.MouseDown[0] = false;
+        return answered(result, frame());
+    }
+
+    // Opens the list at row `rowY` and clicks its entry `index`.
+    FormResult choose(float rowY, int32_t index) {
+        click(inside(kFirstChoiceX, rowY));
+        frame();  // a list is laid out, unseen, in the frame it opens
+        return click(listEntry(index));
+    }
+
+    // What the form shows now, as text.
+    std::string text() {
+        std::string shown;
+        frame(FormKey::None, &shown);
+        return shown;
+    }
+
+    const display_file::Codes& choice() const { return form_.choice(); }
+
+    static ImVec2 inside(float x, float y) { return ImVec2(x + 6.0f, y + 8.0f); }
+
+private:
+    static FormResult answered(FormResult before, FormResult now) {
+        return before != FormResult::Open ? before : now;
+    }
+
+    // The middle of entry `index` of the list that is open, wherever ImGui placed it (near the
+    // bottom, the refresh list opens over its own box). ImGui names a combo's list window
+    // after the popup depth.
+    static ImVec2 listEntry(int32_t index) {
+        const ImGuiWindow* list = ImGui::FindWindowByName("##Combo_00");
+        EXPECT_NE(list, nullptr) << "no list is open";
+        if (list == nullptr) return ImVec2(-1.0f, -1.0f);
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float stride = ImGui::GetTextLineHeightWithSpacing();
+        return ImVec2(list->Pos.x + list->Size.x / 2.0f,
+                      list->Pos.y + style.WindowPadding.y + stride * static_cast<float>(index) +
+                          ImGui::GetTextLineHeight() / 2.0f);
+    }
+
+    HeadlessImGui imgui_;
+    SettingsForm form_;
+};
+
+// The settings the game reads from the file the configurator would write for `codes`.
+DisplaySettings savedSettings(const display_file::Codes& codes) {
+    const auto bytes = display_file::encode(codes);
+    return parseDisplaySettings(bytes.data(), bytes.size());
+}
+
+struct Settings {
+    bool fullscreen;
+    int width, height, colorBits, refreshRate;
+};
+
+enum class Pick { Fullscreen, Windowed, Bits16, Bits32, Resolution, Refresh };
+
+struct Step {
+    Pick pick;
+    int32_t index = 0;  // the list entry, for Resolution and Refresh
+};
+
+struct ChoiceCase {
+    std::string why;
+    display_file::Codes start;
+    std::vector<Step> steps;
+    Settings expected;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.why; }
+
+void take(FormDriver& form, const Step& step) {
+    switch (step.pick) {
+        case Pick::Fullscreen: form.click(FormDriver::inside(kFirstChoiceX, kModeRowY)); break;
+        case Pick::Windowed: form.click(FormDriver::inside(kSecondChoiceX, kModeRowY)); break;
+        case Pick::Bits16: form.click(FormDriver::inside(kFirstChoiceX, kDepthRowY)); break;
+        case Pick::Bits32: form.click(FormDriver::inside(kSecondChoiceX, kDepthRowY)); break;
+        case Pick::Resolution: form.choose(kResolutionRowY, step.index); break;
+        case Pick::Refresh: form.choose(kRefreshRowY, step.index); break;
+    }
+}
+
+class FormChoices : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(FormChoices, BecomeTheSettingsTheGameReads) {
+    const ChoiceCase& c = GetParam();
+    FormDriver form(c.start);
+    for (const Step& step : c.steps) take(form, step);
+    ASSERT_EQ(form.click(FormDriver::inside(kOkX, kButtonRowY)), FormResult::Confirmed);
+    const DisplaySettings s = savedSettings(form.choice());
+    EXPECT_EQ(s.fullscreen, c.expected.fullscreen);
+    EXPECT_EQ(s.width, c.expected.width);
+    EXPECT_EQ(s.height, c.expected.height);
+    EXPECT_EQ(s.colorBits, c.expected.colorBits);
+    EXPECT_EQ(s.refreshRate, c.expected.refreshRate);
+}
+
+const display_file::Codes kWindowed1280{false, display_file::resolutionCode(1280, 1024),
+                                        display_file::depthCode(16), display_file::refreshCode(0)};
+
+// Every entry of both lists once, then a few whole choices.
+std::vector<ChoiceCase> choiceCases() {
+    std::vector<ChoiceCase> cases;
+    for (int32_t i = 0; i < static_cast<int32_t>(display_file::kResolutions.size()); ++i) {
+        const auto& r = display_file::kResolutions[static_cast<size_t>(i)];
+        cases.push_back({"resolution " + std::to_string(r.width) + " x " + std::to_string(r.height),
+                         kDefaults, {{Pick::Resolution, i}}, {true, r.width, r.height, 32, 75}});
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(display_file::kRefreshRates.size()); ++i) {
+        const int32_t hz = display_file::kRefreshRates[static_cast<size_t>(i)];
+        cases.push_back({"refresh " + std::to_string(hz) + " Hz (0: the display's default)",
+                         kDefaults, {{Pick::Refresh, i}}, {true, 1024, 768, 32, hz}});
+    }
+    cases.push_back({"no change keeps the defaults", kDefaults, {}, {true, 1024, 768, 32, 75}});
+    cases.push_back({"no change keeps a file of other choices", kWindowed1280, {},
+                     {false, 1280, 1024, 16, 0}});
+    cases.push_back({"windowed, 16 bits", kDefaults, {{Pick::Windowed}, {Pick::Bits16}},
+                     {false, 1024, 768, 16, 75}});
+    cases.push_back({"back to fullscreen and 32 bits", kWindowed1280,
+                     {{Pick::Fullscreen}, {Pick::Bits32}}, {true, 1280, 1024, 32, 0}});
+    cases.push_back({"all four", kDefaults,
+                     {{Pick::Windowed}, {Pick::Resolution, 1}, {Pick::Bits16}, {Pick::Refresh, 0}},
+                     {false, 800, 600, 16, 60}});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormChoices, ::testing::ValuesIn(choiceCases()));
+
+enum class Answer { None, OkButton, CancelButton, ReturnKey, EscapeKey };
+
+struct AnswerCase {
+    const char* why;
+    bool listOpen;  // the resolution list is open when the answer comes
+    Answer answer;
+    FormResult expected;
+};
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.why; }
+
+FormResult give(FormDriver& form, Answer answer) {
+    switch (answer) {
+        case Answer::None: return form.frame();
+        case Answer::OkButton: return form.click(FormDriver::inside(kOkX, kButtonRowY));
+        case Answer::CancelButton: return form.click(FormDriver::inside(kCancelX, kButtonRowY));
+        case Answer::ReturnKey: return form.frame(FormKey::Confirm);
+        case Answer::EscapeKey: return form.frame(FormKey::Cancel);
+    }
+    return FormResult::Open;
+}
+
+class FormAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(FormAnswers, AreTheButtonsAndKeys) {
+    const AnswerCase& c = GetParam();
+    FormDriver form;
+    form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));  // a change to keep or drop
+    if (c.listOpen) {
+        form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+        form.frame();
+    }
+    EXPECT_EQ(give(form, c.answer), c.expected);
+    EXPECT_FALSE(form.choice().fullscreen) << "the choice stays for the caller to save or drop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormAnswers,
+    ::testing::Values(
+        AnswerCase{"nothing: the form stays open", false, Answer::None, FormResult::Open},
+        AnswerCase{"OK", false, Answer::OkButton, FormResult::Confirmed},
+        AnswerCase{"Cancel", false, Answer::CancelButton, FormResult::Cancelled},
+        AnswerCase{"Return", false, Answer::ReturnKey, FormResult::Confirmed},
+        AnswerCase{"Escape", false, Answer::EscapeKey, FormResult::Cancelled},
+        AnswerCase{"Return with a list open belongs to the list", true, Answer::ReturnKey,
+                   FormResult::Open},
+        AnswerCase{"Escape with a list open closes only the list", true, Answer::EscapeKey,
+                   FormResult::Open}));
+
+TEST(FormAnswers, EscapeClosesAnOpenListThenTheKeysAnswerTheFormAgain) {
+    FormDriver form;
+    form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+    form.frame();
+    ASSERT_EQ(form.frame(FormKey::Cancel), FormResult::Open);
+    EXPECT_EQ(form.frame(FormKey::Confirm), FormResult::Confirmed);
+}
+
+constexpr const char* kNotOffered = "(not offered)";
+constexpr const char* kNote = "The display does not offer this mode";
+
+bool shows(const std::string& text, const std::string& piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+// A display that lists 640 x 480 at 60 Hz and 1024 x 768 at 60 Hz only.
+const std::vector<DisplayMode> kFewModes = {{640, 480, 60}, {1024, 768, 60}};
+
+struct MarkCase {
+    const char* why;
+    display_file::Codes start;
+    std::vector<DisplayMode> modes;
+    std::vector<std::string> shown;     // each appears in the form's text
+    std::vector<std::string> notShown;  // none does
+};
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.why; }
+
+class FormMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(FormMarks, TheModesTheDisplayDoesNotOffer) {
+    const MarkCase& c = GetParam();
+    FormDriver form(c.start, c.modes);
+    const std::string text = form.text();
+    for (const std::string& piece : c.shown)
+        EXPECT_TRUE(shows(text, piece)) << piece << "\n" << text;
+    for (const std::string& piece : c.notShown)
+        EXPECT_FALSE(shows(text, piece)) << piece << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormMarks,
+    ::testing::Values(
+        MarkCase{"a listed mode: nothing marked",
+                 {true, display_file::resolutionCode(640, 480), 1, display_file::refreshCode(60)},
+                 kFewModes, {"640 x 480", "60 Hz"}, {kNotOffered, kNote}},
+        MarkCase{"a rate the size lacks, fullscreen: marked, with the note", kDefaults, kFewModes,
+                 {"1024 x 768", "75 Hz  (not offered)", kNote}, {"768  (not offered)"}},
+        MarkCase{"the same mode windowed: marked, but a window needs no mode",
+                 {false, display_file::resolutionCode(1024, 768), 1, display_file::refreshCode(75)},
+                 kFewModes, {"75 Hz  (not offered)"}, {kNote}},
+        MarkCase{"a size the display lacks",
+                 {true, display_file::resolutionCode(800, 600), 1, display_file::refreshCode(0)},
+                 kFewModes, {"800 x 600  (not offered)", "display default  (not offered)", kNote},
+                 {}},
+        MarkCase{"a display that lists nothing: nothing marked", kDefaults, {}, {},
+                 {kNotOffered, kNote}}));
+
+TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {
+    FormDriver form(kDefaults, kFewModes);
+    form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+    form.frame();
+    const std::string text = form.text();
+    for (const auto& r : display_file::kResolutions) {
+        const std::string entry = std::to_string(r.width) + " x " + std::to_string(r.height);
+        const bool listed = r.width == 640 || r.width == 1024;  // as kFewModes
+        EXPECT_EQ(shows(text, entry + "  (not offered)"), !listed) << entry << "\n" << text;
+    }
+    // Still choosable: a window needs no display mode.
+    form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));
+    EXPECT_EQ(form.choose(kResolutionRowY, 5), FormResult::Open);
+    EXPECT_EQ(form.choice().resolution, display_file::resolutionCode(1600, 1200));
+}
+
+}  // namespace
