@@ -3,13 +3,12 @@
 // Layout (little-endian, packed): a 14-byte header ("MS3D000000", i32 version), then the
 // vertex, triangle, group and material sections, each a u16 count and its records. Whatever
 // follows the materials (comments, joints, extras of later MilkShape versions) is not read.
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "files/read_file.h"
 #include "model/byte_cursor.h"
 #include "model/model.h"
 
@@ -140,23 +139,6 @@ bool materialIndicesFit(const Model& model) {
     return true;
 }
 
-bool readFile(const std::string& fileName, std::vector<uint8_t>& buffer) {
-    std::error_code error;
-    // Not a directory or a device: only a file has a length to read in one go.
-    if (!std::filesystem::is_regular_file(fileName, error)) return false;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file.seekg(0, std::ios::end)) return false;
-    const std::streamoff length = file.tellg();
-    if (length < 0 || !file.seekg(0, std::ios::beg)) return false;
-    try {
-        buffer.resize(static_cast<size_t>(length));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    file.read(reinterpret_cast<char*>(buffer.data()), length);
-    return file.gcount() == length;
-}
-
 }  // namespace
 
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model) {
@@ -171,12 +153,19 @@ bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Mo
 
 bool Ms3dModel::load(const std::string& fileName, const char* textureOverride) {
     clear();
-    bool loaded;
+    files::ReadError error;
     {
         std::vector<uint8_t> buffer;
-        loaded = readFile(fileName, buffer) &&
-                 parseMs3d(buffer.data(), buffer.size(), textureOverride, *this);
+        if (files::readFile(fileName, kMaxMs3dBytes, buffer, error) &&
+            !parseMs3d(buffer.data(), buffer.size(), textureOverride, *this)) {
+            error = {fileName, "not a MilkShape 3D model it can use", false};
+        }
     }  // the file's bytes are gone before the textures are made
-    if (loaded) loadTextures();
-    return loaded;
+    if (!error.reason.empty()) {
+        // The caller's message box names neither the file nor the reason: stderr does.
+        std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+        return false;
+    }
+    loadTextures();
+    return true;
 }

@@ -7,6 +7,7 @@ if(LANEBROOK_FUZZ)
     ${PROJECT_SOURCE_DIR}/model/model.cpp
     ${PROJECT_SOURCE_DIR}/model/ms3d_reader.cpp)
   target_include_directories(ms3d_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(ms3d_fuzz PRIVATE lb_files)  # the loader's file reading, not fuzzed
   target_compile_options(ms3d_fuzz PRIVATE ${LANEBROOK_FUZZ_FLAGS})
   target_link_options(ms3d_fuzz PRIVATE ${LANEBROOK_FUZZ_FLAGS})
 endif()

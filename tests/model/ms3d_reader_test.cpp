@@ -1,10 +1,13 @@
 // The .ms3d reader on files written by the tests: what it keeps, what it rejects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
+#include "fifo.h"
 #include "ms3d_builder.h"
 #include "temp_dir.h"
 
@@ -292,6 +295,53 @@ TEST_F(Ms3dLoad, FailsWithoutTouchingTexturesOnAFileItCannotUse) {
         expectEmpty(model);
     }
     EXPECT_TRUE(textureRequests.empty());
+}
+
+// A valid model followed by a tail of holes (no bytes written) up to `size`, a FIFO, nothing
+// at all or an empty file: only a regular file within the limit is read; stderr says why not.
+TEST_F(Ms3dLoad, ReadsOnlyARegularFileWithinTheSizeLimit) {
+    struct Case {
+        const char* name;
+        uint64_t size;       // 0: the model alone
+        const char* reason;  // empty: loaded
+    };
+    const std::string tooLarge = "too large: ";
+    const std::string overLimit = tooLarge + std::to_string(kMaxMs3dBytes + 1) +
+                                  " bytes, more than the " + std::to_string(kMaxMs3dBytes) +
+                                  " allowed";
+    const std::string twoGigabytes = tooLarge + "2147483648 bytes, more than the " +
+                                     std::to_string(kMaxMs3dBytes) + " allowed";
+    const Case cases[] = {
+        {"model.ms3d", 0, ""},
+        {"at-limit.ms3d", kMaxMs3dBytes, ""},
+        {"over-limit.ms3d", kMaxMs3dBytes + 1, overLimit.c_str()},
+        {"sparse-2gb.ms3d", uint64_t{2} << 30, twoGigabytes.c_str()},
+        {"fifo.ms3d", 0, "not a regular file"},
+        {"missing.ms3d", 0, "No such file or directory"},
+        {"empty.ms3d", 0, "not a MilkShape 3D model it can use"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.name).string();
+        std::optional<FifoWithWriter> fifo;
+        if (std::string(c.name) == "fifo.ms3d") {
+            fifo.emplace(path);
+        } else if (std::string(c.name) == "empty.ms3d") {
+            writeFile(path, {});
+        } else if (std::string(c.name) != "missing.ms3d") {
+            writeFile(path, sampleMs3d().bytes());
+            if (c.size > 0) std::filesystem::resize_file(path, c.size);
+        }
+        Ms3dModel model;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(model.load(path, nullptr), *c.reason == '\0') << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(err, "") << c.name;
+        } else {
+            expectEmpty(model);
+            EXPECT_EQ(err, "Cannot read " + path + ": " + c.reason + "\n") << c.name;
+        }
+    }
 }
 
 TEST_F(Ms3dLoad, PassesTheOverrideToTheTexturePass) {
