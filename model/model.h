@@ -89,7 +89,9 @@ public:
 };
 
 // Fills an empty model from the bytes of a .ms3d file. Rejects (false, model left empty) a
-// wrong magic or version, data shorter than its counts imply, and any index outside its array.
+// wrong magic or version, data shorter than its counts imply, any index outside its array,
+// and a NaN or infinity in any float it keeps (positions, normals, s and t, colours and
+// shininess).
 // Textures are not touched.
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model);
 

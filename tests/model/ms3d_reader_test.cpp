@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -222,6 +223,42 @@ TEST(Ms3dReader, RejectsIndicesOutsideTheirArrays) {
          "a group naming material 0 when there are none"},
         {[](Ms3dFile& f) { f.groups[0].materialByte = 0xFE; }, true,
          "-2 is negative: no material, like -1"},
+    };
+    for (const Case& c : cases) {
+        Ms3dFile file = sampleMs3d();
+        c.change(file);
+        Ms3dModel model;
+        EXPECT_EQ(parse(file.bytes(), model), c.accepted) << c.why;
+        if (!c.accepted) expectEmpty(model);
+    }
+}
+
+// Every float the drawing uses must be a number: a NaN or infinite one makes GL draw nothing
+// (or anything) there, so the file is rejected like any other malformed one.
+TEST(Ms3dReader, RejectsNonFiniteValuesInAnyFloatItKeeps) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        void (*change)(Ms3dFile&);
+        bool accepted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](Ms3dFile& f) { f.vertices[0].x = kNaN; }, false, "a vertex x of NaN"},
+        {[](Ms3dFile& f) { f.vertices[3].z = -kInf; }, false, "the last vertex z of -inf"},
+        {[](Ms3dFile& f) { f.triangles[1].normals[2][1] = kInf; }, false, "a normal of +inf"},
+        {[](Ms3dFile& f) { f.triangles[0].s[1] = kNaN; }, false, "a texture s of NaN"},
+        {[](Ms3dFile& f) { f.triangles[0].t[2] = kInf; }, false, "a texture t of +inf"},
+        {[](Ms3dFile& f) { f.materials[0].ambient[0] = kNaN; }, false, "an ambient NaN"},
+        {[](Ms3dFile& f) { f.materials[0].diffuse[3] = kInf; }, false, "a diffuse alpha of inf"},
+        {[](Ms3dFile& f) { f.materials[0].specular[1] = -kInf; }, false, "a specular -inf"},
+        {[](Ms3dFile& f) { f.materials[0].emissive[2] = kNaN; }, false, "an emissive NaN"},
+        {[](Ms3dFile& f) { f.materials[0].shininess = kNaN; }, false, "a shininess of NaN"},
+        {[](Ms3dFile& f) { f.vertices[1].y = kMax; }, true, "the largest float is a number"},
+        {[](Ms3dFile& f) { f.triangles[1].normals[0][0] = -0.0f; }, true, "so is -0"},
+        {[](Ms3dFile& f) { f.triangles[1].s[0] = kTiny; }, true, "and a denormal"},
     };
     for (const Case& c : cases) {
         Ms3dFile file = sampleMs3d();
