@@ -79,15 +79,23 @@ private:
     void drawMeshes() const;
 };
 
+// The largest .ms3d file read: room for every vertex and triangle a file can count (65,535 of
+// each, 5.6 MB) and what follows them, about 100 times the game's largest model.
+constexpr uint64_t kMaxMs3dBytes = uint64_t{16} << 20;
+
 // A model read from a MilkShape 3D binary file (.ms3d, versions 3 and 4).
 class Ms3dModel : public Model {
 public:
     // Reads the file in one read and parses it from memory; on success loads the textures.
+    // Only a regular file of at most kMaxMs3dBytes is read; any failure puts a line on stderr
+    // naming the file and the reason.
     bool load(const std::string& fileName, const char* textureOverride) override;
 };
 
 // Fills an empty model from the bytes of a .ms3d file. Rejects (false, model left empty) a
-// wrong magic or version, data shorter than its counts imply, and any index outside its array.
+// wrong magic or version, data shorter than its counts imply, any index outside its array,
+// and a NaN or infinity in any float it keeps (positions, normals, s and t, colours and
+// shininess).
 // Textures are not touched.
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model);
 

@@ -3,13 +3,13 @@
 // Layout (little-endian, packed): a 14-byte header ("MS3D000000", i32 version), then the
 // vertex, triangle, group and material sections, each a u16 count and its records. Whatever
 // follows the materials (comments, joints, extras of later MilkShape versions) is not read.
+#include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "files/read_file.h"
 #include "model/byte_cursor.h"
 #include "model/model.h"
 
@@ -28,8 +28,15 @@ std::unique_ptr<T[]> makeArray(uint16_t count) {
     return count == 0 ? nullptr : std::unique_ptr<T[]>(new T[count]);
 }
 
-void readFloats(ByteCursor& in, float* out, int count) {
-    for (int i = 0; i < count; ++i) out[i] = in.f32();
+// False for a NaN or an infinity: every float kept goes to GL, where one such value makes
+// the whole model vanish or smear, and no modelling tool writes them.
+bool readFloats(ByteCursor& in, float* out, int count) {
+    bool finite = true;
+    for (int i = 0; i < count; ++i) {
+        out[i] = in.f32();
+        finite = finite && std::isfinite(out[i]);
+    }
+    return finite;
 }
 
 bool readHeader(ByteCursor& in) {
@@ -47,7 +54,7 @@ bool readVertices(ByteCursor& in, Model& model) {
     for (uint16_t i = 0; i < count; ++i) {
         Vertex& v = model.vertices[i];
         in.skip(1);  // flags
-        readFloats(in, v.position, 3);
+        if (!readFloats(in, v.position, 3)) return false;
         v.boneId = in.i8();
         in.skip(1);  // reference count
     }
@@ -66,9 +73,10 @@ bool readTriangles(ByteCursor& in, Model& model) {
             index = in.u16();
             if (index >= model.vertexCount) return false;
         }
-        for (auto& normal : t.normals) readFloats(in, normal, 3);
-        readFloats(in, t.s, 3);
-        readFloats(in, t.t, 3);
+        for (auto& normal : t.normals) {
+            if (!readFloats(in, normal, 3)) return false;
+        }
+        if (!readFloats(in, t.s, 3) || !readFloats(in, t.t, 3)) return false;
         // MilkShape's t runs down the image, GL's up from its first (bottom) row.
         for (float& value : t.t) value = 1.0f - value;
         in.skip(2);  // smoothing group, group index
@@ -119,11 +127,12 @@ bool readMaterials(ByteCursor& in, Model& model, const char* textureOverride) {
     for (uint16_t i = 0; i < count; ++i) {
         Material& m = model.materials[i];
         in.skip(32);  // name
-        readFloats(in, m.ambient, 4);
-        readFloats(in, m.diffuse, 4);
-        readFloats(in, m.specular, 4);
-        readFloats(in, m.emissive, 4);
-        m.shininess = in.f32();
+        // Colours too: GL's lighting of a NaN is undefined, black or nothing where it is used.
+        if (!readFloats(in, m.ambient, 4) || !readFloats(in, m.diffuse, 4) ||
+            !readFloats(in, m.specular, 4) || !readFloats(in, m.emissive, 4) ||
+            !readFloats(in, &m.shininess, 1)) {
+            return false;
+        }
         in.skip(4 + 1);  // transparency, mode
         std::string fileName = readTextureName(in);
         m.textureName = textureOverride ? std::string(textureOverride) : std::move(fileName);
@@ -140,23 +149,6 @@ bool materialIndicesFit(const Model& model) {
     return true;
 }
 
-bool readFile(const std::string& fileName, std::vector<uint8_t>& buffer) {
-    std::error_code error;
-    // Not a directory or a device: only a file has a length to read in one go.
-    if (!std::filesystem::is_regular_file(fileName, error)) return false;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file.seekg(0, std::ios::end)) return false;
-    const std::streamoff length = file.tellg();
-    if (length < 0 || !file.seekg(0, std::ios::beg)) return false;
-    try {
-        buffer.resize(static_cast<size_t>(length));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    file.read(reinterpret_cast<char*>(buffer.data()), length);
-    return file.gcount() == length;
-}
-
 }  // namespace
 
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model) {
@@ -171,12 +163,19 @@ bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Mo
 
 bool Ms3dModel::load(const std::string& fileName, const char* textureOverride) {
     clear();
-    bool loaded;
+    files::ReadError error;
     {
         std::vector<uint8_t> buffer;
-        loaded = readFile(fileName, buffer) &&
-                 parseMs3d(buffer.data(), buffer.size(), textureOverride, *this);
+        if (files::readFile(fileName, kMaxMs3dBytes, buffer, error) &&
+            !parseMs3d(buffer.data(), buffer.size(), textureOverride, *this)) {
+            error = {fileName, "not a MilkShape 3D model it can use", false};
+        }
     }  // the file's bytes are gone before the textures are made
-    if (loaded) loadTextures();
-    return loaded;
+    if (!error.reason.empty()) {
+        // The caller's message box names neither the file nor the reason: stderr does.
+        std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+        return false;
+    }
+    loadTextures();
+    return true;
 }

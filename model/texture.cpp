@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "files/read_file.h"
 #include "model/texture_path.h"
 #include "platform/gl_context.h"
 
@@ -13,24 +14,47 @@ namespace {
 
 constexpr const char* kDataDir = "data";
 
+// Decodes the file just checked. The decoder opens it again by name: a link swapped in
+// between the two opens is not caught (it would take a process racing the game).
+std::optional<RgbImage> decodeChecked(const files::OpenFile& file) {
+    return decodeBmp(file.path().c_str());
+}
+
+void reportRefusal(const files::ReadError& error) {
+    // A missing texture is left untextured without a word, as it always was.
+    if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+}
+
+// The BMP that textureName names, opened so that no link leads out of data/.
+std::optional<RgbImage> loadTextureImage(const std::string& textureName) {
+    const std::optional<std::filesystem::path> path = resolveTexturePath(kDataDir, textureName);
+    if (!path) return std::nullopt;
+    files::OpenFile file;
+    files::ReadError error;
+    const std::string relative = path->lexically_relative(kDataDir).string();
+    if (!files::openBeneath(kDataDir, relative, kMaxTextureBytes, file, error)) {
+        reportRefusal(error);
+        return std::nullopt;
+    }
+    return decodeChecked(file);
+}
+
 }  // namespace
 
 std::optional<RgbImage> loadBmp(const char* path) {
     if (path == nullptr) return std::nullopt;
-    std::error_code error;
-    // A folder opens for reading on Linux but not as a file on Windows: treat it as missing.
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) return std::nullopt;
-    std::fclose(file);
-    return decodeBmp(path);
+    files::OpenFile file;
+    files::ReadError error;
+    if (!files::openRegularFile(path, kMaxTextureBytes, file, error)) {
+        reportRefusal(error);
+        return std::nullopt;
+    }
+    return decodeChecked(file);
 }
 
 uint32_t loadTexture(const std::string& textureName) {
     if (textureName.empty() || !glContextIsCurrent()) return 0;
-    const std::optional<std::filesystem::path> path = resolveTexturePath(kDataDir, textureName);
-    if (!path) return 0;
-    const std::optional<RgbImage> image = loadBmp(path->c_str());
+    const std::optional<RgbImage> image = loadTextureImage(textureName);
     if (!image || image->pixels.empty()) return 0;
 
     GLuint texture = 0;

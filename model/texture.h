@@ -7,12 +7,19 @@
 
 #include "platform/bmp_decoder.h"
 
+// The largest BMP read: room for a 4096 x 4096 picture at 24 bits (48 MiB), as large as GL 1.1
+// drivers commonly take; the game's own are under 200 KB.
+constexpr uint64_t kMaxTextureBytes = uint64_t{64} << 20;
+
 // A GL texture of the BMP that textureName names under data/ (see resolveTexturePath), or 0:
 // for an empty, missing, refused or undecodable name, and when no GL context is current (the
 // first texture pass at start-up runs before the window exists; it touches no file then).
+// The file is opened beneath data/ (files::openBeneath): a symbolic link out of it, or
+// anything but a regular file of at most kMaxTextureBytes, is no texture and a line on stderr.
 // The new texture stays bound. Install it with setTextureLoader(loadTexture).
 uint32_t loadTexture(const std::string& textureName);
 
 // The image in the file at path, or nothing: no path, or a file that cannot be opened (no
-// message), or one that cannot be decoded (the decoder shows a message).
+// message box; stderr says why unless it is missing), or one that cannot be decoded (the
+// decoder shows a message).
 std::optional<RgbImage> loadBmp(const char* path);

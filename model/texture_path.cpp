@@ -70,7 +70,5 @@ std::optional<fs::path> resolveTexturePath(const fs::path& dataDir,
         if (!next) return std::nullopt;
         path = std::move(*next);
     }
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
     return path;
 }

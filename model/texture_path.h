@@ -11,6 +11,7 @@
 // is not found matches a file or folder whose name differs only in ASCII letter case (the
 // alphabetically first, when several do). A name that would leave dataDir (an absolute path,
 // a drive letter or a ".." part) is refused like a missing file: a model must not be able to
-// open files elsewhere. Only a regular file is found.
+// open files elsewhere. Whatever the entry is, it is found: the opener says why a folder, a
+// FIFO or a symbolic link out of dataDir is no texture (loadTexture, model/texture.cpp).
 std::optional<std::filesystem::path> resolveTexturePath(const std::filesystem::path& dataDir,
                                                         const std::string& textureName);

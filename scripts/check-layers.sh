@@ -7,15 +7,16 @@ root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 
 # folder: the project folders its files may include (their own folder is always allowed).
 layers="
+files:
 math:
 sim: math
-settings:
+settings: files
 platform:
-model: math platform
+model: math platform files
 render: model sim math
 play: sim math
 app: play render model settings platform sim math
-tools/lanebrook-trace: play sim math
+tools/lanebrook-trace: play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform
 "

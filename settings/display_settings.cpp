@@ -2,7 +2,9 @@
 #include "settings/display_settings.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "files/read_file.h"
 #include "settings/display_codes.h"
 
 namespace {
@@ -39,11 +41,13 @@ DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size) {
 }
 
 bool readDisplaySettingsFile(const char* path, DisplaySettings& settings) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    uint8_t bytes[display_file::kSize];
-    const size_t got = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
-    settings = parseDisplaySettings(bytes, got);
+    std::vector<uint8_t> bytes;
+    files::ReadError error;
+    if (!files::readFile(path, kMaxDisplaySettingsBytes, bytes, error)) {
+        // No file is the first run's usual state; anything else is worth a line.
+        if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+        return false;
+    }
+    settings = parseDisplaySettings(bytes.data(), bytes.size());
     return true;
 }

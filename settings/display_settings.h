@@ -1,5 +1,5 @@
 // The display settings (mode, size, colour depth, refresh rate) and the reader of the
-// display-settings file QDX.cfg. Standard library only: the configurator shares it.
+// display-settings file QDX.cfg. Standard library and files/ only: the configurator shares it.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,10 @@ struct DisplaySettings {
 // byte other than 1 means windowed; bytes after offset 12 are ignored.
 DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size);
 
+// The largest settings file read: it holds 13 bytes; a page of room leaves later versions space.
+constexpr uint64_t kMaxDisplaySettingsBytes = 4096;
+
 // Reads `path` and parses it into `settings`. False, with `settings` untouched, when the
-// file cannot be opened; a read that stops early counts as a short file.
+// file cannot be read: missing, not a regular file (a FIFO is never waited on) or over
+// kMaxDisplaySettingsBytes; every reason but a missing file is put on stderr.
 bool readDisplaySettingsFile(const char* path, DisplaySettings& settings);

@@ -3,12 +3,14 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bmp_writer.h"
+#include "fifo.h"
 #include "model/model.h"
 #include "model/texture.h"
 #include "ms3d_builder.h"
@@ -280,6 +282,60 @@ TEST_F(ModelGl, TexturesThatCannotBeFoundAreZeroWithoutAMessage) {
     EXPECT_EQ(loadTexture("..\\outside.bmp"), 0u) << "outside data/: refused";
     EXPECT_EQ(loadTexture(""), 0u);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Links in data/ are followed while they stay inside it; only a regular file of a sane size
+// becomes a texture. Each refusal is a line on stderr, never a message box.
+TEST_F(ModelGl, TexturesOpenOnlyRegularFilesThatStayInsideData) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "data" / "sub");
+    fs::create_directories(dir / "data" / "Folder.bmp");
+    fs::create_directories(dir / "elsewhere");
+    const std::vector<uint8_t> bmp = writeBmp(threeByTwo());
+    for (const char* name : {"data/Picture.bmp", "data/Huge.bmp", "elsewhere/Secret.bmp",
+                             "Secret.bmp"}) {
+        writeFile((dir / name).string(), bmp);
+    }
+    fs::resize_file(dir / "data" / "Huge.bmp", kMaxTextureBytes + 1);
+    fs::create_symlink("Picture.bmp", dir / "data" / "Inside.bmp");
+    fs::create_symlink("../Picture.bmp", dir / "data" / "sub" / "Up.bmp");
+    fs::create_symlink("../Secret.bmp", dir / "data" / "Out.bmp");
+    fs::create_symlink(dir / "Secret.bmp", dir / "data" / "Absolute.bmp");
+    fs::create_symlink("../elsewhere", dir / "data" / "Away");
+    FifoWithWriter fifo((dir / "data" / "Fifo.bmp").string());
+    WorkingDirectory inside(dir.path());
+
+    struct Case {
+        const char* name;
+        const char* refusal;  // nullptr: a texture is made
+    };
+    const std::string huge = "too large: " + std::to_string(kMaxTextureBytes + 1) +
+                             " bytes, more than the " + std::to_string(kMaxTextureBytes) +
+                             " allowed";
+    const Case cases[] = {
+        {"Picture.bmp", nullptr},
+        {"inside.bmp", nullptr},
+        {"sub\\Up.bmp", nullptr},
+        {"Out.bmp", "leads outside data"},
+        {"Absolute.bmp", "leads outside data"},
+        {"Away\\Secret.bmp", "leads outside data"},
+        {"Fifo.bmp", "not a regular file"},
+        {"Folder.bmp", "not a regular file"},
+        {"Huge.bmp", huge.c_str()},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const uint32_t texture = loadTexture(c.name);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(texture != 0, c.refusal == nullptr) << c.name;
+        if (c.refusal) {
+            std::string path = std::string("data/") + c.name;
+            std::replace(path.begin(), path.end(), '\\', '/');
+            EXPECT_EQ(err, "Cannot read " + path + ": " + c.refusal + "\n") << c.name;
+        } else {
+            EXPECT_EQ(err, "") << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The .ms3d reader on files written by the tests: what it keeps, what it rejects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/model.h"
+#include "fifo.h"
 #include "ms3d_builder.h"
 #include "temp_dir.h"
 
@@ -229,6 +233,42 @@ TEST(Ms3dReader, RejectsIndicesOutsideTheirArrays) {
     }
 }
 
+// Every float the drawing uses must be a number: a NaN or infinite one makes GL draw nothing
+// (or anything) there, so the file is rejected like any other malformed one.
+TEST(Ms3dReader, RejectsNonFiniteValuesInAnyFloatItKeeps) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        void (*change)(Ms3dFile&);
+        bool accepted;
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](Ms3dFile& f) { f.vertices[0].x = kNaN; }, false, "a vertex x of NaN"},
+        {[](Ms3dFile& f) { f.vertices[3].z = -kInf; }, false, "the last vertex z of -inf"},
+        {[](Ms3dFile& f) { f.triangles[1].normals[2][1] = kInf; }, false, "a normal of +inf"},
+        {[](Ms3dFile& f) { f.triangles[0].s[1] = kNaN; }, false, "a texture s of NaN"},
+        {[](Ms3dFile& f) { f.triangles[0].t[2] = kInf; }, false, "a texture t of +inf"},
+        {[](Ms3dFile& f) { f.materials[0].ambient[0] = kNaN; }, false, "an ambient NaN"},
+        {[](Ms3dFile& f) { f.materials[0].diffuse[3] = kInf; }, false, "a diffuse alpha of inf"},
+        {[](Ms3dFile& f) { f.materials[0].specular[1] = -kInf; }, false, "a specular -inf"},
+        {[](Ms3dFile& f) { f.materials[0].emissive[2] = kNaN; }, false, "an emissive NaN"},
+        {[](Ms3dFile& f) { f.materials[0].shininess = kNaN; }, false, "a shininess of NaN"},
+        {[](Ms3dFile& f) { f.vertices[1].y = kMax; }, true, "the largest float is a number"},
+        {[](Ms3dFile& f) { f.triangles[1].normals[0][0] = -0.0f; }, true, "so is -0"},
+        {[](Ms3dFile& f) { f.triangles[1].s[0] = kTiny; }, true, "and a denormal"},
+    };
+    for (const Case& c : cases) {
+        Ms3dFile file = sampleMs3d();
+        c.change(file);
+        Ms3dModel model;
+        EXPECT_EQ(parse(file.bytes(), model), c.accepted) << c.why;
+        if (!c.accepted) expectEmpty(model);
+    }
+}
+
 TEST(Ms3dReader, AFailedParseEmptiesAModelThatWasLoaded) {
     Ms3dModel model;
     ASSERT_TRUE(parse(sampleMs3d().bytes(), model));
@@ -292,6 +332,53 @@ TEST_F(Ms3dLoad, FailsWithoutTouchingTexturesOnAFileItCannotUse) {
         expectEmpty(model);
     }
     EXPECT_TRUE(textureRequests.empty());
+}
+
+// A valid model followed by a tail of holes (no bytes written) up to `size`, a FIFO, nothing
+// at all or an empty file: only a regular file within the limit is read; stderr says why not.
+TEST_F(Ms3dLoad, ReadsOnlyARegularFileWithinTheSizeLimit) {
+    struct Case {
+        const char* name;
+        uint64_t size;       // 0: the model alone
+        const char* reason;  // empty: loaded
+    };
+    const std::string tooLarge = "too large: ";
+    const std::string overLimit = tooLarge + std::to_string(kMaxMs3dBytes + 1) +
+                                  " bytes, more than the " + std::to_string(kMaxMs3dBytes) +
+                                  " allowed";
+    const std::string twoGigabytes = tooLarge + "2147483648 bytes, more than the " +
+                                     std::to_string(kMaxMs3dBytes) + " allowed";
+    const Case cases[] = {
+        {"model.ms3d", 0, ""},
+        {"at-limit.ms3d", kMaxMs3dBytes, ""},
+        {"over-limit.ms3d", kMaxMs3dBytes + 1, overLimit.c_str()},
+        {"sparse-2gb.ms3d", uint64_t{2} << 30, twoGigabytes.c_str()},
+        {"fifo.ms3d", 0, "not a regular file"},
+        {"missing.ms3d", 0, "No such file or directory"},
+        {"empty.ms3d", 0, "not a MilkShape 3D model it can use"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (dir / c.name).string();
+        std::optional<FifoWithWriter> fifo;
+        if (std::string(c.name) == "fifo.ms3d") {
+            fifo.emplace(path);
+        } else if (std::string(c.name) == "empty.ms3d") {
+            writeFile(path, {});
+        } else if (std::string(c.name) != "missing.ms3d") {
+            writeFile(path, sampleMs3d().bytes());
+            if (c.size > 0) std::filesystem::resize_file(path, c.size);
+        }
+        Ms3dModel model;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(model.load(path, nullptr), *c.reason == '\0') << c.name;
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(err, "") << c.name;
+        } else {
+            expectEmpty(model);
+            EXPECT_EQ(err, "Cannot read " + path + ": " + c.reason + "\n") << c.name;
+        }
+    }
 }
 
 TEST_F(Ms3dLoad, PassesTheOverrideToTheTexturePass) {

@@ -51,7 +51,7 @@ TEST_F(TexturePath, FindsWindowsNamesInsideData) {
         {"Dup.bmp", "Dup.bmp", "the exact case wins over another match"},
         {"dup.bmp", "DUP.bmp", "of several case matches the alphabetically first"},
         {"missing.bmp", std::nullopt, "no such file"},
-        {"textures", std::nullopt, "a folder is not a texture"},
+        {"textures", "textures", "a folder is found: opening it refuses it"},
         {"", std::nullopt, "no name"},
         {"Exact.bmp\\", "Exact.bmp", "a trailing separator"},
     };

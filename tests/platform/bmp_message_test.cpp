@@ -76,13 +76,15 @@ TEST_F(BmpMessages, AFileThatIsNotThereNamesItsPath) {
     EXPECT_GE(boxes.dismissed(), 1) << boxes.report();
 }
 
-TEST_F(BmpMessages, LoadBmpIsSilentAboutAFileThatCannotBeOpened) {
+// No box; a missing file goes unmentioned, anything else gets its reason on stderr.
+TEST_F(BmpMessages, LoadBmpShowsNoBoxForAFileThatCannotBeOpened) {
     std::filesystem::create_directory(dir / "folder.bmp");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(loadBmp(nullptr).has_value());
     EXPECT_FALSE(loadBmp((dir / "gone.bmp").c_str()).has_value());
     EXPECT_FALSE(loadBmp((dir / "folder.bmp").c_str()).has_value());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Cannot read " + (dir / "folder.bmp").string() + ": not a regular file\n");
     EXPECT_EQ(boxes.dismissed(), 0);
 }
 

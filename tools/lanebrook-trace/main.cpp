@@ -1,10 +1,13 @@
 // lanebrook-trace: replays a script of input events through the controls and the physics,
 // tick after tick with no window and no timer, and prints the world state as JSON lines.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "files/read_file.h"
 #include "play/tick.h"
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/trace_run.h"
@@ -17,22 +20,16 @@ constexpr int kExitFailure = 1;  // the output could not be written
 constexpr int kExitBadInput = 2; // bad options or script: nothing was run
 
 // The whole script, from the file or from standard input; false with `error` set on failure.
+// A named script must be a regular file within the limit, checked before reading; standard
+// input, which may be a pipe with no size, is cut off once past it.
 bool readScript(const std::string& path, std::string& text, std::string& error) {
-    const bool fromStdin = path.empty() || path == "-";
-    std::FILE* file = fromStdin ? stdin : std::fopen(path.c_str(), "rb");
-    const std::string name = fromStdin ? std::string("standard input") : path;
-    if (file == nullptr) {
-        error = "cannot open " + name + ": " + std::strerror(errno);
-        return false;
-    }
-    char buffer[1 << 16];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int readErrno = errno;
-    if (!fromStdin) std::fclose(file);
-    if (failed) error = "cannot read " + name + ": " + std::strerror(readErrno);
-    return !failed;
+    files::ReadError failure;
+    const bool read = path.empty() || path == "-"
+                          ? files::readStream(STDIN_FILENO, "standard input",
+                                              kMaxTraceScriptBytes, text, failure)
+                          : files::readFile(path, kMaxTraceScriptBytes, text, failure);
+    if (!read) error = "cannot read " + failure.text();
+    return read;
 }
 
 void replay(const TraceOptions& options, const std::vector<ScriptEvent>& events) {

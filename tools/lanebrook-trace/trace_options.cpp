@@ -4,11 +4,18 @@
 #include <limits>
 #include <string_view>
 
+#include "tools/lanebrook-trace/trace_script.h"
+
+static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096,
+              "the usage text names the script's limits");
+
 const char* const kTraceUsage =
     "usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [SCRIPT]\n"
     "Runs the controls and the physics tick after tick, with no window and no timer,\n"
     "from a script of input events (SCRIPT, or standard input when absent or \"-\"),\n"
     "and prints the world state as one JSON line after every K-th tick and the last.\n"
+    "A script holds at most 16 MiB in lines of at most 4096 bytes; a SCRIPT named\n"
+    "must be a regular file (pipe anything else in).\n"
     "  --seed S    random seed, 0 to 4294967295 (default 1)\n"
     "  --ticks N   ticks to run (default 1000)\n"
     "  --every K   print every K-th tick, K >= 1 (default 1)\n";
@@ -41,7 +48,7 @@ std::string readOption(int argc, const char* const* argv, int& i, std::string_vi
     }
     if (!parseDecimal(text, max, value) || value < min) {
         return std::string(name) + " takes a whole number from " + std::to_string(min) +
-               " to " + std::to_string(max) + ", not '" + std::string(text) + "'";
+               " to " + std::to_string(max) + ", not " + quoted(text);
     }
     return {};
 }
@@ -75,7 +82,7 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             fault = readOption(argc, argv, i, "--every", 1, kAny, value);
             options.every = value;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            fault = "unknown option '" + std::string(arg) + "'";
+            fault = "unknown option " + quoted(arg);
         } else if (haveScript) {
             fault = "only one SCRIPT may be given";
         } else {

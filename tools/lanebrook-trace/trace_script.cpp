@@ -4,7 +4,11 @@
 #include <cstddef>
 #include <limits>
 
+#include "files/printable.h"
+
 namespace {
+
+constexpr size_t kExcerptBytes = 32;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -67,7 +71,7 @@ bool parseCoordinate(std::string_view text, int32_t& coordinate) {
 // Fills `event` from one line's words, or says what is wrong with them.
 std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& event) {
     if (!parseUnsigned(words[0], 10, std::numeric_limits<uint64_t>::max(), event.tick))
-        return "bad tick '" + std::string(words[0]) + "' (a decimal integer >= 0)";
+        return "bad tick " + quoted(words[0]) + " (a decimal integer >= 0)";
     if (words.size() < 2) return "an event must follow the tick";
     const std::string_view name = words[1];
     const size_t argCount = words.size() - 2;
@@ -84,7 +88,7 @@ std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& 
         event.kind = name == "keydown" ? ScriptEventKind::KeyDown : ScriptEventKind::KeyUp;
         if (argCount != 1) return std::string(name) + " takes one key code";
         if (!parseKeyCode(words[2], event.a))
-            return "bad key code '" + std::string(words[2]) + "' (0..255, decimal or 0x hex)";
+            return "bad key code " + quoted(words[2]) + " (0..255, decimal or 0x hex)";
         return {};
     }
     if (name == "lclick" || name == "rclick") {
@@ -92,10 +96,21 @@ std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& 
         if (argCount != 0) return std::string(name) + " takes no arguments";
         return {};
     }
-    return "unknown event '" + std::string(name) + "'";
+    return "unknown event " + quoted(name);
+}
+
+// The parse of a script whose first fault is on lineNumber: no events.
+ScriptParse failed(uint64_t lineNumber, const std::string& fault) {
+    ScriptParse result;
+    result.error = "line " + std::to_string(lineNumber) + ": " + fault;
+    return result;
 }
 
 }  // namespace
+
+std::string quoted(std::string_view word) {
+    return "'" + files::printable(word, kExcerptBytes) + "'";
+}
 
 ScriptParse parseTraceScript(std::string_view text) {
     ScriptParse result;
@@ -105,8 +120,14 @@ ScriptParse parseTraceScript(std::string_view text) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         ++lineNumber;
-        const std::vector<std::string_view> words = wordsOf(text.substr(start, end - start));
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        // Before splitting: a line of millions of words would take many times its size.
+        if (line.size() > kMaxTraceLineBytes) {
+            return failed(lineNumber,
+                          "longer than " + std::to_string(kMaxTraceLineBytes) + " bytes");
+        }
+        const std::vector<std::string_view> words = wordsOf(line);
         if (words.empty()) continue;
 
         ScriptEvent event{};
@@ -115,11 +136,7 @@ ScriptParse parseTraceScript(std::string_view text) {
             fault = "tick " + std::to_string(event.tick) + " comes after tick " +
                     std::to_string(result.events.back().tick) + "; ticks must not decrease";
         }
-        if (!fault.empty()) {
-            result.events.clear();
-            result.error = "line " + std::to_string(lineNumber) + ": " + fault;
-            return result;
-        }
+        if (!fault.empty()) return failed(lineNumber, fault);
         result.events.push_back(event);
     }
     result.ok = true;

@@ -4,6 +4,7 @@
 // `rclick`. `#` starts a comment, blank lines are ignored, ticks never decrease.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,4 +25,15 @@ struct ScriptParse {
     std::string error;                // "line N: ..." when not ok; N counts every line
 };
 
+// The largest script read: about 800,000 cursor moves, a quarter of an hour of one every tick;
+// the test scripts are under 3 KB.
+constexpr uint64_t kMaxTraceScriptBytes = uint64_t{16} << 20;
+// The longest line: an event is under 60 bytes; the rest is room for a comment.
+constexpr size_t kMaxTraceLineBytes = 4096;
+
+// A bad word as a message quotes it: in quotes, at most 32 bytes, escaped for a terminal.
+std::string quoted(std::string_view word);
+
+// Refuses a line longer than kMaxTraceLineBytes (before splitting it), and quotes at most a
+// short, escaped excerpt of a bad word.
 ScriptParse parseTraceScript(std::string_view text);

@@ -103,6 +103,37 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"7\n", "line 1: an event must follow the tick"},
         ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n", "line 3: unknown event 'bad'"}));
 
+// A long line is refused before it is split into words, and a bad token is quoted as a
+// short excerpt with its control and non-ASCII bytes escaped: a script cannot flood the
+// terminal or drive it.
+TEST(TraceScript, RefusesLongLinesAndQuotesOnlyAPrintableExcerpt) {
+    struct Case {
+        std::string text;
+        std::string error;  // empty: parsed
+    };
+    const std::string comment = "0 lclick #";
+    const std::string longest = comment + std::string(kMaxTraceLineBytes - comment.size(), 'c');
+    std::string words = "0 ";
+    for (int i = 0; i < 3000; ++i) words += "a ";
+    const Case cases[] = {
+        {"0 lclick\n" + longest + "\n", ""},
+        {"0 lclick\n" + longest + "c\n", "line 2: longer than 4096 bytes"},
+        {longest + "c", "line 1: longer than 4096 bytes"},
+        {words + "\n", "line 1: longer than 4096 bytes"},
+        {"0 \x1b[2J\n", "line 1: unknown event '\\x1b[2J'"},
+        {"0 " + std::string(1000, 'z') + "\n",
+         "line 1: unknown event '" + std::string(32, 'z') + "...'"},
+        {"\xff\xfe lclick\n", "line 1: bad tick '\\xff\\xfe' (a decimal integer >= 0)"},
+        {"0 keydown 9\a\n",
+         "line 1: bad key code '9\\x07' (0..255, decimal or 0x hex)"},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parse = parseTraceScript(c.text);
+        EXPECT_EQ(parse.ok, c.error.empty()) << c.error;
+        EXPECT_EQ(parse.error, c.error);
+    }
+}
+
 // --- Options -------------------------------------------------------------------------------
 
 TraceOptionsParse parseArgs(std::vector<const char*> args) {
@@ -128,6 +159,19 @@ TEST(TraceOptions, DefaultsAndEveryForm) {
     parse = parseArgs({"-"});
     ASSERT_TRUE(parse.ok);
     EXPECT_EQ(parse.options.script, "-");
+}
+
+TEST(TraceOptions, QuotesABadArgumentAsAShortPrintableExcerpt) {
+    const std::string longValue(100, '9');
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--fast\x1b]0;x\a"}, "unknown option '--fast\\x1b]0;x\\x07'"},
+        {{"--seed", longValue.c_str()},
+         "--seed takes a whole number from 0 to 4294967295, not '" + std::string(32, '9') +
+             "...'"},
+    };
+    for (const auto& [args, error] : cases) {
+        EXPECT_EQ(parseArgs(args).error, error);
+    }
 }
 
 TEST(TraceOptions, RejectsValuesOutOfRange) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -12,12 +13,14 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "fifo.h"
 #include "hash.h"
 #include "pin_down.h"
 #include "temp_dir.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
+#include "tools/lanebrook-trace/trace_script.h"
 
 namespace {
 
@@ -130,6 +133,34 @@ TEST_F(TraceTool, UnreadableScriptIsNamedAndNothingRuns) {
         EXPECT_EQ(r.status, 2) << path;
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+    }
+}
+
+// A script is read only up to its size limit: a named one must be a regular file no larger
+// (checked before reading), standard input is cut off once past it.
+TEST_F(TraceTool, AScriptPastTheSizeLimitOrNotAFileIsRefusedUnread) {
+    const std::string limit = std::to_string(kMaxTraceScriptBytes);
+    const std::string big = tempScript("0 lclick\n");
+    std::filesystem::resize_file(big, kMaxTraceScriptBytes + 1);
+    const std::string fifoPath = dir_ + "/fifo.txt";
+    FifoWithWriter fifo(fifoPath);
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{big}, "", big + ": too large: " + std::to_string(kMaxTraceScriptBytes + 1) +
+                        " bytes, more than the " + limit + " allowed"},
+        {{}, std::string(kMaxTraceScriptBytes + 1, '\n'),
+         "standard input: too large: more than " + limit + " bytes"},
+        {{fifoPath}, "", fifoPath + ": not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args, c.input);
+        EXPECT_EQ(r.status, 2) << c.error;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.substr(0, 1000), "lanebrook-trace: cannot read " + c.error + "\n");
     }
 }
 

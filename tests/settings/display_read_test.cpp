@@ -1,0 +1,75 @@
+// Reading QDX.cfg from disk: a regular file within the size limit is read; a FIFO, a folder
+// or an oversized file counts as no file (the configurator runs) and stderr says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fifo.h"
+#include "settings/display_settings.h"
+#include "temp_dir.h"
+
+namespace {
+
+enum class Kind { Missing, File, Folder, Fifo };
+
+struct ReadCase {
+    const char* why;
+    Kind kind;
+    uint64_t size;       // a File's size: its 13 bytes, then holes
+    const char* reason;  // nullptr: read; "": refused without a word (no file is usual)
+};
+
+const std::vector<uint8_t> kWindowed800x600{0, 1, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0};
+
+void make(const TempDir& dir, const ReadCase& c, std::optional<FifoWithWriter>& fifo) {
+    const std::string path = dir.file("QDX.cfg");
+    if (c.kind == Kind::File) {
+        dir.write("QDX.cfg", kWindowed800x600);
+        std::filesystem::resize_file(path, c.size);
+    } else if (c.kind == Kind::Folder) {
+        std::filesystem::create_directory(path);
+    } else if (c.kind == Kind::Fifo) {
+        fifo.emplace(path);  // with a writer: a reader that waited would see an empty file
+    }
+}
+
+TEST(DisplaySettingsFile, ReadsOnlyARegularFileWithinTheLimit) {
+    const std::string over = "too large: " + std::to_string(kMaxDisplaySettingsBytes + 1) +
+                             " bytes, more than the 4096 allowed";
+    const ReadCase cases[] = {
+        {"the 13 bytes", Kind::File, 13, nullptr},
+        {"padded to the limit", Kind::File, kMaxDisplaySettingsBytes, nullptr},
+        {"one byte over", Kind::File, kMaxDisplaySettingsBytes + 1, over.c_str()},
+        {"2 GB", Kind::File, uint64_t{2} << 30,
+         "too large: 2147483648 bytes, more than the 4096 allowed"},
+        {"a FIFO", Kind::Fifo, 0, "not a regular file"},
+        {"a folder", Kind::Folder, 0, "not a regular file"},
+        {"no file: the first run", Kind::Missing, 0, ""},
+    };
+    for (const ReadCase& c : cases) {
+        TempDir dir;
+        std::optional<FifoWithWriter> fifo;
+        make(dir, c, fifo);
+        DisplaySettings settings;
+        settings.width = -1;  // untouched unless read
+        testing::internal::CaptureStderr();
+        const bool read = readDisplaySettingsFile(dir.file("QDX.cfg").c_str(), settings);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, c.reason == nullptr) << c.why;
+        if (read) {
+            EXPECT_FALSE(settings.fullscreen) << c.why;
+            EXPECT_EQ(settings.width, 800) << c.why;
+            EXPECT_EQ(settings.refreshRate, 120) << c.why;
+            EXPECT_EQ(err, "") << c.why;
+        } else {
+            EXPECT_EQ(settings.width, -1) << c.why << ": settings untouched";
+            const std::string line = "Cannot read " + dir.file("QDX.cfg") + ": " + c.reason + "\n";
+            EXPECT_EQ(err, *c.reason ? line : "") << c.why;
+        }
+    }
+}
+
+}  // namespace
