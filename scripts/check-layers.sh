@@ -57,7 +57,7 @@ while IFS=: read -r folder allowed; do
     [[ $header == */* ]] || continue  # a header of the file's own folder, or the system's
     target=${header%/*}
     [ -d "$root/$target" ] || continue  # a system header such as <sys/stat.h>
-    [ "$target" = "$folder" ] && continue
+    [[ $target == "$folder" || $target == "$folder"/* ]] && continue  # its own, or beneath it
     ok=0
     for layer in $allowed; do [ "$target" = "$layer" ] && ok=1; done
     [ "$ok" -eq 1 ] || wrong "$where" "$folder/ may not include $header (it may include: ${allowed:- nothing else})"

@@ -22,6 +22,8 @@ cases=(
   'math/gl_rotate_quat.cpp|#include <GL/gl.h>|pass|the one GL file of the quaternions'
   'app/main.cpp|  #  include "play/tick.h"|pass|spaces inside the directive'
   'model/ms3d_reader.cpp|#include <sys/stat.h>|pass|a system header with a slash'
+  'platform/sdl/window.cpp|#include "platform/sdl/sdl_handles.h"|pass|the backend includes its own headers'
+  'app/gl_window.cpp|#include "platform/sdl/sdl_handles.h"|fail|above the platform only its plain headers'
   'settings/display_settings.cpp|#include "files/read_file.h"|pass|QDX.cfg is read through files/'
   'files/read_file.cpp|#include "model/model.h"|fail|the file reading is the bottom layer'
 )
@@ -31,7 +33,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected why <<< "$entry"
   tree="$scratch/tree"
   rm -rf "$tree"
-  mkdir -p "$tree"/{files,math,sim,settings,platform,model,render,play,app}
+  mkdir -p "$tree"/{files,math,sim,settings,platform/sdl,model,render,play,app}
   mkdir -p "$tree/$(dirname "$file")"
   printf '// a file of the test tree\n%s\n' "$line" > "$tree/$file"
   got=pass
