@@ -61,6 +61,7 @@ bool PeriodicTimer::start(std::function<void()> tick, std::chrono::nanoseconds p
     priority_ = priority;
     realtime_.store(false);
     stopping_.store(false);
+    lateness_ = TickLateness{};
     try {
         thread_ = std::thread(&PeriodicTimer::run, this);
     } catch (const std::system_error&) {
@@ -82,7 +83,27 @@ void PeriodicTimer::run() {
     for (;;) {
         clock_.sleepUntil(deadline, stopping_);
         if (stopping_.load()) return;
+        lateness_.add(clock_.now() - deadline);
         tick_();
         deadline = nextTickDeadline(deadline, clock_.now(), periodNs_, maxBacklog_);
     }
+}
+
+void TickLateness::add(int64_t lateNs) {
+    if (lateNs < 0) lateNs = 0;
+    const int64_t bucket = lateNs / kBucketNs;
+    ++count[bucket < kBuckets ? bucket : kBuckets - 1];
+    ++ticks;
+    if (lateNs > maxNs) maxNs = lateNs;
+}
+
+int64_t TickLateness::percentileNs(double p) const {
+    if (ticks == 0) return 0;
+    const double wanted = p * static_cast<double>(ticks);
+    uint64_t seen = 0;
+    for (int b = 0; b < kBuckets; ++b) {
+        seen += count[b];
+        if (static_cast<double>(seen) >= wanted) return (b + 1) * kBucketNs;
+    }
+    return maxNs;
 }

@@ -29,6 +29,21 @@ public:
 // one period.
 TimerClock& monotonicClock();
 
+// How late the ticks started after their deadlines, gathered by the timer thread without
+// allocating; read it once the timer has stopped.
+struct TickLateness {
+    static constexpr int kBuckets = 1000;
+    static constexpr int64_t kBucketNs = 10'000;  // 10 us a bucket; 10 ms and later in the last
+    uint64_t ticks = 0;
+    int64_t maxNs = 0;
+    uint64_t count[kBuckets] = {};
+
+    void add(int64_t lateNs);
+    // The lateness that the fraction `p` (0..1) of the ticks did not exceed, to a bucket's
+    // width (its upper edge); 0 with no ticks.
+    int64_t percentileNs(double p) const;
+};
+
 enum class TimerPriority {
     Normal,
     // Real-time scheduling (SCHED_FIFO, the lowest such priority) when the system allows it,
@@ -54,6 +69,8 @@ public:
     bool running() const { return thread_.joinable(); }
     // Whether the ticks got real-time scheduling (known once the first tick has run).
     bool realtime() const { return realtime_.load(); }
+    // How late the ticks of the last run started; only once stop() has returned.
+    const TickLateness& lateness() const { return lateness_; }
 
 private:
     void run();
@@ -65,6 +82,7 @@ private:
     TimerPriority priority_ = TimerPriority::Normal;
     std::atomic<bool> realtime_{false};
     std::atomic<bool> stopping_{false};
+    TickLateness lateness_;  // the timer thread's while it runs
     std::thread thread_;
 };
 

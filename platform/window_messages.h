@@ -42,6 +42,12 @@ using WindowProcedure = intptr_t (*)(PlatformWindow* window, uint32_t message, u
 // Takes the next waiting message, if any, without waiting. A posted quit is taken only once no
 // other message is waiting.
 bool peekMessage(WindowMessage& out);
+// Waits until a message is waiting or `timeoutMs` milliseconds have passed, whichever is first;
+// true when one is waiting. Takes none.
+bool waitForMessage(int timeoutMs);
+// Whether the window system asked for the picture since the last call (shown, exposed,
+// resized, restored): a main loop that draws only on change must draw then too.
+bool takeRepaintRequest();
 // Hands a message to the procedure of the registered window class; 0 when there is none.
 intptr_t dispatchMessage(const WindowMessage& message);
 // Queues kQuit with `exitCode` as its wParam.

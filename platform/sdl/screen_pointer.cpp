@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/retry.h"
+#include "platform/sdl/display_connection_watch.h"
 
 namespace {
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
@@ -19,6 +20,7 @@ bool ScreenPointer::open() {
         return false;
     display_ = display;
     root_ = DefaultRootWindow(display);
+    watchXConnection(display);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/sdl/display_connection_watch.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace {
@@ -87,6 +88,7 @@ PlatformWindow* createWindow(const WindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    watchWindowConnection(window);
     return platformWindow(window);
 }
 
@@ -125,8 +127,10 @@ PlatformGlContext* createGlContext(PlatformDrawable* drawable) {
 bool makeGlContextCurrent(PlatformDrawable* drawable, PlatformGlContext* context) {
     SDL_Window* window = context != nullptr ? sdlWindow(drawable) : nullptr;
     if (SDL_GL_MakeCurrent(window, sdlContext(context)) != 0) return false;
-    // The main loop is unthrottled: a swap must not wait for the display's refresh.
-    if (context != nullptr) SDL_GL_SetSwapInterval(0);
+    // The main loop draws only when the picture changes; while it changes, a swap waits for
+    // the display's refresh (adaptively where the driver can: a late frame is not held back
+    // a whole refresh), so that a real GPU is not asked for thousands of frames a second.
+    if (context != nullptr && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     return true;
 }
 

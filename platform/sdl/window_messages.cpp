@@ -16,6 +16,21 @@ int pendingNext = 0;
 
 bool quitPosted = false;
 int quitCode = 0;
+bool repaintRequested = false;
+
+void noteRepaint(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) return;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+        repaintRequested = true;
+        break;
+    default:
+        break;
+    }
+}
 
 Uint32 eventWindowId(const SDL_Event& event) {
     switch (event.type) {
@@ -54,6 +69,7 @@ bool peekMessage(WindowMessage& out) {
     if (takePending(out)) return true;
     SDL_Event event;
     while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
+        noteRepaint(event);
         pendingCount = translateEvent(event, factsFor(event), pending);
         pendingNext = 0;
         if (takePending(out)) return true;
@@ -64,6 +80,22 @@ bool peekMessage(WindowMessage& out) {
     out.message = msg::kQuit;
     out.wParam = static_cast<uintptr_t>(quitCode);
     return true;
+}
+
+bool waitForMessage(int timeoutMs) {
+    if (pendingNext < pendingCount || quitPosted) return true;
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        SDL_Delay(static_cast<Uint32>(timeoutMs));
+        return false;
+    }
+    // With no event to fill in, SDL leaves the waiting event in the queue for peekMessage.
+    return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
+bool takeRepaintRequest() {
+    const bool requested = repaintRequested;
+    repaintRequested = false;
+    return requested;
 }
 
 intptr_t dispatchMessage(const WindowMessage& message) {

@@ -1,0 +1,50 @@
+// The run's figures: wall and CPU clocks at the start, frames counted by the main loop, the
+// ticks' lateness from the timer.
+#include "app/run_stats.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+double seconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double wallStart = 0.0;
+double cpuStart = 0.0;
+uint64_t frames = 0;
+
+double milliseconds(int64_t ns) { return static_cast<double>(ns) * 1e-6; }
+
+}  // namespace
+
+void beginRunStats() {
+    wallStart = seconds(CLOCK_MONOTONIC);
+    cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    frames = 0;
+}
+
+void countFrame() { ++frames; }
+
+void printRunStats(const TickLateness& lateness) {
+    const char* wanted = std::getenv("LANEBROOK_STATS");
+    if (wanted == nullptr || std::strcmp(wanted, "1") != 0) return;
+    const double run = seconds(CLOCK_MONOTONIC) - wallStart;
+    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const double perSecond = run > 0.0 ? 1.0 / run : 0.0;
+    std::fprintf(stderr,
+                 "lanebrook stats: run %.3f s, ticks %llu, %.2f ticks/s, "
+                 "tick lateness p50 %.3f ms p99 %.3f ms max %.3f ms, "
+                 "frames %llu, %.1f fps, cpu %.3f s (%.1f %% of a core)\n",
+                 run, static_cast<unsigned long long>(lateness.ticks),
+                 static_cast<double>(lateness.ticks) * perSecond,
+                 milliseconds(lateness.percentileNs(0.50)), milliseconds(lateness.percentileNs(0.99)),
+                 milliseconds(lateness.maxNs), static_cast<unsigned long long>(frames),
+                 static_cast<double>(frames) * perSecond, cpu, 100.0 * cpu * perSecond);
+}

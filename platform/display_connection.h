@@ -1,0 +1,13 @@
+// The game's connections to the X server, watched: when the server goes away (a crash, a
+// logout, a kill), Xlib would end the process from whichever thread noticed first, while the
+// other thread is still drawing or ticking. Here the loss is only recorded on other threads,
+// and ended on the main thread.
+#pragma once
+
+// Called once, on the main thread, when a connection is found broken there (or when the main
+// loop sees displayConnectionLost). Must not return: it ends the process.
+using DisplayLostHandler = void (*)();
+// Installs the handler and watches the window system's own connection; main thread.
+void watchDisplayConnections(DisplayLostHandler onLost);
+// Whether any watched connection has broken; any thread.
+bool displayConnectionLost();

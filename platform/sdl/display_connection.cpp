@@ -1,0 +1,61 @@
+// Watching the X connections: Xlib's I/O-error handlers replaced by ones that record the loss
+// and leave the ending to the main thread.
+#include "platform/display_connection.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <cstdio>
+
+#include "platform/sdl/display_connection_watch.h"
+
+namespace {
+
+std::atomic<bool> lost{false};
+DisplayLostHandler lostHandler = nullptr;
+pthread_t mainThread;
+
+// Xlib calls this first, on any I/O error of any connection: one line, once.
+int reportIoError(Display* display) {
+    if (!lost.exchange(true)) {
+        const char* name = display != nullptr ? DisplayString(display) : "";
+        std::fprintf(stderr, "Lanebrook: the connection to the X server %s was lost; ending.\n",
+                     name != nullptr ? name : "");
+        std::fflush(stderr);
+    }
+    return 0;
+}
+
+// Then this, in place of Xlib's exit(): on the main thread the game ends here; on another,
+// Xlib returns and the connection stays marked broken, so its later calls fail at once.
+void endOnMainThread(Display*, void*) {
+    lost.store(true);
+    if (lostHandler != nullptr && pthread_equal(pthread_self(), mainThread)) lostHandler();
+}
+
+}  // namespace
+
+void watchDisplayConnections(DisplayLostHandler onLost) {
+    mainThread = pthread_self();
+    lostHandler = onLost;
+    XSetIOErrorHandler(reportIoError);
+}
+
+void watchXConnection(void* display) {
+    if (display != nullptr) {
+        XSetIOErrorExitHandler(static_cast<Display*>(display), endOnMainThread, nullptr);
+    }
+}
+
+void watchWindowConnection(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        watchXConnection(info.info.x11.display);
+    }
+}
+
+bool displayConnectionLost() { return lost.load(); }

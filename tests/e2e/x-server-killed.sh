@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The X server goes away under the game (kill -9 of its own Xvfb): the game ends by itself with
+# status 1 and one line on stderr, never by a signal and never hanging; in each state below.
+#   x-server-killed.sh GAME RUN_DIR
+set -uo pipefail
+game=$1
+run_dir=$2
+work=$(mktemp -d /tmp/lanebrook-xkill-XXXXXX)
+xvfb_pid=
+game_pid=
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill -KILL "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+ln -s "$run_dir/data" "$work/data"
+(cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 800x600 --depth 32 \
+  --refresh default) || fail "could not write QDX.cfg"
+
+# state | what is done to the game before its X server is killed
+states=(
+  "at rest|true"
+  "a ball rolling, the pointer moving|xdotool mousemove 300 240 click 1 mousemove 340 240"
+  "slow motion and the spheres shown|xdotool key 9 key c"
+)
+for entry in "${states[@]}"; do
+  state=${entry%%|*}
+  action=${entry#*|}
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+  xvfb_pid=$!
+  read -r -t 10 number <&3 || fail "$state: Xvfb did not start"
+  export DISPLAY=:$number
+  (cd "$work" && exec "$game") 2>"$work/stderr" &
+  game_pid=$!
+  xdotool search --sync --name '^Lanebrook$' >/dev/null 2>&1 &
+  sync_pid=$!
+  for _ in $(seq 100); do kill -0 "$sync_pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$sync_pid" 2>/dev/null
+  eval "$action" >/dev/null 2>&1
+  sleep 0.5
+  kill -KILL "$xvfb_pid"
+  xvfb_pid=
+  status=
+  for _ in $(seq 50); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; status=$?; break; fi
+    sleep 0.1
+  done
+  [ -n "$status" ] || fail "$state: still running 5 s after its X server went away"
+  game_pid=
+  [ "$status" -eq 1 ] || fail "$state: exit status $status (over 128: a signal); stderr: $(cat "$work/stderr")"
+  [ "$(grep -c 'connection to the X server .* was lost' "$work/stderr")" -eq 1 ] ||
+    fail "$state: stderr does not say so once: $(cat "$work/stderr")"
+  echo "ok: $state"
+done
