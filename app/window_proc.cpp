@@ -9,7 +9,9 @@ namespace {
 
 void recordKey(uintptr_t virtualKey, uint8_t held) {
     // The platform keeps key codes below 256; anything else has no slot to record.
-    if (virtualKey < 256) controlState.keys[virtualKey] = held;
+    if (virtualKey >= 256) return;
+    controlState.keys[virtualKey] = held;
+    if (held != 0) controlState.keyWentDown[virtualKey] = 1;
 }
 
 // A click counts once per press: only the transition from up to down sets it, and the

@@ -21,6 +21,9 @@ constexpr int kSubtract = 0x6D;  // keypad minus
 struct ControlState {
     // Crossing threads: relaxed atomics, written by one side and read by the other.
     Relaxed<uint8_t> keys[256];
+    // Set by each key press and taken by the controls: a press that ends before the next
+    // tick (a tap, or a slow frame's worth of queued messages) is still seen down once.
+    Relaxed<uint8_t> keyWentDown[256];
     Relaxed<uint8_t> leftButtonDown;
     Relaxed<uint8_t> leftClicked;
     Relaxed<uint8_t> rightButtonDown;

@@ -28,7 +28,12 @@ constexpr int16_t kDivisorForDigit0 = 50;
 // A held arrow acts again once its counter, 2 right after acting, has passed this.
 constexpr int16_t kRepeatLimit = 250;
 
-bool held(int virtualKey) { return controlState.keys[virtualKey].load() != 0; }
+// Down now, or pressed since the last look. Each key is looked at once a tick, so taking the
+// press here sees a tap exactly once.
+bool held(int virtualKey) {
+    const bool pressed = controlState.keyWentDown[virtualKey].exchange(0) != 0;
+    return controlState.keys[virtualKey].load() != 0 || pressed;
+}
 
 void sampleMouse() {
     int x = kCursorHomeX;

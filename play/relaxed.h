@@ -17,6 +17,7 @@ public:
 
     T load() const { return value_.load(std::memory_order_relaxed); }
     void store(T v) { value_.store(v, std::memory_order_relaxed); }
+    T exchange(T v) { return value_.exchange(v, std::memory_order_relaxed); }
     operator T() const { return load(); }  // NOLINT
     Relaxed& operator=(T v) {
         store(v);

@@ -7,6 +7,7 @@
 #include "play/control_state.h"
 #include "app/gl_window.h"
 #include "app/window_proc.h"
+#include "play/controls.h"
 #include "platform/window_messages.h"
 
 namespace {
@@ -126,5 +127,43 @@ TEST(WindowProcClose, PostsTheQuitMessageWithCodeZero) {
     EXPECT_EQ(quit.wParam, 0u);
     EXPECT_FALSE(peekMessage(quit)) << "one close, one quit message";
 }
+
+// A key pressed and released between two ticks (a tap, or a slow frame that let both
+// messages queue up) is still seen down by the next tick, and only by that one.
+struct TapCase {
+    const char* why;
+    int virtualKey;
+    bool (*seen)();  // whether the tick acted on it
+};
+
+class KeyTaps : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(KeyTaps, ATapBetweenTwoTicksActsOnceOnTheNextTick) {
+    const TapCase& c = GetParam();
+    controlState.quit = 0;
+    controlState.showCollisionSpheres = 0;
+    controlState.sphereKeyLatch = 0;
+    controlState.stepDivisor = 1;
+    for (auto& key : controlState.keys) key = 0;
+    for (auto& pressed : controlState.keyWentDown) pressed = 0;
+    windowProc(nullptr, msg::kKeyDown, static_cast<uintptr_t>(c.virtualKey), 0);
+    windowProc(nullptr, msg::kKeyUp, static_cast<uintptr_t>(c.virtualKey), 0);
+    processControls();
+    EXPECT_TRUE(c.seen()) << c.why;
+    controlState.quit = 0;
+    controlState.showCollisionSpheres = 0;
+    controlState.stepDivisor = 1;
+    processControls();
+    EXPECT_FALSE(c.seen()) << c.why << ": seen by a second tick";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, KeyTaps,
+    ::testing::Values(
+        TapCase{"Escape ends the game", vk::kEscape, [] { return controlState.quit != 0; }},
+        TapCase{"C shows the spheres", vk::kLetterC,
+                [] { return controlState.showCollisionSpheres != 0; }},
+        TapCase{"digit 5 sets the divisor", vk::kDigit0 + 5,
+                [] { return controlState.stepDivisor == 5; }}));
 
 }  // namespace

@@ -109,6 +109,14 @@ escape)
     [ "$status" -eq 0 ] || fail "exit status $status after Escape"
     awk "BEGIN { exit !($took <= 1.0) }" || fail "took ${took} s to end after Escape"
     ;;
+escape-tap)
+    # A 5 ms tap, shorter than a tick or a frame, still reaches the controls.
+    start_game
+    xdo windowfocus --sync "$window" || true
+    xdo keydown Escape && sleep 0.005 && xdo keyup Escape || fail "could not tap Escape"
+    wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after a tap of Escape"
+    ;;
 close)
     start_game
     end_with_close_request

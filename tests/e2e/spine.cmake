@@ -2,7 +2,7 @@
 # ways it ends, the cursor, a throw, a missing model, and a run with no display at all.
 set(spine_run ${CMAKE_CURRENT_SOURCE_DIR}/spine-run.sh)
 
-foreach(case window escape close cursor throw missing-model)
+foreach(case window escape escape-tap close cursor throw missing-model)
   add_test(NAME e2e.spine.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${spine_run} ${case} $<TARGET_FILE:lanebrook>
                    ${LANEBROOK_RUN_DIR} $<TARGET_FILE:send_close_request>)

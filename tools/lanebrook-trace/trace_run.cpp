@@ -11,6 +11,7 @@ void setUpTraceWorld(uint32_t seed, StandInCursor& cursor) {
     // a fresh process and are cleared so that a second set-up in one process starts alike.
     controlState.quit = 0;
     for (auto& key : controlState.keys) key = 0;
+    for (auto& pressed : controlState.keyWentDown) pressed = 0;
     setControlsCursor(&cursor);
     setUpWorld(seed, cursor);
     controlState.leftButtonDown = 0;
@@ -36,7 +37,7 @@ void applyScriptEvent(const ScriptEvent& event, StandInCursor& cursor) {
             cursor.moveTo(event.a, event.b);
             break;
         case ScriptEventKind::KeyDown:
-            controlState.keys[event.a] = 1;
+            controlState.keys[event.a] = 1;  // a key state, as the controls see it: no press latch
             break;
         case ScriptEventKind::KeyUp:
             controlState.keys[event.a] = 0;
