@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run test bench fuzz soak tsan screenshots clean
+.PHONY: all setup configure build run test bench fuzz soak tsan sanitize screenshots clean
 
 all: build
 
@@ -38,6 +38,10 @@ soak: build
 # The game under ThreadSanitizer for 20 s under Xvfb, with keys and clicks sent.
 tsan: setup
 	bash scripts/tsan.sh
+
+# The unit and rendering tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: setup
+	bash scripts/sanitize.sh
 
 # The first frame at 1024 x 768, with and without the collision spheres, in build/screenshots/.
 screenshots: build

@@ -19,6 +19,7 @@ double seconds(clockid_t clock) {
 double wallStart = 0.0;
 double cpuStart = 0.0;
 uint64_t frames = 0;
+double firstFrameAt = 0.0;  // CLOCK_REALTIME, as a shell's `date +%s.%N` reads it
 
 double milliseconds(int64_t ns) { return static_cast<double>(ns) * 1e-6; }
 
@@ -30,7 +31,9 @@ void beginRunStats() {
     frames = 0;
 }
 
-void countFrame() { ++frames; }
+void countFrame() {
+    if (frames++ == 0) firstFrameAt = seconds(CLOCK_REALTIME);
+}
 
 void printRunStats(const TickLateness& lateness) {
     const char* wanted = std::getenv("LANEBROOK_STATS");
@@ -41,10 +44,12 @@ void printRunStats(const TickLateness& lateness) {
     std::fprintf(stderr,
                  "lanebrook stats: run %.3f s, ticks %llu, %.2f ticks/s, "
                  "tick lateness p50 %.3f ms p99 %.3f ms max %.3f ms, "
-                 "frames %llu, %.1f fps, cpu %.3f s (%.1f %% of a core)\n",
+                 "frames %llu, %.1f fps, cpu %.3f s (%.1f %% of a core), "
+                 "first frame at %.6f\n",
                  run, static_cast<unsigned long long>(lateness.ticks),
                  static_cast<double>(lateness.ticks) * perSecond,
                  milliseconds(lateness.percentileNs(0.50)), milliseconds(lateness.percentileNs(0.99)),
                  milliseconds(lateness.maxNs), static_cast<unsigned long long>(frames),
-                 static_cast<double>(frames) * perSecond, cpu, 100.0 * cpu * perSecond);
+                 static_cast<double>(frames) * perSecond, cpu, 100.0 * cpu * perSecond,
+                 firstFrameAt);
 }

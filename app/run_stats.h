@@ -8,8 +8,10 @@
 
 // Marks the start of the run: the wall clock and the process's CPU time from here.
 void beginRunStats();
-// One frame drawn and swapped.
+// One frame drawn and swapped; the first one's wall-clock time is kept, so that a benchmark
+// can tell how long the start took from when it started the program.
 void countFrame();
 // Prints the line on stderr when LANEBROOK_STATS is 1: run time, ticks and ticks per second,
-// tick lateness p50/p99/max, frames drawn and frames per second, CPU time of the process.
+// tick lateness p50/p99/max, frames drawn and frames per second, CPU time of the process, and
+// the first frame's time (seconds since 1970).
 void printRunStats(const TickLateness& lateness);

@@ -9,4 +9,6 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   "$here/tests/with-display.sh" "$b" || status=1
 done
+echo "== game_pace (the game in its window, beside a bare SDL window)"
+bash "$here/bench/game_pace.sh" "$build" || status=1
 exit $status

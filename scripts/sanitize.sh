@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder
+# (SANITIZE_BUILD, default build-asan) and runs the unit and rendering tests there: every test
+# but the end-to-end ones (tests/e2e, whose window and timing checks belong to the plain build)
+# and the soak (its own `make soak`). Any report fails the run.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${SANITIZE_BUILD:-$here/build-asan}
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEBROOK_BENCH=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" -j "$(nproc)"
+# Leaks are not looked for: Mesa, SDL and Xlib keep memory to the end of the process by
+# design, and the game's own allocations all live as long as it does.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$build" && ctest --output-on-failure -j "$(nproc)" -E '^(e2e\.|display-|play\.soak)'
