@@ -1,4 +1,5 @@
-// stepSimulation per step, from a few states of the world. Goal: well under 10 us per step.
+// stepSimulation per step, from a few states of the world. Goal: at most 5 us a step in every
+// state; each run shows where it stands in its per_step column, the CPU time of one step.
 #include <benchmark/benchmark.h>
 
 #include "sim/lane_geometry.h"
@@ -7,6 +8,13 @@
 #include "sim/world.h"
 
 namespace {
+
+// CPU seconds / (iterations x steps): the time of one step, also in a run of whole throws.
+void reportPerStep(benchmark::State& state, int stepsPerIteration) {
+    state.counters["per_step"] =
+        benchmark::Counter(stepsPerIteration, benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
+}
 
 // Each run restarts from its saved world every so many steps, so that the state measured stays
 // the one named (a copy of the records, a small share of the time).
@@ -53,6 +61,7 @@ void runFrom(benchmark::State& state, const SavedWorld& start) {
         stepSimulation();
         benchmark::DoNotOptimize(pins[0].x);
     }
+    reportPerStep(state, 1);
 }
 
 void BM_StepRackStanding(benchmark::State& state) { runFrom(state, throwAtHeadPin(0)); }
@@ -71,6 +80,7 @@ void BM_StepWholeThrow(benchmark::State& state) {
         benchmark::DoNotOptimize(pins[0].x);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
+    reportPerStep(state, kSteps);
 }
 
 }  // namespace
@@ -80,4 +90,12 @@ BENCHMARK(BM_StepBallAmongThePins);
 BENCHMARK(BM_StepPinsScattered);
 BENCHMARK(BM_StepWholeThrow)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Printed with the machine's context, so that a JSON report carries it too.
+    benchmark::AddCustomContext("goal", "at most 5 us per step (the per_step column)");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -71,20 +71,31 @@ bool boxesMeet(const Box& a, const Box& b) {
              apart(a.loZ, b.hiZ) || apart(b.loY, a.hiY) || apart(a.loY, b.hiY));
 }
 
+// One pin as the contacts see it: its sphere centres and the box around them. They depend
+// only on the pin's x and z and its sphere offsets, so they hold until a contact moves it.
+struct Shape {
+    Centre c[kSpheresPerPin];
+    Box box;
+};
+
+Shape shapeOf(const PinState& p) {
+    Shape s;
+    for (int k = 0; k < kSpheresPerPin; ++k) s.c[k] = sphereCentre(p, k);
+    s.box = boxAround(s.c);
+    return s;
+}
+
 // Of equal overlaps the first found wins: b's spheres outside, a's inside.
-Overlap deepestOverlap(const PinState& a, const PinState& b) {
-    Centre ca[kSpheresPerPin], cb[kSpheresPerPin];
-    for (int k = 0; k < kSpheresPerPin; ++k) {
-        ca[k] = sphereCentre(a, k);
-        cb[k] = sphereCentre(b, k);
-    }
+Overlap deepestOverlap(const Shape& a, const Shape& b) {
     Overlap best{0.0f, 0.0f, 0.0f};
-    if (!boxesMeet(boxAround(ca), boxAround(cb))) return best;
+    if (!boxesMeet(a.box, b.box)) return best;
     for (int i = 0; i < kSpheresPerPin; ++i) {
         for (int j = 0; j < kSpheresPerPin; ++j) {
-            if (!mayOverlap(ca[j], cb[i], static_cast<double>(kRadius[j]) + kRadius[i])) continue;
-            const double o = sphereOverlap(ca[j].x, ca[j].y, ca[j].z, kRadius[j], cb[i].x, cb[i].y,
-                                           cb[i].z, kRadius[i]);
+            const Centre& ca = a.c[j];
+            const Centre& cb = b.c[i];
+            if (!mayOverlap(ca, cb, static_cast<double>(kRadius[j]) + kRadius[i])) continue;
+            const double o =
+                sphereOverlap(ca.x, ca.y, ca.z, kRadius[j], cb.x, cb.y, cb.z, kRadius[i]);
             if (o > best.depth) best = {static_cast<float>(o), kRadius[j], kRadius[i]};
         }
     }
@@ -122,13 +133,11 @@ void tipBySliding(PinState& p) {
     if (std::fabs(p.tiltRateZ) < std::fabs(p.vx)) p.tiltRateZ = p.vx;
 }
 
-}  // namespace
-
-void resolvePinPinContact(int16_t a, int16_t b) {
-    PinState& pa = pins[a];
-    PinState& pb = pins[b];
-    const Overlap best = deepestOverlap(pa, pb);
-    if (!(best.depth > 0.0f)) return;
+// Pins a and b, whose shapes are sa and sb, against each other; true when their spheres
+// overlapped, and so either may have moved.
+bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb) {
+    const Overlap best = deepestOverlap(sa, sb);
+    if (!(best.depth > 0.0f)) return false;
     pa.touched = flag::kOn;
     pb.touched = flag::kOn;
     const float k = static_cast<float>(best.depth / (static_cast<double>(best.ra) + best.rb));
@@ -144,15 +153,30 @@ void resolvePinPinContact(int16_t a, int16_t b) {
     part(pa.z, pb.z, pa.vz, pb.vz, push, dz, sA, sB, r);
     tipBySliding(pb);
     tipBySliding(pa);
+    return true;
+}
+
+}  // namespace
+
+void resolvePinPinContact(int16_t a, int16_t b) {
+    resolveContact(pins[a], pins[b], shapeOf(pins[a]), shapeOf(pins[b]));
 }
 
 void resolvePinPairs() {
+    // Taken afresh from the records as the earlier sub-steps left them, the ball's contacts
+    // included: nothing is kept from one call to the next. Within the pairs only a contact
+    // moves a pin, and then both of its pins are retaken.
+    Shape shapes[kPinCount];
+    for (int j = 0; j < kPinCount; ++j) shapes[j] = shapeOf(pins[j]);
     // The active flags are read afresh at every test.
     for (int j = 0; j < kPinCount; ++j) {
         if (pins[j].active != flag::kOn) continue;
         for (int k = 0; k < kPinCount; ++k) {
-            if (k != j && pins[k].active == flag::kOn)
-                resolvePinPinContact(static_cast<int16_t>(j), static_cast<int16_t>(k));
+            if (k == j || pins[k].active != flag::kOn) continue;
+            if (resolveContact(pins[j], pins[k], shapes[j], shapes[k])) {
+                shapes[j] = shapeOf(pins[j]);
+                shapes[k] = shapeOf(pins[k]);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@ add_executable(lb_sim_tests
   ${CMAKE_CURRENT_LIST_DIR}/ball_motion_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pin_motion_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/contacts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pin_pairs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outcome_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/determinism_test.cpp)
 target_link_libraries(lb_sim_tests PRIVATE lb_sim lb_test_support GTest::gtest_main)
