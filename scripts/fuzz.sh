@@ -21,7 +21,7 @@ names=()
 for t in "${targets[@]}"; do names+=("${t%%|*}"); done
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLANEBROOK_FUZZ=ON -DLANEBROOK_BENCH=OFF >/dev/null
+  -DLANEBROOK_FUZZ=ON -DLANEBROOK_BENCH=OFF -DLANEBROOK_LTO=OFF >/dev/null
 cmake --build "$build" --target "${names[@]}"
 
 status=0

@@ -13,7 +13,7 @@ build_game() {
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread \
         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
-        -DLANEBROOK_TESTS=OFF -DLANEBROOK_BENCH=OFF > /dev/null &&
+        -DLANEBROOK_TESTS=OFF -DLANEBROOK_BENCH=OFF -DLANEBROOK_LTO=OFF > /dev/null &&
         cmake --build "$build" --target lanebrook lanebrook-config lanebrook-data
 }
 
