@@ -59,6 +59,26 @@ bool knownHeaderSize(uint32_t size) {
     return false;
 }
 
+uint16_t littleEndian16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+// Whether the picture the header claims is within the limits. SDL sets aside (and zeroes)
+// the whole surface before it reads a pixel, so a few bytes could claim gigabytes. A core
+// header has 16-bit unsigned sides; the later ones 32-bit signed, the height negative for
+// top-down rows. A side of 0 or less is left for SDL to refuse. Needs kHeaderFieldsEnd bytes.
+bool withinLimits(const std::vector<uint8_t>& bytes, const BmpLimits& limits) {
+    const uint8_t* header = &bytes[kFileHeaderSize];
+    const bool core = littleEndian32(header) == kCoreHeaderSize;
+    const int64_t width = core ? littleEndian16(header + 4)
+                               : static_cast<int32_t>(littleEndian32(header + 4));
+    int64_t height = core ? littleEndian16(header + 6)
+                          : static_cast<int32_t>(littleEndian32(header + 8));
+    if (height < 0) height = -height;
+    return width <= limits.maxSide && height <= limits.maxSide &&
+           width * height <= limits.maxPixels;
+}
+
 // Whether the rows are stored bottom-up, read from the header itself: SDL hands every image
 // over top-down. A core header's height is unsigned, so it is always bottom-up.
 bool storedBottomUp(const std::vector<uint8_t>& bytes) {
@@ -112,21 +132,15 @@ std::optional<RgbImage> copyRows(SDL_Surface* rgb, bool bottomUp) {
 
 }  // namespace
 
-std::optional<RgbImage> decodeBmp(const char* path) {
-    std::vector<uint8_t> bytes;
-    bool read;
-    try {
-        read = readWholeFile(path, bytes);
-    } catch (const std::bad_alloc&) {
-        showError("Out of memory.");
-        return std::nullopt;
-    }
-    if (!read) {
-        showOpenError(path);
+std::optional<RgbImage> decodeBmp(const std::vector<uint8_t>& bytes, const char* name,
+                                  const BmpLimits& limits) {
+    if (bytes.empty()) {  // nothing to decode, as a file that cannot be read
+        showOpenError(name);
         return std::nullopt;
     }
     if (bytes.size() < kHeaderFieldsEnd || bytes[0] != 'B' || bytes[1] != 'M' ||
-        !knownHeaderSize(littleEndian32(&bytes[kFileHeaderSize]))) {
+        !knownHeaderSize(littleEndian32(&bytes[kFileHeaderSize])) ||
+        !withinLimits(bytes, limits)) {
         showError("Unknown DIB file format.");
         return std::nullopt;
     }
@@ -137,4 +151,15 @@ std::optional<RgbImage> decodeBmp(const char* path) {
     SDL_UnlockSurface(rgb);
     SDL_FreeSurface(rgb);
     return image;
+}
+
+std::optional<RgbImage> decodeBmp(const char* path, const BmpLimits& limits) {
+    std::vector<uint8_t> bytes;
+    try {
+        if (!readWholeFile(path, bytes)) bytes.clear();
+    } catch (const std::bad_alloc&) {
+        showError("Out of memory.");
+        return std::nullopt;
+    }
+    return decodeBmp(bytes, path, limits);
 }
