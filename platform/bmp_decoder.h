@@ -25,12 +25,13 @@ struct BmpLimits {
     int64_t maxPixels = kDefaultMaxPixels;
 };
 
-// Decodes any BMP that SDL reads (core or later headers, 1 to 32 bits, RLE, bit fields).
-// `name` stands for the file in messages. On failure shows one message box, caption "Error",
-// and returns nothing:
+// Decodes any BMP that SDL reads (core or later headers, 1 to 32 bits, RLE, bit fields), with
+// or without its 14-byte file header (a bare DIB, as the clipboard holds one, decodes as the
+// same file with it). `name` stands for the file in messages. On failure shows one message
+// box, caption "Error", and returns nothing:
 //   "Failed to open DIB file <name>.\n"  no bytes (an empty file, or one that could not be read)
-//   "Unknown DIB file format."           not "BM", an unknown header size, larger than
-//                                        `limits`, or undecodable
+//   "Unknown DIB file format."           neither "BM" nor a bare DIB, an unknown header
+//                                        size, larger than `limits`, or undecodable
 //   "Image file conversion error."       the conversion to 24 bits fails
 //   "Out of memory."                     an allocation fails
 std::optional<RgbImage> decodeBmp(const std::vector<uint8_t>& bytes, const char* name,
