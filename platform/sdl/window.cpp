@@ -87,6 +87,7 @@ PlatformWindow* createWindow(const WindowRequest& request) {
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    setMessageBoxOwner(window);
     return platformWindow(window);
 }
 
@@ -101,6 +102,7 @@ bool showWindow(PlatformWindow* window) {
 
 bool destroyWindow(PlatformWindow* window) {
     if (window == nullptr || SDL_GetWindowID(sdlWindow(window)) == 0) return false;
+    setMessageBoxOwner(nullptr);
     SDL_DestroyWindow(sdlWindow(window));
     return true;
 }
