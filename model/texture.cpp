@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "files/read_file.h"
 #include "model/texture_path.h"
@@ -14,19 +15,36 @@ namespace {
 
 constexpr const char* kDataDir = "data";
 
-// Decodes the file just checked. The decoder opens it again by name: a link swapped in
-// between the two opens is not caught (it would take a process racing the game).
-std::optional<RgbImage> decodeChecked(const files::OpenFile& file) {
-    return decodeBmp(file.path().c_str());
-}
-
 void reportRefusal(const files::ReadError& error) {
     // A missing texture is left untextured without a word, as it always was.
     if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
 }
 
+// Decodes the file just checked, read through the same open: nothing swapped in under its
+// name afterwards is read. A read that fails gives the decoder no bytes, and so its box for a
+// file that cannot be read.
+std::optional<RgbImage> decodeChecked(const files::OpenFile& file, const BmpLimits& limits) {
+    std::vector<uint8_t> bytes;
+    files::ReadError error;
+    if (!files::readAll(file, bytes, error)) {
+        reportRefusal(error);
+        bytes.clear();
+    }
+    return decodeBmp(bytes, file.path().c_str(), limits);
+}
+
+// What the current GL context takes: no side over GL_MAX_TEXTURE_SIZE (GL 1.1 guarantees 64).
+BmpLimits glTextureLimits() {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    BmpLimits limits;
+    if (maxSide > 0) limits.maxSide = maxSide;
+    return limits;
+}
+
 // The BMP that textureName names, opened so that no link leads out of data/.
-std::optional<RgbImage> loadTextureImage(const std::string& textureName) {
+std::optional<RgbImage> loadTextureImage(const std::string& textureName,
+                                         const BmpLimits& limits) {
     const std::optional<std::filesystem::path> path = resolveTexturePath(kDataDir, textureName);
     if (!path) return std::nullopt;
     files::OpenFile file;
@@ -36,7 +54,7 @@ std::optional<RgbImage> loadTextureImage(const std::string& textureName) {
         reportRefusal(error);
         return std::nullopt;
     }
-    return decodeChecked(file);
+    return decodeChecked(file, limits);
 }
 
 }  // namespace
@@ -49,12 +67,12 @@ std::optional<RgbImage> loadBmp(const char* path) {
         reportRefusal(error);
         return std::nullopt;
     }
-    return decodeChecked(file);
+    return decodeChecked(file, BmpLimits{});
 }
 
 uint32_t loadTexture(const std::string& textureName) {
     if (textureName.empty() || !glContextIsCurrent()) return 0;
-    const std::optional<RgbImage> image = loadTextureImage(textureName);
+    const std::optional<RgbImage> image = loadTextureImage(textureName, glTextureLimits());
     if (!image || image->pixels.empty()) return 0;
 
     GLuint texture = 0;

@@ -16,10 +16,12 @@ constexpr uint64_t kMaxTextureBytes = uint64_t{64} << 20;
 // first texture pass at start-up runs before the window exists; it touches no file then).
 // The file is opened beneath data/ (files::openBeneath): a symbolic link out of it, or
 // anything but a regular file of at most kMaxTextureBytes, is no texture and a line on stderr.
-// The new texture stays bound. Install it with setTextureLoader(loadTexture).
+// The file is read through that open and decoded within what GL takes (GL_MAX_TEXTURE_SIZE a
+// side, BmpLimits' pixel budget): a larger picture is the decoder's "Unknown DIB file format."
+// box and no texture. The new texture stays bound. Install it with setTextureLoader(loadTexture).
 uint32_t loadTexture(const std::string& textureName);
 
 // The image in the file at path, or nothing: no path, or a file that cannot be opened (no
-// message box; stderr says why unless it is missing), or one that cannot be decoded (the
-// decoder shows a message).
+// message box; stderr says why unless it is missing), or one that cannot be decoded or is
+// larger than the default BmpLimits (the decoder shows a message).
 std::optional<RgbImage> loadBmp(const char* path);

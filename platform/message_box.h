@@ -4,6 +4,8 @@
 
 enum class MessageIcon { Error, Information };
 
-// Blocks until the user dismisses the box. Works before any window exists. When no box can
-// be shown, says why on stderr and returns as if it had been dismissed.
+// Blocks until the user dismisses the box. Works before any window exists; while the window
+// exists (createWindow to destroyWindow) the box is owned by it, transient for it, and so
+// shown above it, fullscreen included. When no box can be shown, says why on stderr and
+// returns as if it had been dismissed.
 void showMessageBox(const char* caption, const char* text, MessageIcon icon);

@@ -100,7 +100,7 @@ int translateEvent(const SDL_Event& event, const WindowFacts& facts,
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         return translateButtonEvent(event.button, facts, out);
-    case SDL_QUIT:  // SIGINT or SIGTERM: end as the close box does
+    case SDL_QUIT:  // SIGINT, SIGTERM or SIGHUP: end as the close box does
         out[0] = makeMessage(nullptr, msg::kQuit, 0, 0);
         return 1;
     default:

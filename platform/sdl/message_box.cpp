@@ -6,15 +6,19 @@
 #include <cstdio>
 
 #include "platform/retry.h"
+#include "platform/sdl/sdl_handles.h"
 
 void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
     std::fflush(stderr);
     const Uint32 flags =
         icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-    // No owner window. The box opens X connections of its own.
+    // Owned by the game's window while there is one: transient for it, the box stays above it
+    // (a fullscreen window would otherwise hide a box the game waits on). The box opens X
+    // connections of its own.
+    SDL_Window* owner = messageBoxOwner();
     const bool shown = retryXConnection(
-        [&] { return SDL_ShowSimpleMessageBox(flags, caption, text, nullptr) == 0; });
+        [&] { return SDL_ShowSimpleMessageBox(flags, caption, text, owner) == 0; });
     if (shown) return;
     // No display, or one that cannot show the box (an X server with no core font that fits,
     // and no zenity to fall back on): the text above is all the user gets, so say why, and

@@ -22,3 +22,8 @@ inline SDL_GLContext sdlContext(PlatformGlContext* context) {
 // The mode of display 0 with exactly this size and refresh rate (the desktop mode's rate, or
 // else the highest offered, for a rate of 0).
 bool findExactDisplayMode(int width, int height, int refreshRate, SDL_DisplayMode& mode);
+
+// The game's window while it exists, which message boxes are shown over (their owner): set by
+// createWindow, cleared by destroyWindow; null when there is none. Main thread only.
+void setMessageBoxOwner(SDL_Window* window);
+SDL_Window* messageBoxOwner();

@@ -89,6 +89,7 @@ PlatformWindow* createWindow(const WindowRequest& request) {
         return nullptr;
     }
     watchWindowConnection(window);
+    setMessageBoxOwner(window);
     return platformWindow(window);
 }
 
@@ -103,6 +104,7 @@ bool showWindow(PlatformWindow* window) {
 
 bool destroyWindow(PlatformWindow* window) {
     if (window == nullptr || SDL_GetWindowID(sdlWindow(window)) == 0) return false;
+    setMessageBoxOwner(nullptr);
     SDL_DestroyWindow(sdlWindow(window));
     return true;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/sdl/hangup.h"
 #include "platform/video.h"
 
 namespace {
@@ -27,6 +28,8 @@ bool openVideo() {
     }
     // Neither the screen saver nor display power-saving starts while the game runs.
     SDL_DisableScreenSaver();
+    // SDL has made SIGINT and SIGTERM a quit; a hangup ends the game the same way.
+    catchHangup();
     return true;
 }
 
@@ -42,6 +45,7 @@ bool registerWindowClass(const char* name, WindowProcedure procedure) {
 
 bool unregisterWindowClass(const char* name) {
     if (registeredName.empty() || name == nullptr || registeredName != name) return false;
+    releaseHangup();
     stopVideo();
     registeredName.clear();
     registeredProcedure = nullptr;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/event_translation.h"
+#include "platform/sdl/hangup.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/window_class.h"
 
@@ -68,6 +69,12 @@ bool takePending(WindowMessage& out) {
 bool peekMessage(WindowMessage& out) {
     if (takePending(out)) return true;
     SDL_Event event;
+    // A hangup becomes the SDL_QUIT that SIGINT and SIGTERM make, here outside the handler.
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0 && takeHangup()) {
+        event = SDL_Event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    }
     while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
         noteRepaint(event);
         pendingCount = translateEvent(event, factsFor(event), pending);

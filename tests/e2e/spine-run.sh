@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game: its window, the ways it ends, the cursor, no display.
 #   spine-run.sh CASE GAME RUN_DIR [CLOSE_REQUEST]
-# CASE: window | escape | close | cursor | throw | missing-model | no-display. Every case but
-# no-display needs an X display (tests/with-display.sh).
+# CASE: window | escape | close | cursor | throw | missing-model | no-display | signal-NAME
+# (NAME: TERM, INT, HUP). Every case but no-display needs an X display (tests/with-display.sh).
 set -uo pipefail
 
 case_name=$1
@@ -166,6 +166,14 @@ missing-model)
     [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"
     grep -qF 'Couldn'"'"'t load the model data\model.ms3d' "$work/stderr" ||
         fail "standard error lacks the message: $(cat "$work/stderr")"
+    ;;
+signal-*)
+    # A signal that asks the program to end (the terminal gone, for HUP) ends it as the close
+    # box does: through the main loop and the teardown that restores the display mode.
+    start_game
+    kill -s "${case_name#signal-}" "$game_pid" || fail "could not send SIG${case_name#signal-}"
+    wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after SIG${case_name#signal-}"
     ;;
 no-display)
     (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \

@@ -1,5 +1,5 @@
 # The real game end to end under X (a private Xvfb when no display is set): its window, the
-# ways it ends, the cursor, a throw, a missing model, and a run with no display at all.
+# ways it ends (signals too), the cursor, a throw, a missing model, and a run with no display.
 set(spine_run ${CMAKE_CURRENT_SOURCE_DIR}/spine-run.sh)
 
 foreach(case window escape escape-tap close cursor throw missing-model)
@@ -8,6 +8,14 @@ foreach(case window escape escape-tap close cursor throw missing-model)
                    ${LANEBROOK_RUN_DIR} $<TARGET_FILE:send_close_request>)
   set_tests_properties(e2e.spine.${case} PROPERTIES
     TIMEOUT 60 RESOURCE_LOCK x-pointer)
+endforeach()
+
+# The signals that ask a program to end: each one ends the game with status 0.
+foreach(signal TERM INT HUP)
+  add_test(NAME e2e.spine.signal-${signal}
+           COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${spine_run} signal-${signal}
+                   $<TARGET_FILE:lanebrook> ${LANEBROOK_RUN_DIR})
+  set_tests_properties(e2e.spine.signal-${signal} PROPERTIES TIMEOUT 60 RESOURCE_LOCK x-pointer)
 endforeach()
 
 add_test(NAME e2e.spine.no_display

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 
 #include "bmp_writer.h"
 #include "fifo.h"
+#include "message_box_dismisser.h"
 #include "model/model.h"
 #include "model/texture.h"
 #include "ms3d_builder.h"
@@ -336,6 +339,71 @@ TEST_F(ModelGl, TexturesOpenOnlyRegularFilesThatStayInsideData) {
             EXPECT_EQ(err, "") << c.name;
         }
     }
+}
+
+// One row of `width` pixels.
+BmpPicture oneRow(int width) {
+    BmpPicture picture;
+    picture.storedRows.assign(1, std::vector<Rgb>(static_cast<size_t>(width), kGreen));
+    return picture;
+}
+
+// GL cannot take a texture wider than GL_MAX_TEXTURE_SIZE: such a picture is refused from its
+// header with the decoder's box, not uploaded into a GL error and an empty texture.
+TEST_F(ModelGl, ATextureIsAsWideAsGlTakesAndNoWider) {
+    GLint maxSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ASSERT_GT(maxSide, 0);
+    const struct {
+        const char* name;
+        int width;
+        bool made;
+    } cases[] = {{"Widest.bmp", maxSide, true}, {"TooWide.bmp", maxSide + 1, false}};
+    std::filesystem::create_directory(dir / "data");
+    for (const auto& c : cases) {
+        writeFile((dir / "data" / c.name).string(), writeBmp(oneRow(c.width)));
+    }
+    WorkingDirectory inside(dir.path());
+    MessageBoxDismisser boxes("Error");
+    for (const auto& c : cases) {
+        boxes.reset();
+        testing::internal::CaptureStderr();
+        const uint32_t texture = loadTexture(c.name);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(texture != 0, c.made) << c.name << " (" << c.width << " pixels)";
+        EXPECT_EQ(err, c.made ? "" : "Error: Unknown DIB file format.\n") << c.name;
+        EXPECT_EQ(boxes.dismissed() > 0, !c.made) << c.name << ": " << boxes.report();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
+    }
+}
+
+// The file checked (regular, inside data/, not too large) is the file decoded: it is read
+// through that one open, not opened again by name.
+TEST_F(ModelGl, ATextureFileIsOpenedOnce) {
+    std::filesystem::create_directory(dir / "data");
+    const std::string path = (dir / "data" / "Picture.bmp").string();
+    writeFile(path, writeBmp(threeByTwo()));
+    WorkingDirectory inside(dir.path());
+    // The file and its folder are both watched: each open is then two events from different
+    // watches, which inotify never merges as it merges two equal events in a row.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+    const int folder = inotify_add_watch(watch, (dir / "data").c_str(), IN_OPEN);
+    ASSERT_GE(folder, 0);
+    EXPECT_NE(loadTexture("Picture.bmp"), 0u);
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += event->wd == folder && event->len > 0 &&
+                     std::string(event->name) == "Picture.bmp";
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_EQ(opens, 1);
 }
 
 }  // namespace

@@ -47,6 +47,18 @@ std::vector<std::string> windowsNamed(const std::string& title, const std::strin
     return ids;
 }
 
+// The window that window `id` is transient for, as xprop reads it; 0 for none. The box sets
+// the hint before its title, and it is found by its title.
+unsigned long transientFor(const std::string& id, const std::string& outputFile) {
+    const std::string query = "xprop -id " + id + " WM_TRANSIENT_FOR >" + outputFile + " 2>&1";
+    if (std::system(query.c_str()) != 0) return 0;
+    std::ifstream output(outputFile);
+    std::string text;
+    std::getline(output, text);  // "WM_TRANSIENT_FOR(WINDOW): window id # 0x1200007"
+    const size_t hash = text.find("# 0x");
+    return hash == std::string::npos ? 0 : std::stoul(text.substr(hash + 2), nullptr, 16);
+}
+
 }  // namespace
 
 MessageBoxDismisser::MessageBoxDismisser(std::string title)
@@ -61,6 +73,11 @@ MessageBoxDismisser::~MessageBoxDismisser() {
 int MessageBoxDismisser::dismissed() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return static_cast<int>(seen_.size());
+}
+
+std::vector<unsigned long> MessageBoxDismisser::owners() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return owners_;
 }
 
 std::string MessageBoxDismisser::report() const {
@@ -83,6 +100,7 @@ void MessageBoxDismisser::reset() {
     std::unique_lock<std::mutex> lock(mutex_);
     seen_.clear();
     polls_.clear();
+    owners_.clear();
     const long reset = ++resets_;
     pollStarted_.wait(lock, [&] { return pollsAfter_ >= reset; });
 }
@@ -96,12 +114,18 @@ void MessageBoxDismisser::watch() {
         }
         pollStarted_.notify_all();
         for (const std::string& id : windowsNamed(title_, listFile_)) {
+            bool isNew;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                isNew = seen_.count(id) == 0;
+            }
+            const unsigned long owner = isNew ? transientFor(id, listFile_) : 0;
             {
                 // Counted before the key, as the box's owner may go on as soon as it is
                 // pressed; and only by a poll that started after the latest reset.
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (poll == resets_) {
-                    seen_.insert(id);
+                    if (seen_.insert(id).second) owners_.push_back(owner);
                     ++polls_[id];
                 }
             }

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 class MessageBoxDismisser {
 public:
@@ -19,6 +20,9 @@ public:
 
     // How many different boxes have been found (and answered) since the last reset.
     int dismissed() const;
+    // The window each of those boxes was transient for (its WM_TRANSIENT_FOR, read before
+    // Return was pressed), 0 for a box with none; in the order they were found.
+    std::vector<unsigned long> owners() const;
     // For a failure message: whether no box appeared since the last reset, or which boxes
     // appeared and were still listed after Return was pressed in them.
     std::string report() const;
@@ -38,5 +42,6 @@ private:
     long pollsAfter_ = 0;    // the reset count when the latest poll started
     std::set<std::string> seen_;
     std::map<std::string, int> polls_;  // how many polls have listed each box found
+    std::vector<unsigned long> owners_;
     std::thread thread_;
 };

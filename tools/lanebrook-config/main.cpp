@@ -48,8 +48,12 @@ int main(int argc, char** argv) {
                          command.error.c_str());
             return kExitBadOption;
         case CommandLine::Action::WriteFile:
-            return save(command.chosen.over(currentCodes(display_file::kFileName)));
         case CommandLine::Action::OpenWindow: break;
+    }
+    // What an earlier run killed mid-save left beside the file goes before this one writes.
+    removeStaleTemporaries(display_file::kFileName);
+    if (command.action == CommandLine::Action::WriteFile) {
+        return save(command.chosen.over(currentCodes(display_file::kFileName)));
     }
     return fromWindow(currentCodes(display_file::kFileName));
 }

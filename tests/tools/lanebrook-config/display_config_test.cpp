@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -134,6 +135,25 @@ TEST(DisplayConfig, HelpWritesNothing) {
     TempDir dir;
     EXPECT_EQ(runConfigurator(dir.path(), {"--help"}), 0);
     EXPECT_TRUE(dir.entries().empty());
+}
+
+// A temporary file that a configurator killed mid-save left (no one holds it) is cleared
+// away by the next start that writes; --help writes nothing and clears nothing.
+TEST(DisplayConfig, AStartThatWritesClearsAwayADeadWritersTemporaryFile) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> left;
+    } cases[] = {{{"--windowed"}, {"QDX.cfg"}},
+                 {{"--help"}, {"QDX.cfg", "QDX.cfg.k1LLed"}}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("QDX.cfg", {});
+        dir.write("QDX.cfg.k1LLed", {1, 2, 3});
+        EXPECT_EQ(runConfigurator(dir.path(), c.arguments), 0) << c.arguments[0];
+        std::vector<std::string> left = dir.entries();
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, c.left) << c.arguments[0];
+    }
 }
 
 // The rename cannot replace a directory: the failure is reported, not passed off as saved,
