@@ -16,6 +16,7 @@ targets=(
   "ms3d_fuzz|tests/model/corpus/ms3d_fuzz tests/model/fixtures"
   "settings_fuzz|tests/settings/corpus/settings_fuzz"
   "script_fuzz|tests/tools/lanebrook-trace/corpus/script_fuzz"
+  "bmp_fuzz|tests/platform/corpus/bmp_fuzz"
 )
 names=()
 for t in "${targets[@]}"; do names+=("${t%%|*}"); done
