@@ -27,3 +27,9 @@ add_test(NAME e2e.x_server_killed
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/x-server-killed.sh $<TARGET_FILE:lanebrook>
                  ${LANEBROOK_RUN_DIR})
 set_tests_properties(e2e.x_server_killed PROPERTIES TIMEOUT 90)
+
+# FIFOs in place of QDX.cfg and of a model.
+add_test(NAME e2e.fifo
+         COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${CMAKE_CURRENT_SOURCE_DIR}/fifo.sh
+                 $<TARGET_FILE:lanebrook> ${LANEBROOK_RUN_DIR})
+set_tests_properties(e2e.fifo PROPERTIES TIMEOUT 90 RESOURCE_LOCK x-pointer)
