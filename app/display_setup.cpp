@@ -2,9 +2,9 @@
 // opening the window with them.
 #include "app/display_setup.h"
 
-#include "settings/display_codes.h"
 #include "app/gl_window.h"
 #include "platform/message_box.h"
+#include "settings/display_codes.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ DisplaySetup setupDisplay(const char* title) {
         showMessageBox(caption, text, MessageIcon::Information);
     };
     services.createWindow = [title](const DisplaySettings& s) {
-        return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate,
-                              s.fullscreen);
+        return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate, s.fullscreen);
     };
     return setupDisplayWith(services);
 }

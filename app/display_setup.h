@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "settings/display_settings.h"
 #include "platform/process.h"
+#include "settings/display_settings.h"
 
 enum class DisplaySetup {
     WindowCreated,
@@ -17,7 +17,7 @@ enum class DisplaySetup {
 // What the display step needs from outside: the game's come from setupDisplay below, tests
 // bring their own.
 struct DisplayServices {
-    std::string settingsPath;                   // the settings file
+    std::string settingsPath;                     // the settings file
     std::function<ProgramRun()> runConfigurator;  // runs it and waits for its end
     std::function<void(const char* caption, const char* text)> showMessage;
     std::function<bool(const DisplaySettings&)> createWindow;

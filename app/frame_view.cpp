@@ -8,9 +8,8 @@
 #include "sim/world_snapshot.h"
 
 bool sameFrameView(const FrameView& a, const FrameView& b) {
-    return std::memcmp(&a.world, &b.world, sizeof a.world) == 0 &&
-           a.cameraPitch == b.cameraPitch && a.showCollisionSpheres == b.showCollisionSpheres &&
-           a.gutterPath == b.gutterPath;
+    return std::memcmp(&a.world, &b.world, sizeof a.world) == 0 && a.cameraPitch == b.cameraPitch &&
+           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath;
 }
 
 void updateFrameView(FrameView& frame) {

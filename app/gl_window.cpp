@@ -4,11 +4,11 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "play/control_state.h"
 #include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
+#include "play/control_state.h"
 
 GlWindow glWindow;
 
@@ -22,8 +22,8 @@ void shutdownError(const char* text) {
 
 // The window, its GL surface and a current context, then shown at the front. Whatever was
 // made is in glWindow, so that a failure can be torn down.
-bool openWindowWithContext(const char* title, int width, int height, int colorBits,
-                           int refreshRate, bool fullscreen) {
+bool openWindowWithContext(const char* title, int width, int height, int colorBits, int refreshRate,
+                           bool fullscreen) {
     WindowRequest request;
     request.title = title;
     request.width = width;  // the client area: the window manager adds its frame

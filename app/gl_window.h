@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
-#include "play/relaxed.h"
 #include "platform/handles.h"
+#include "play/relaxed.h"
 
 struct GlWindow {
-    PlatformDrawable* deviceContext = nullptr;    // the buffer swap of the main loop uses it
-    PlatformGlContext* renderContext = nullptr;   // current on the main thread only
+    PlatformDrawable* deviceContext = nullptr;   // the buffer swap of the main loop uses it
+    PlatformGlContext* renderContext = nullptr;  // current on the main thread only
     PlatformWindow* window = nullptr;
-    uint8_t fullscreen = 1;         // the display mode was changed; read by the teardown
-    Relaxed<uint8_t> active{1};     // not minimised: the main loop draws only while set
+    uint8_t fullscreen = 1;      // the display mode was changed; read by the teardown
+    Relaxed<uint8_t> active{1};  // not minimised: the main loop draws only while set
 };
 
 extern GlWindow glWindow;

@@ -6,15 +6,10 @@
 
 #include <unistd.h>
 
-#include "play/control_state.h"
-#include "play/controls.h"
 #include "app/display_setup.h"
 #include "app/frame_view.h"
 #include "app/gl_window.h"
 #include "app/run_stats.h"
-#include "play/screen_cursor.h"
-#include "play/tick.h"
-#include "play/world_setup.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "platform/display_connection.h"
@@ -23,6 +18,11 @@
 #include "platform/screen_pointer.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
+#include "play/control_state.h"
+#include "play/controls.h"
+#include "play/screen_cursor.h"
+#include "play/tick.h"
+#include "play/world_setup.h"
 #include "render/scene.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"

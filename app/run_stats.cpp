@@ -48,8 +48,8 @@ void printRunStats(const TickLateness& lateness) {
                  "first frame at %.6f\n",
                  run, static_cast<unsigned long long>(lateness.ticks),
                  static_cast<double>(lateness.ticks) * perSecond,
-                 milliseconds(lateness.percentileNs(0.50)), milliseconds(lateness.percentileNs(0.99)),
-                 milliseconds(lateness.maxNs), static_cast<unsigned long long>(frames),
-                 static_cast<double>(frames) * perSecond, cpu, 100.0 * cpu * perSecond,
-                 firstFrameAt);
+                 milliseconds(lateness.percentileNs(0.50)),
+                 milliseconds(lateness.percentileNs(0.99)), milliseconds(lateness.maxNs),
+                 static_cast<unsigned long long>(frames), static_cast<double>(frames) * perSecond,
+                 cpu, 100.0 * cpu * perSecond, firstFrameAt);
 }

@@ -1,9 +1,9 @@
 // The window procedure's message table.
 #include "app/window_proc.h"
 
-#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "platform/window_messages.h"
+#include "play/control_state.h"
 
 namespace {
 
@@ -23,43 +23,42 @@ void pressButton(Relaxed<uint8_t>& down, Relaxed<uint8_t>& clicked) {
 
 }  // namespace
 
-intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam,
-                    intptr_t lParam) {
+intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     switch (message) {
-    case msg::kActivate:
-        glWindow.active = hiWord(wParam) == 0 ? 1 : 0;  // high word: minimised
-        return 0;
-    case msg::kSysCommand:
-        // The screen saver and monitor power-down do not start while this window runs.
-        if (wParam == kScScreenSave || wParam == kScMonitorPower) return 0;
-        break;
-    case msg::kClose:
-        postQuitMessage(0);  // the window itself goes at shutdown
-        return 0;
-    case msg::kKeyDown:
-        recordKey(wParam, 1);
-        return 0;
-    case msg::kKeyUp:
-        recordKey(wParam, 0);
-        return 0;
-    case msg::kLButtonDown:
-        pressButton(controlState.leftButtonDown, controlState.leftClicked);
-        return 0;
-    case msg::kLButtonUp:
-        controlState.leftButtonDown = 0;
-        return 0;
-    case msg::kRButtonDown:
-        pressButton(controlState.rightButtonDown, controlState.rightClicked);
-        return 0;
-    case msg::kRButtonUp:
-        controlState.rightButtonDown = 0;
-        return 0;
-    case msg::kSize:
-        resizeGlScene(loWord(static_cast<uintptr_t>(lParam)),
-                      hiWord(static_cast<uintptr_t>(lParam)));
-        return 0;
-    default:
-        break;
+        case msg::kActivate:
+            glWindow.active = hiWord(wParam) == 0 ? 1 : 0;  // high word: minimised
+            return 0;
+        case msg::kSysCommand:
+            // The screen saver and monitor power-down do not start while this window runs.
+            if (wParam == kScScreenSave || wParam == kScMonitorPower) return 0;
+            break;
+        case msg::kClose:
+            postQuitMessage(0);  // the window itself goes at shutdown
+            return 0;
+        case msg::kKeyDown:
+            recordKey(wParam, 1);
+            return 0;
+        case msg::kKeyUp:
+            recordKey(wParam, 0);
+            return 0;
+        case msg::kLButtonDown:
+            pressButton(controlState.leftButtonDown, controlState.leftClicked);
+            return 0;
+        case msg::kLButtonUp:
+            controlState.leftButtonDown = 0;
+            return 0;
+        case msg::kRButtonDown:
+            pressButton(controlState.rightButtonDown, controlState.rightClicked);
+            return 0;
+        case msg::kRButtonUp:
+            controlState.rightButtonDown = 0;
+            return 0;
+        case msg::kSize:
+            resizeGlScene(loWord(static_cast<uintptr_t>(lParam)),
+                          hiWord(static_cast<uintptr_t>(lParam)));
+            return 0;
+        default:
+            break;
     }
     return defaultWindowProc(window, message, wParam, lParam);
 }

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
         registerFile(data / "Lane.ms3d");
     } else {
         std::cout << "No scene models in " << data.string() << ": the fixture models stand in\n";
-        for (const char* name : {"glscene_Box.ms3d", "glscene_Chair.ms3d", "terra_dwarf.ms3d",
-                                 "assimp_jeep1.ms3d"}) {
+        for (const char* name :
+             {"glscene_Box.ms3d", "glscene_Chair.ms3d", "terra_dwarf.ms3d", "assimp_jeep1.ms3d"}) {
             registerFile(fs::path(LANEBROOK_MODEL_FIXTURES) / name);
         }
     }

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "play/control_state.h"
 #include "app/frame_view.h"
+#include "play/control_state.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "temp_dir.h"
@@ -39,7 +39,12 @@ void sceneFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(emptyFrame)->Name("EmptyFrame/1024x768")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(sceneFrame)->Name("SceneFrame/1024x768/spheres")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sceneFrame)
+    ->Name("SceneFrame/1024x768/spheres")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -45,25 +45,21 @@ bool readAllInto(const OpenFile& file, Buffer& buffer, ReadError& error) {
     } catch (const std::bad_alloc&) {
         return fail(error, file.path(), "out of memory");
     }
-    const ssize_t got = readUpTo(file.fd(), reinterpret_cast<char*>(buffer.data()),
-                                 buffer.size());
+    const ssize_t got = readUpTo(file.fd(), reinterpret_cast<char*>(buffer.data()), buffer.size());
     if (got < 0) return failWithErrno(error, file.path(), errno);
     buffer.resize(static_cast<size_t>(got));
     return true;
 }
 
 template <typename Buffer>
-bool readFileInto(const std::string& path, uint64_t maxBytes, Buffer& buffer,
-                  ReadError& error) {
+bool readFileInto(const std::string& path, uint64_t maxBytes, Buffer& buffer, ReadError& error) {
     OpenFile file;
     return openRegularFile(path, maxBytes, file, error) && readAllInto(file, buffer, error);
 }
 
 }  // namespace
 
-std::string ReadError::text() const {
-    return printable(path) + ": " + reason;
-}
+std::string ReadError::text() const { return printable(path) + ": " + reason; }
 
 OpenFile::OpenFile(std::string path, int fd, uint64_t size)
     : path_(std::move(path)), fd_(fd), size_(size) {}
@@ -100,15 +96,15 @@ bool keepIfRegular(const std::string& path, int fd, uint64_t maxBytes, OpenFile&
     const auto size = static_cast<uint64_t>(status.st_size);
     if (size > maxBytes) {
         ::close(fd);
-        return fail(error, path, "too large: " + std::to_string(size) + " bytes, more than the " +
-                                     std::to_string(maxBytes) + " allowed");
+        return fail(error, path,
+                    "too large: " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(maxBytes) + " allowed");
     }
     file = OpenFile(path, fd, size);
     return true;
 }
 
-bool openRegularFile(const std::string& path, uint64_t maxBytes, OpenFile& file,
-                     ReadError& error) {
+bool openRegularFile(const std::string& path, uint64_t maxBytes, OpenFile& file, ReadError& error) {
     // Non-blocking: opening a FIFO with no writer, or some devices, would otherwise wait.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return failWithErrno(error, path, errno);
@@ -141,8 +137,7 @@ bool readStream(int fd, const std::string& name, uint64_t maxBytes, std::string&
         if (got < 0) return failWithErrno(error, name, errno);
         if (static_cast<uint64_t>(got) > maxBytes - text.size()) {
             text.clear();
-            return fail(error, name, "too large: more than " + std::to_string(maxBytes) +
-                                         " bytes");
+            return fail(error, name, "too large: more than " + std::to_string(maxBytes) + " bytes");
         }
         text.append(chunk, static_cast<size_t>(got));
         if (static_cast<size_t>(got) < sizeof chunk) return true;

@@ -41,8 +41,7 @@ private:
 
 // Opens path with O_RDONLY | O_NONBLOCK | O_CLOEXEC and keeps it only when fstat finds a
 // regular file of at most maxBytes.
-bool openRegularFile(const std::string& path, uint64_t maxBytes, OpenFile& file,
-                     ReadError& error);
+bool openRegularFile(const std::string& path, uint64_t maxBytes, OpenFile& file, ReadError& error);
 
 // As openRegularFile for `relative` inside `folder`, which it may not lead out of: an
 // absolute name, a ".." above the folder or a symbolic link to anywhere outside it is

@@ -7,13 +7,9 @@ TextureLoader installedTextureLoader = nullptr;
 
 }  // namespace
 
-void setTextureLoader(TextureLoader loader) {
-    installedTextureLoader = loader;
-}
+void setTextureLoader(TextureLoader loader) { installedTextureLoader = loader; }
 
-Model::~Model() {
-    clear();
-}
+Model::~Model() { clear(); }
 
 void Model::clear() {
     // Each mesh's indices, then each material's name, then the four arrays.

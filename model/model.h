@@ -13,29 +13,29 @@
 #include <string>
 
 struct Vertex {
-    int8_t boneId = 0;          // kept from the file, used by nothing
+    int8_t boneId = 0;  // kept from the file, used by nothing
     float position[3] = {};
 };
 
 struct Triangle {
-    float normals[3][3] = {};   // one normal per corner
-    float s[3] = {};            // as in the file
-    float t[3] = {};            // 1 - the file's t
+    float normals[3][3] = {};  // one normal per corner
+    float s[3] = {};           // as in the file
+    float t[3] = {};           // 1 - the file's t
     int32_t vertexIndices[3] = {};
 };
 
 struct Material {
-    float ambient[4] = {};      // RGBA
-    float diffuse[4] = {};      // its alpha is what additive drawing blends with
+    float ambient[4] = {};  // RGBA
+    float diffuse[4] = {};  // its alpha is what additive drawing blends with
     float specular[4] = {};
     float emissive[4] = {};
     float shininess = 0.0f;
-    uint32_t textureId = 0;     // GL texture name, 0 for none; written by loadTextures only
-    std::string textureName;    // relative to data/; empty for none
+    uint32_t textureId = 0;   // GL texture name, 0 for none; written by loadTextures only
+    std::string textureName;  // relative to data/; empty for none
 };
 
 struct Mesh {
-    int32_t materialIndex = -1; // negative: the mesh has no material
+    int32_t materialIndex = -1;  // negative: the mesh has no material
     int32_t triangleCount = 0;
     std::unique_ptr<int32_t[]> triangleIndices;
 };

@@ -34,9 +34,7 @@ bool loadSceneModels(SceneModels& models) {
     return true;
 }
 
-bool loadSceneModels() {
-    return loadSceneModels(sceneModels);
-}
+bool loadSceneModels() { return loadSceneModels(sceneModels); }
 
 void loadSceneTextures(SceneModels& models) {
     for (const SceneModelFile& file : kSceneModelFiles) {
@@ -44,6 +42,4 @@ void loadSceneTextures(SceneModels& models) {
     }
 }
 
-void loadSceneTextures() {
-    loadSceneTextures(sceneModels);
-}
+void loadSceneTextures() { loadSceneTextures(sceneModels); }

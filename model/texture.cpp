@@ -43,8 +43,7 @@ BmpLimits glTextureLimits() {
 }
 
 // The BMP that textureName names, opened so that no link leads out of data/.
-std::optional<RgbImage> loadTextureImage(const std::string& textureName,
-                                         const BmpLimits& limits) {
+std::optional<RgbImage> loadTextureImage(const std::string& textureName, const BmpLimits& limits) {
     const std::optional<std::filesystem::path> path = resolveTexturePath(kDataDir, textureName);
     if (!path) return std::nullopt;
     files::OpenFile file;

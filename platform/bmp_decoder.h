@@ -9,8 +9,8 @@
 // (bottom-up) BMP the bottom row of the picture, for a top-down one (negative height) the top.
 struct RgbImage {
     int32_t width = 0;
-    int32_t height = 0;             // number of rows, positive for either row order
-    std::vector<uint8_t> pixels;    // width * height * 3 bytes: red, green, blue; no padding
+    int32_t height = 0;           // number of rows, positive for either row order
+    std::vector<uint8_t> pixels;  // width * height * 3 bytes: red, green, blue; no padding
 };
 
 // The largest picture decoded. A header may claim any size in a few bytes, and the decoder

@@ -22,8 +22,8 @@ public:
     void swapBuffers();
 
 private:
-    void* window_ = nullptr;    // SDL_Window, kept opaque so that callers need no SDL header
-    void* context_ = nullptr;   // SDL_GLContext
+    void* window_ = nullptr;   // SDL_Window, kept opaque so that callers need no SDL header
+    void* context_ = nullptr;  // SDL_GLContext
     std::string error_;
     bool videoStarted_ = false;
 };

@@ -62,8 +62,8 @@ public:
     // Starts calling `tick` every `period` on a new thread. False when it runs already or the
     // thread cannot be made.
     bool start(std::function<void()> tick,
-               std::chrono::nanoseconds period = std::chrono::milliseconds(1),
-               int maxBacklog = 10, TimerPriority priority = TimerPriority::Normal);
+               std::chrono::nanoseconds period = std::chrono::milliseconds(1), int maxBacklog = 10,
+               TimerPriority priority = TimerPriority::Normal);
     // Ends the ticks; returns once the last one has ended. Not to be called from a tick.
     void stop();
     bool running() const { return thread_.joinable(); }

@@ -32,8 +32,8 @@ bool cleanSignalAttributes(posix_spawnattr_t& attributes) {
     sigfillset(&all);
     return posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
            posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
-           posix_spawnattr_setflags(&attributes,
-                                    POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0;
+           posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) ==
+               0;
 }
 
 bool spawnProgram(const std::string& path, pid_t& pid) {

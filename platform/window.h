@@ -6,10 +6,10 @@
 
 struct WindowRequest {
     const char* title = "";
-    int width = 0;          // client area, pixels; in fullscreen also the display mode
+    int width = 0;  // client area, pixels; in fullscreen also the display mode
     int height = 0;
-    int colorBits = 32;     // the GL pixel format's colour depth: 16 (5-6-5) or 24/32 (8-8-8)
-    int refreshRate = 0;    // fullscreen only: Hz, 0 = the display's default
+    int colorBits = 32;   // the GL pixel format's colour depth: 16 (5-6-5) or 24/32 (8-8-8)
+    int refreshRate = 0;  // fullscreen only: Hz, 0 = the display's default
     bool fullscreen = false;
 };
 

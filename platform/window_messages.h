@@ -10,13 +10,13 @@
 #include "platform/handles.h"
 
 namespace msg {
-constexpr uint32_t kSize = 0x0005;         // lParam: low word width, high word height
-constexpr uint32_t kActivate = 0x0006;     // wParam: low word 1 active / 0 not, high word minimised
-constexpr uint32_t kClose = 0x0010;        // the user asked to close the window
-constexpr uint32_t kQuit = 0x0012;         // never dispatched: ends the main loop, wParam the code
-constexpr uint32_t kKeyDown = 0x0100;      // wParam: virtual-key code (below 256)
+constexpr uint32_t kSize = 0x0005;      // lParam: low word width, high word height
+constexpr uint32_t kActivate = 0x0006;  // wParam: low word 1 active / 0 not, high word minimised
+constexpr uint32_t kClose = 0x0010;     // the user asked to close the window
+constexpr uint32_t kQuit = 0x0012;      // never dispatched: ends the main loop, wParam the code
+constexpr uint32_t kKeyDown = 0x0100;   // wParam: virtual-key code (below 256)
 constexpr uint32_t kKeyUp = 0x0101;
-constexpr uint32_t kSysKeyDown = 0x0104;   // the "system" kind: Alt held, or F10
+constexpr uint32_t kSysKeyDown = 0x0104;  // the "system" kind: Alt held, or F10
 constexpr uint32_t kSysKeyUp = 0x0105;
 constexpr uint32_t kSysCommand = 0x0112;   // wParam: the command
 constexpr uint32_t kLButtonDown = 0x0201;  // lParam: low word x, high word y (client)

@@ -28,10 +28,10 @@ struct ControlState {
     Relaxed<uint8_t> leftClicked;
     Relaxed<uint8_t> rightButtonDown;
     Relaxed<uint8_t> rightClicked;
-    Relaxed<float> cameraPitch;            // degrees, kept in [0, 90]
+    Relaxed<float> cameraPitch;  // degrees, kept in [0, 90]
     Relaxed<int16_t> showCollisionSpheres;
-    Relaxed<int32_t> tickCount;            // never reset; wraps to negative after 2^31
-    Relaxed<int16_t> stepDivisor;          // physics on every stepDivisor-th tick, 1..100
+    Relaxed<int32_t> tickCount;    // never reset; wraps to negative after 2^31
+    Relaxed<int16_t> stepDivisor;  // physics on every stepDivisor-th tick, 1..100
     Relaxed<int32_t> quit;
 
     // Timer thread only.

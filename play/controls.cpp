@@ -42,8 +42,8 @@ void sampleMouse() {
     if (controlsCursor == nullptr || !controlsCursor->position(x, y)) x = kCursorHomeX;
     if (controlsCursor != nullptr) controlsCursor->moveTo(kCursorHomeX, kCursorHomeY);
     // 32-bit two's complement difference, without signed overflow for far-off readings.
-    const auto dx = static_cast<int32_t>(static_cast<uint32_t>(kCursorHomeX) -
-                                         static_cast<uint32_t>(x));
+    const auto dx =
+        static_cast<int32_t>(static_cast<uint32_t>(kCursorHomeX) - static_cast<uint32_t>(x));
     if (ball.phase == phase::kOnLane) {
         ball.vx = static_cast<float>(static_cast<double>(ball.vx) +
                                      static_cast<double>(dx) * static_cast<double>(kMouseScale) *

@@ -40,7 +40,8 @@ void drawPins(const PinSnapshot& world) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
-        glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y), 0.0f);
+        glTranslatef(0.0f, static_cast<float>(static_cast<double>(pin.lift) + pin.drop + pin.y),
+                     0.0f);
         glTranslatef(pin.x, 0.0f, pin.z);
         turnAboutBase(pin.orientation);
         glRotatef(static_cast<float>(pin.yaw), 0.0f, 1.0f, 0.0f);
@@ -57,7 +58,8 @@ void drawCollisionSpheres(const PinSnapshot& world) {
         for (int k = 0; k < kSpheresPerPin; ++k) {
             const Quaternion& centre = pin.sphere[k];
             glPushMatrix();
-            glTranslatef(static_cast<float>(centre.x), static_cast<float>(centre.y), static_cast<float>(centre.z));
+            glTranslatef(static_cast<float>(centre.x), static_cast<float>(centre.y),
+                         static_cast<float>(centre.z));
             drawModel(k < 2 ? sceneModels.collisionSphere : sceneModels.collisionSphereSmall);
             glPopMatrix();
         }
@@ -118,7 +120,8 @@ void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath) {
     if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
     glPopMatrix();
     glPushMatrix();
-    glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX, static_cast<float>(b.y - kBallRadius), b.z);
+    glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX,
+                 static_cast<float>(b.y - kBallRadius), b.z);
     drawModel(sceneModels.gutterShadow);
     glPopMatrix();
 }

@@ -11,8 +11,8 @@ using PinSnapshot = WorldSnapshot;
 
 // All that one frame shows, handed over whole: the drawing reads nothing else of the game.
 struct FrameView {
-    PinSnapshot world{};                  // all zero (no live ball, no pin): the lane alone
-    float cameraPitch = 0.0f;             // degrees about x, read once so camera and shine agree
+    PinSnapshot world{};       // all zero (no live ball, no pin): the lane alone
+    float cameraPitch = 0.0f;  // degrees about x, read once so camera and shine agree
     bool showCollisionSpheres = false;
     const GutterPathTable* gutterPath = nullptr;  // built at start-up; needed for a gutter ball
 };

@@ -31,7 +31,12 @@ struct Resolution {
 };
 
 constexpr std::array<Resolution, 6> kResolutions = {{
-    {640, 480}, {800, 600}, {1024, 768}, {1152, 864}, {1280, 1024}, {1600, 1200},
+    {640, 480},
+    {800, 600},
+    {1024, 768},
+    {1152, 864},
+    {1280, 1024},
+    {1600, 1200},
 }};
 constexpr std::array<int32_t, 2> kColorDepths = {16, 32};
 // Hz; 0 stands for the display's own default frequency.

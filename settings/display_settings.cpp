@@ -33,8 +33,7 @@ DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size) {
                                          Resolution{settings.width, settings.height});
     settings.width = resolution.width;
     settings.height = resolution.height;
-    settings.colorBits =
-        lookUp(kColorDepths, codeAt(data, size, kDepthOffset), settings.colorBits);
+    settings.colorBits = lookUp(kColorDepths, codeAt(data, size, kDepthOffset), settings.colorBits);
     settings.refreshRate =
         lookUp(kRefreshRates, codeAt(data, size, kRefreshOffset), settings.refreshRate);
     return settings;

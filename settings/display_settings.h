@@ -6,11 +6,11 @@
 #include <cstdint>
 
 struct DisplaySettings {
-    bool fullscreen = true;     // fullscreen changes the display mode; else a window
-    int32_t width = 1024;       // pixels: the screen mode, or the window's client area
+    bool fullscreen = true;  // fullscreen changes the display mode; else a window
+    int32_t width = 1024;    // pixels: the screen mode, or the window's client area
     int32_t height = 768;
-    int32_t colorBits = 32;     // bits per pixel
-    int32_t refreshRate = 75;   // Hz; 0 = the display's default frequency
+    int32_t colorBits = 32;    // bits per pixel
+    int32_t refreshRate = 75;  // Hz; 0 = the display's default frequency
 };
 
 // Settings from the file's bytes (layout in app/display_codes.h). Every flag or code the

@@ -51,8 +51,8 @@ struct BallState {
     float x;
     float z;
     float y;
-    int16_t phase;       // phase::kOnLane, kDropping off its end, kInPit
-    int16_t live;        // takes part in contacts and is drawn only while flag::kOn
+    int16_t phase;  // phase::kOnLane, kDropping off its end, kInPit
+    int16_t live;   // takes part in contacts and is drawn only while flag::kOn
     float dropSpeed;
     Quaternion orientation;
     float vx;            // the step moves x by -vx / 4
@@ -63,23 +63,23 @@ struct BallState {
 };
 
 struct PinState {
-    float x;             // centre of the base
+    float x;  // centre of the base
     float z;
-    float y;             // height of the model origin: lane::kPinStandingHeight
-    float vx;            // the step moves x by +vx
+    float y;   // height of the model origin: lane::kPinStandingHeight
+    float vx;  // the step moves x by +vx
     float vz;
-    int16_t offDeck;     // off_deck::kOnDeck, kDropping into the pit, kGone
-    int16_t fall;        // fall::kNone, or how far the pin hangs over the deck's edge
+    int16_t offDeck;  // off_deck::kOnDeck, kDropping into the pit, kGone
+    int16_t fall;     // fall::kNone, or how far the pin hangs over the deck's edge
     float dropSpeed;
-    int16_t yaw;         // whole degrees about its own axis, for the look only
-    int16_t active;      // in play only while flag::kOn
-    float drop;          // vertical offset while dropping into the pit
+    int16_t yaw;     // whole degrees about its own axis, for the look only
+    int16_t active;  // in play only while flag::kOn
+    float drop;      // vertical offset while dropping into the pit
     float tiltX;
     float tiltZ;
     float tiltRateX;
     float tiltRateZ;
-    int16_t touched;     // flag::kOn after a pin-pin contact in the last step
-    float lift;          // height of the pivot: 0 upright, 2.5 lying
+    int16_t touched;  // flag::kOn after a pin-pin contact in the last step
+    float lift;       // height of the pivot: 0 upright, 2.5 lying
     Quaternion orientation;
     // Sphere k's centre is (x + sphere[k].x, sphere[k].y, z + sphere[k].z); w is not read.
     Quaternion sphere[kSpheresPerPin];

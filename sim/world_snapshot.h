@@ -24,8 +24,8 @@ private:
     static constexpr uint32_t kFresh = 4;  // set in `middle_` when it holds an unread world
     WorldSnapshot slots_[3]{};
     std::atomic<uint32_t> middle_{1};
-    uint32_t back_ = 0;   // writer's slot
-    uint32_t front_ = 2;  // reader's slot
+    uint32_t back_ = 0;           // writer's slot
+    uint32_t front_ = 2;          // reader's slot
     bool everPublished_ = false;  // reader side
 };
 

@@ -21,9 +21,7 @@ constexpr size_t kFileHeaderSize = 14;        // "BM", file size, reserved, pixe
 constexpr size_t kHeaderFieldsEnd = 14 + 12;  // through the core header's last field
 constexpr uint32_t kCoreHeaderSize = 12;
 
-void showError(const char* text) {
-    showMessageBox("Error", text, MessageIcon::Error);
-}
+void showError(const char* text) { showMessageBox("Error", text, MessageIcon::Error); }
 
 void showOpenError(const char* path) {
     char text[4096];
@@ -32,9 +30,7 @@ void showOpenError(const char* path) {
 }
 
 // SDL reports a failed allocation with its own fixed text.
-bool sdlRanOutOfMemory() {
-    return std::strcmp(SDL_GetError(), "Out of memory") == 0;
-}
+bool sdlRanOutOfMemory() { return std::strcmp(SDL_GetError(), "Out of memory") == 0; }
 
 bool readWholeFile(const char* path, std::vector<uint8_t>& bytes) {
     std::error_code error;
@@ -61,9 +57,7 @@ bool knownHeaderSize(uint32_t size) {
     return false;
 }
 
-uint16_t littleEndian16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t littleEndian16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // Whether the picture the header claims is within the limits. SDL sets aside (and zeroes)
 // the whole surface before it reads a pixel, so a few bytes could claim gigabytes. A core
@@ -72,10 +66,10 @@ uint16_t littleEndian16(const uint8_t* p) {
 bool withinLimits(const std::vector<uint8_t>& bytes, const BmpLimits& limits) {
     const uint8_t* header = &bytes[kFileHeaderSize];
     const bool core = littleEndian32(header) == kCoreHeaderSize;
-    const int64_t width = core ? littleEndian16(header + 4)
-                               : static_cast<int32_t>(littleEndian32(header + 4));
-    int64_t height = core ? littleEndian16(header + 6)
-                          : static_cast<int32_t>(littleEndian32(header + 8));
+    const int64_t width =
+        core ? littleEndian16(header + 4) : static_cast<int32_t>(littleEndian32(header + 4));
+    int64_t height =
+        core ? littleEndian16(header + 6) : static_cast<int32_t>(littleEndian32(header + 8));
     if (height < 0) height = -height;
     return width <= limits.maxSide && height <= limits.maxSide &&
            width * height <= limits.maxPixels;
@@ -177,8 +171,7 @@ std::optional<RgbImage> copyRows(SDL_Surface* rgb, bool bottomUp) {
 // Decodes a whole file, its 14-byte file header first.
 std::optional<RgbImage> decodeFile(const std::vector<uint8_t>& bytes, const BmpLimits& limits) {
     if (bytes.size() < kHeaderFieldsEnd || bytes[0] != 'B' || bytes[1] != 'M' ||
-        !knownHeaderSize(littleEndian32(&bytes[kFileHeaderSize])) ||
-        !withinLimits(bytes, limits)) {
+        !knownHeaderSize(littleEndian32(&bytes[kFileHeaderSize])) || !withinLimits(bytes, limits)) {
         showError("Unknown DIB file format.");
         return std::nullopt;
     }

@@ -33,28 +33,28 @@ int translateWindowEvent(const SDL_WindowEvent& e, const WindowFacts& f,
                          WindowMessage (&out)[kMaxMessagesPerEvent]) {
     PlatformWindow* w = f.window;
     switch (e.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        out[0] = makeMessage(w, msg::kActivate, activation(kWaActive, f.minimized), 0);
-        return 1;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        out[0] = makeMessage(w, msg::kActivate, activation(kWaInactive, f.minimized), 0);
-        return 1;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        out[0] = makeMessage(w, msg::kActivate, activation(kWaInactive, true), 0);
-        out[1] = makeMessage(w, msg::kSize, 0, 0);
-        return 2;
-    case SDL_WINDOWEVENT_RESTORED:
-        out[0] = makeMessage(w, msg::kActivate, activation(kWaActive, false), 0);
-        out[1] = makeMessage(w, msg::kSize, 0, packPoint(f.width, f.height));
-        return 2;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        out[0] = makeMessage(w, msg::kSize, 0, packPoint(e.data1, e.data2));
-        return 1;
-    case SDL_WINDOWEVENT_CLOSE:
-        out[0] = makeMessage(w, msg::kClose, 0, 0);
-        return 1;
-    default:
-        return 0;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out[0] = makeMessage(w, msg::kActivate, activation(kWaActive, f.minimized), 0);
+            return 1;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out[0] = makeMessage(w, msg::kActivate, activation(kWaInactive, f.minimized), 0);
+            return 1;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out[0] = makeMessage(w, msg::kActivate, activation(kWaInactive, true), 0);
+            out[1] = makeMessage(w, msg::kSize, 0, 0);
+            return 2;
+        case SDL_WINDOWEVENT_RESTORED:
+            out[0] = makeMessage(w, msg::kActivate, activation(kWaActive, false), 0);
+            out[1] = makeMessage(w, msg::kSize, 0, packPoint(f.width, f.height));
+            return 2;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out[0] = makeMessage(w, msg::kSize, 0, packPoint(e.data1, e.data2));
+            return 1;
+        case SDL_WINDOWEVENT_CLOSE:
+            out[0] = makeMessage(w, msg::kClose, 0, 0);
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -92,18 +92,18 @@ int translateButtonEvent(const SDL_MouseButtonEvent& e, const WindowFacts& f,
 int translateEvent(const SDL_Event& event, const WindowFacts& facts,
                    WindowMessage (&out)[kMaxMessagesPerEvent]) {
     switch (event.type) {
-    case SDL_WINDOWEVENT:
-        return translateWindowEvent(event.window, facts, out);
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return translateKeyEvent(event.key, facts, out);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return translateButtonEvent(event.button, facts, out);
-    case SDL_QUIT:  // SIGINT, SIGTERM or SIGHUP: end as the close box does
-        out[0] = makeMessage(nullptr, msg::kQuit, 0, 0);
-        return 1;
-    default:
-        return 0;
+        case SDL_WINDOWEVENT:
+            return translateWindowEvent(event.window, facts, out);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return translateKeyEvent(event.key, facts, out);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return translateButtonEvent(event.button, facts, out);
+        case SDL_QUIT:  // SIGINT, SIGTERM or SIGHUP: end as the close box does
+            out[0] = makeMessage(nullptr, msg::kQuit, 0, 0);
+            return 1;
+        default:
+            return 0;
     }
 }

@@ -9,7 +9,7 @@
 struct WindowFacts {
     PlatformWindow* window = nullptr;
     bool minimized = false;
-    int width = 0;   // client area in pixels
+    int width = 0;  // client area in pixels
     int height = 0;
 };
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::vector<uint8_t> kWindowed800{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // 16 bits, 60 Hz
+const std::vector<uint8_t> kWindowed800{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};    // 16 bits, 60 Hz
 const std::vector<uint8_t> kFullscreen640{1, 0, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0};  // 32, default
 
 struct Message {
@@ -35,7 +35,7 @@ constexpr Settings kDefaults{true, 1024, 768, 32, 75};
 
 struct SetupCase {
     const char* why;
-    std::optional<std::vector<uint8_t>> fileBefore;      // none: no QDX.cfg
+    std::optional<std::vector<uint8_t>> fileBefore;  // none: no QDX.cfg
     ProgramRun configuratorResult;
     std::optional<std::vector<uint8_t>> configuratorWrites;
     bool windowOpens;
@@ -89,30 +89,78 @@ using D = DisplaySetup;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplaySetupFlow,
-    testing::Values(
-        SetupCase{"a file present is used and the configurator is not run", kWindowed800,
-                  R::Ended, std::nullopt, true,
-                  false, {}, Settings{false, 800, 600, 16, 60}, D::WindowCreated},
-        SetupCase{"an empty file is present: defaults, no configurator",
-                  std::vector<uint8_t>{}, R::Ended, std::nullopt, true,
-                  false, {}, kDefaults, D::WindowCreated},
-        SetupCase{"no file: the configurator writes one, and it is read", std::nullopt,
-                  R::Ended, kFullscreen640, true,
-                  true, {}, Settings{true, 640, 480, 32, 0}, D::WindowCreated},
-        SetupCase{"no file and the configurator writes none (Cancel): defaults, no message",
-                  std::nullopt, R::Ended, std::nullopt, true,
-                  true, {}, kDefaults, D::WindowCreated},
-        SetupCase{"no configurator: its message, then the window with the defaults",
-                  std::nullopt, R::LaunchFailed, std::nullopt, true,
-                  true, {kLaunchFailed}, kDefaults, D::WindowCreated},
-        SetupCase{"the wait fails: its message and no window, even if a file appeared",
-                  std::nullopt, R::WaitFailed, kWindowed800, true,
-                  true, {kWaitFailed}, std::nullopt, D::WaitFailed},
-        SetupCase{"the window cannot be made: its message", kWindowed800, R::Ended,
-                  std::nullopt, false,
-                  false, {kWindowFailed}, Settings{false, 800, 600, 16, 60}, D::WindowFailed},
-        SetupCase{"no configurator and no window: both messages, in order", std::nullopt,
-                  R::LaunchFailed, std::nullopt, false,
-                  true, {kLaunchFailed, kWindowFailed}, kDefaults, D::WindowFailed}));
+    testing::Values(SetupCase{"a file present is used and the configurator is not run",
+                              kWindowed800,
+                              R::Ended,
+                              std::nullopt,
+                              true,
+                              false,
+                              {},
+                              Settings{false, 800, 600, 16, 60},
+                              D::WindowCreated},
+                    SetupCase{"an empty file is present: defaults, no configurator",
+                              std::vector<uint8_t>{},
+                              R::Ended,
+                              std::nullopt,
+                              true,
+                              false,
+                              {},
+                              kDefaults,
+                              D::WindowCreated},
+                    SetupCase{"no file: the configurator writes one, and it is read",
+                              std::nullopt,
+                              R::Ended,
+                              kFullscreen640,
+                              true,
+                              true,
+                              {},
+                              Settings{true, 640, 480, 32, 0},
+                              D::WindowCreated},
+                    SetupCase{
+                        "no file and the configurator writes none (Cancel): defaults, no message",
+                        std::nullopt,
+                        R::Ended,
+                        std::nullopt,
+                        true,
+                        true,
+                        {},
+                        kDefaults,
+                        D::WindowCreated},
+                    SetupCase{"no configurator: its message, then the window with the defaults",
+                              std::nullopt,
+                              R::LaunchFailed,
+                              std::nullopt,
+                              true,
+                              true,
+                              {kLaunchFailed},
+                              kDefaults,
+                              D::WindowCreated},
+                    SetupCase{"the wait fails: its message and no window, even if a file appeared",
+                              std::nullopt,
+                              R::WaitFailed,
+                              kWindowed800,
+                              true,
+                              true,
+                              {kWaitFailed},
+                              std::nullopt,
+                              D::WaitFailed},
+                    SetupCase{"the window cannot be made: its message",
+                              kWindowed800,
+                              R::Ended,
+                              std::nullopt,
+                              false,
+                              false,
+                              {kWindowFailed},
+                              Settings{false, 800, 600, 16, 60},
+                              D::WindowFailed},
+                    SetupCase{"no configurator and no window: both messages, in order",
+                              std::nullopt,
+                              R::LaunchFailed,
+                              std::nullopt,
+                              false,
+                              true,
+                              {kLaunchFailed, kWindowFailed},
+                              kDefaults,
+                              D::WindowFailed}));
 
 }  // namespace

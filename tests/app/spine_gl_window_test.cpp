@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/window_messages.h"
+#include "play/control_state.h"
 
 // Stands in for the platform's message box (the linker then leaves the real one out), so
 // the teardown's messages are recorded instead of waiting for a click.

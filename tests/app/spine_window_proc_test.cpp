@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <ostream>
 
-#include "play/control_state.h"
 #include "app/gl_window.h"
 #include "app/window_proc.h"
-#include "play/controls.h"
 #include "platform/window_messages.h"
+#include "play/control_state.h"
+#include "play/controls.h"
 
 namespace {
 
@@ -45,9 +45,12 @@ void setRecorded(const Recorded& r) {
 }
 
 Recorded recorded() {
-    return {controlState.keys[vk::kEscape], controlState.keys[vk::kLetterC],
-            controlState.leftButtonDown,    controlState.leftClicked,
-            controlState.rightButtonDown,   controlState.rightClicked,
+    return {controlState.keys[vk::kEscape],
+            controlState.keys[vk::kLetterC],
+            controlState.leftButtonDown,
+            controlState.leftClicked,
+            controlState.rightButtonDown,
+            controlState.rightClicked,
             glWindow.active};
 }
 
@@ -74,43 +77,63 @@ TEST_P(WindowProcTable, RecordsAndAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, WindowProcTable,
     ::testing::Values(
-        MessageCase{"key down records the key", kIdle, msg::kKeyDown, vk::kEscape,
+        MessageCase{
+            "key down records the key", kIdle, msg::kKeyDown, vk::kEscape, {1, 0, 0, 0, 0, 0, 1}},
+        MessageCase{"auto-repeat leaves it held",
+                    {1, 0, 0, 0, 0, 0, 1},
+                    msg::kKeyDown,
+                    vk::kEscape,
                     {1, 0, 0, 0, 0, 0, 1}},
-        MessageCase{"auto-repeat leaves it held", {1, 0, 0, 0, 0, 0, 1}, msg::kKeyDown,
-                    vk::kEscape, {1, 0, 0, 0, 0, 0, 1}},
-        MessageCase{"key up clears only that key", {1, 1, 0, 0, 0, 0, 1}, msg::kKeyUp,
-                    vk::kLetterC, {1, 0, 0, 0, 0, 0, 1}},
+        MessageCase{"key up clears only that key",
+                    {1, 1, 0, 0, 0, 0, 1},
+                    msg::kKeyUp,
+                    vk::kLetterC,
+                    {1, 0, 0, 0, 0, 0, 1}},
         MessageCase{"Alt+key down is not recorded", kIdle, msg::kSysKeyDown, vk::kEscape, kIdle},
-        MessageCase{"Alt+key up is not recorded either", {0, 1, 0, 0, 0, 0, 1}, msg::kSysKeyUp,
-                    vk::kLetterC, {0, 1, 0, 0, 0, 0, 1}},
+        MessageCase{"Alt+key up is not recorded either",
+                    {0, 1, 0, 0, 0, 0, 1},
+                    msg::kSysKeyUp,
+                    vk::kLetterC,
+                    {0, 1, 0, 0, 0, 0, 1}},
         MessageCase{"a code past the table is ignored", kIdle, msg::kKeyDown, 0x1B + 256, kIdle}));
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, WindowProcTable,
     ::testing::Values(
-        MessageCase{"left press: held and one click", kIdle, msg::kLButtonDown, 1,
-                    {0, 0, 1, 1, 0, 0, 1}},
+        MessageCase{
+            "left press: held and one click", kIdle, msg::kLButtonDown, 1, {0, 0, 1, 1, 0, 0, 1}},
         MessageCase{"left down again while held (click consumed): no new click",
-                    {0, 0, 1, 0, 0, 0, 1}, msg::kLButtonDown, 1, {0, 0, 1, 0, 0, 0, 1}},
-        MessageCase{"left release keeps an unconsumed click", {0, 0, 1, 1, 0, 0, 1},
-                    msg::kLButtonUp, 0, {0, 0, 0, 1, 0, 0, 1}},
-        MessageCase{"right press: held and one click", kIdle, msg::kRButtonDown, 2,
-                    {0, 0, 0, 0, 1, 1, 1}},
-        MessageCase{"right down again while held: no new click", {0, 0, 0, 0, 1, 0, 1},
-                    msg::kRButtonDown, 2, {0, 0, 0, 0, 1, 0, 1}},
-        MessageCase{"right release", {0, 0, 0, 0, 1, 0, 1}, msg::kRButtonUp, 0,
-                    {0, 0, 0, 0, 0, 0, 1}}));
+                    {0, 0, 1, 0, 0, 0, 1},
+                    msg::kLButtonDown,
+                    1,
+                    {0, 0, 1, 0, 0, 0, 1}},
+        MessageCase{"left release keeps an unconsumed click",
+                    {0, 0, 1, 1, 0, 0, 1},
+                    msg::kLButtonUp,
+                    0,
+                    {0, 0, 0, 1, 0, 0, 1}},
+        MessageCase{
+            "right press: held and one click", kIdle, msg::kRButtonDown, 2, {0, 0, 0, 0, 1, 1, 1}},
+        MessageCase{"right down again while held: no new click",
+                    {0, 0, 0, 0, 1, 0, 1},
+                    msg::kRButtonDown,
+                    2,
+                    {0, 0, 0, 0, 1, 0, 1}},
+        MessageCase{
+            "right release", {0, 0, 0, 0, 1, 0, 1}, msg::kRButtonUp, 0, {0, 0, 0, 0, 0, 0, 1}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Activation, WindowProcTable,
     ::testing::Values(
-        MessageCase{"minimised: not active", kIdle, msg::kActivate, 0x00010000,
+        MessageCase{
+            "minimised: not active", kIdle, msg::kActivate, 0x00010000, {0, 0, 0, 0, 0, 0, 0}},
+        MessageCase{"activated while minimised: still not active",
+                    kIdle,
+                    msg::kActivate,
+                    0x00010001,
                     {0, 0, 0, 0, 0, 0, 0}},
-        MessageCase{"activated while minimised: still not active", kIdle, msg::kActivate,
-                    0x00010001, {0, 0, 0, 0, 0, 0, 0}},
         MessageCase{"restored: active", {0, 0, 0, 0, 0, 0, 0}, msg::kActivate, 1, kIdle},
-        MessageCase{"another window took the focus: still active", kIdle, msg::kActivate, 0,
-                    kIdle},
+        MessageCase{"another window took the focus: still active", kIdle, msg::kActivate, 0, kIdle},
         MessageCase{"screen saver command swallowed", kIdle, msg::kSysCommand, kScScreenSave,
                     kIdle},
         MessageCase{"monitor power command swallowed", kIdle, msg::kSysCommand, kScMonitorPower,
@@ -159,11 +182,11 @@ TEST_P(KeyTaps, ATapBetweenTwoTicksActsOnceOnTheNextTick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, KeyTaps,
-    ::testing::Values(
-        TapCase{"Escape ends the game", vk::kEscape, [] { return controlState.quit != 0; }},
-        TapCase{"C shows the spheres", vk::kLetterC,
-                [] { return controlState.showCollisionSpheres != 0; }},
-        TapCase{"digit 5 sets the divisor", vk::kDigit0 + 5,
-                [] { return controlState.stepDivisor == 5; }}));
+    ::testing::Values(TapCase{"Escape ends the game", vk::kEscape,
+                              [] { return controlState.quit != 0; }},
+                      TapCase{"C shows the spheres", vk::kLetterC,
+                              [] { return controlState.showCollisionSpheres != 0; }},
+                      TapCase{"digit 5 sets the divisor", vk::kDigit0 + 5,
+                              [] { return controlState.stepDivisor == 5; }}));
 
 }  // namespace

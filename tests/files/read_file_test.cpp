@@ -33,7 +33,11 @@ void sized(const TempDir& dir, const char* name, uint64_t size) {
 
 TEST(ReadFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
     const ReadCase cases[] = {
-        {"small", [](const TempDir& d) { d.write("small", {'a', 'b', 'c'}); }, "", "a file"},
+        {"small",
+         [](const TempDir& d) {
+             d.write("small", {'a', 'b', 'c'});
+         },
+         "", "a file"},
         {"empty", [](const TempDir& d) { d.write("empty", {}); }, "", "an empty file"},
         {"at-limit", [](const TempDir& d) { sized(d, "at-limit", kLimit); }, "",
          "exactly the limit"},
@@ -49,10 +53,12 @@ TEST(ReadFile, ReadsRegularFilesUpToTheLimitAndRefusesTheRest) {
          "a FIFO (made below, with a writer so that a waiting open would not hang the test)"},
         {"zero", [](const TempDir& d) { fs::create_symlink("/dev/zero", d / "zero"); },
          "not a regular file", "a link to an endless device"},
-        {"link", [](const TempDir& d) {
+        {"link",
+         [](const TempDir& d) {
              d.write("target", {'t'});
              fs::create_symlink("target", d / "link");
-         }, "", "a link to a regular file is followed"},
+         },
+         "", "a link to a regular file is followed"},
     };
     for (const ReadCase& c : cases) {
         TempDir dir;

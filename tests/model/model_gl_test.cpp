@@ -81,9 +81,9 @@ Rgb pixelAt(int x, int y) {
     const int d = std::abs(actual.r - expected.r) + std::abs(actual.g - expected.g) +
                   std::abs(actual.b - expected.b);
     if (d <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << +actual.r << ", " << +actual.g << ", "
-                                         << +actual.b << "), expected (" << +expected.r << ", "
-                                         << +expected.g << ", " << +expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << +actual.r << ", " << +actual.g << ", " << +actual.b << "), expected ("
+           << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
 // Runs first, before any window exists: the start-up's texture pass without a context.
@@ -206,10 +206,19 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
         for (bool additive : {false, true}) {
             for (bool texturedBefore : {false, true}) {
                 for (bool blendBefore : {false, true}) {
-                    if (texturedBefore) glEnable(GL_TEXTURE_2D); else glDisable(GL_TEXTURE_2D);
-                    if (blendBefore) glEnable(GL_BLEND); else glDisable(GL_BLEND);
+                    if (texturedBefore)
+                        glEnable(GL_TEXTURE_2D);
+                    else
+                        glDisable(GL_TEXTURE_2D);
+                    if (blendBefore)
+                        glEnable(GL_BLEND);
+                    else
+                        glDisable(GL_BLEND);
                     glBlendFunc(GL_ONE, GL_ZERO);
-                    if (additive) model->drawAdditive(); else model->draw();
+                    if (additive)
+                        model->drawAdditive();
+                    else
+                        model->draw();
                     const std::string what = std::string(m.why) + (additive ? ", additive" : "") +
                                              (texturedBefore ? ", textured before" : "") +
                                              (blendBefore ? ", blending before" : "");
@@ -295,8 +304,8 @@ TEST_F(ModelGl, TexturesOpenOnlyRegularFilesThatStayInsideData) {
     fs::create_directories(dir / "data" / "Folder.bmp");
     fs::create_directories(dir / "elsewhere");
     const std::vector<uint8_t> bmp = writeBmp(threeByTwo());
-    for (const char* name : {"data/Picture.bmp", "data/Huge.bmp", "elsewhere/Secret.bmp",
-                             "Secret.bmp"}) {
+    for (const char* name :
+         {"data/Picture.bmp", "data/Huge.bmp", "elsewhere/Secret.bmp", "Secret.bmp"}) {
         writeFile((dir / name).string(), bmp);
     }
     fs::resize_file(dir / "data" / "Huge.bmp", kMaxTextureBytes + 1);
@@ -397,8 +406,8 @@ TEST_F(ModelGl, ATextureFileIsOpenedOnce) {
     for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            opens += event->wd == folder && event->len > 0 &&
-                     std::string(event->name) == "Picture.bmp";
+            opens +=
+                event->wd == folder && event->len > 0 && std::string(event->name) == "Picture.bmp";
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/model.h"
 #include "fifo.h"
+#include "model/model.h"
 #include "ms3d_builder.h"
 #include "temp_dir.h"
 
@@ -346,8 +346,8 @@ TEST_F(Ms3dLoad, ReadsOnlyARegularFileWithinTheSizeLimit) {
     const std::string overLimit = tooLarge + std::to_string(kMaxMs3dBytes + 1) +
                                   " bytes, more than the " + std::to_string(kMaxMs3dBytes) +
                                   " allowed";
-    const std::string twoGigabytes = tooLarge + "2147483648 bytes, more than the " +
-                                     std::to_string(kMaxMs3dBytes) + " allowed";
+    const std::string twoGigabytes =
+        tooLarge + "2147483648 bytes, more than the " + std::to_string(kMaxMs3dBytes) + " allowed";
     const Case cases[] = {
         {"model.ms3d", 0, ""},
         {"at-limit.ms3d", kMaxMs3dBytes, ""},

@@ -63,10 +63,10 @@ TEST_F(TexturePath, FindsWindowsNamesInsideData) {
 TEST_F(TexturePath, RefusesNamesThatLeaveData) {
     const std::string secret = (dir / "secret.bmp").string();
     ASSERT_TRUE(fs::exists(secret));
-    for (const std::string& name : {std::string("..\\secret.bmp"), std::string("../secret.bmp"),
-                                    std::string("textures\\..\\..\\secret.bmp"),
-                                    std::string("textures/../Exact.bmp"), secret,
-                                    std::string("C:\\secret.bmp"), std::string("\\secret.bmp")}) {
+    for (const std::string& name :
+         {std::string("..\\secret.bmp"), std::string("../secret.bmp"),
+          std::string("textures\\..\\..\\secret.bmp"), std::string("textures/../Exact.bmp"), secret,
+          std::string("C:\\secret.bmp"), std::string("\\secret.bmp")}) {
         EXPECT_EQ(resolve(name), std::nullopt) << name;
     }
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-std::string writeScript(const TempDir& dir, const std::string& name,
-                        const std::string& body, mode_t mode = 0755) {
+std::string writeScript(const TempDir& dir, const std::string& name, const std::string& body,
+                        mode_t mode = 0755) {
     const std::string text = "#!/bin/sh\n" + body + "\n";
     dir.write(name, std::vector<uint8_t>(text.begin(), text.end()));
     chmod(dir.file(name).c_str(), mode);

@@ -26,24 +26,23 @@ TEST_P(KeyMap, GivesTheVirtualKeyCode) {
 // Every key the controls act on, then the cases where position and layout disagree.
 INSTANTIATE_TEST_SUITE_P(
     ControlKeys, KeyMap,
-    ::testing::Values(
-        KeyCase{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0x1B, "Escape"},
-        KeyCase{SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0x6B, "keypad plus"},
-        KeyCase{SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0x6D, "keypad minus"},
-        KeyCase{SDL_SCANCODE_C, SDLK_c, 0x43, "C"},
-        KeyCase{SDL_SCANCODE_RETURN, SDLK_RETURN, 0x0D, "Return"},
-        KeyCase{SDL_SCANCODE_UP, SDLK_UP, 0x26, "Up arrow"},
-        KeyCase{SDL_SCANCODE_DOWN, SDLK_DOWN, 0x28, "Down arrow"},
-        KeyCase{SDL_SCANCODE_1, SDLK_1, 0x31, "main 1"},
-        KeyCase{SDL_SCANCODE_2, SDLK_2, 0x32, "main 2"},
-        KeyCase{SDL_SCANCODE_3, SDLK_3, 0x33, "main 3"},
-        KeyCase{SDL_SCANCODE_4, SDLK_4, 0x34, "main 4"},
-        KeyCase{SDL_SCANCODE_5, SDLK_5, 0x35, "main 5"},
-        KeyCase{SDL_SCANCODE_6, SDLK_6, 0x36, "main 6"},
-        KeyCase{SDL_SCANCODE_7, SDLK_7, 0x37, "main 7"},
-        KeyCase{SDL_SCANCODE_8, SDLK_8, 0x38, "main 8"},
-        KeyCase{SDL_SCANCODE_9, SDLK_9, 0x39, "main 9"},
-        KeyCase{SDL_SCANCODE_0, SDLK_0, 0x30, "main 0"}));
+    ::testing::Values(KeyCase{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 0x1B, "Escape"},
+                      KeyCase{SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, 0x6B, "keypad plus"},
+                      KeyCase{SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0x6D, "keypad minus"},
+                      KeyCase{SDL_SCANCODE_C, SDLK_c, 0x43, "C"},
+                      KeyCase{SDL_SCANCODE_RETURN, SDLK_RETURN, 0x0D, "Return"},
+                      KeyCase{SDL_SCANCODE_UP, SDLK_UP, 0x26, "Up arrow"},
+                      KeyCase{SDL_SCANCODE_DOWN, SDLK_DOWN, 0x28, "Down arrow"},
+                      KeyCase{SDL_SCANCODE_1, SDLK_1, 0x31, "main 1"},
+                      KeyCase{SDL_SCANCODE_2, SDLK_2, 0x32, "main 2"},
+                      KeyCase{SDL_SCANCODE_3, SDLK_3, 0x33, "main 3"},
+                      KeyCase{SDL_SCANCODE_4, SDLK_4, 0x34, "main 4"},
+                      KeyCase{SDL_SCANCODE_5, SDLK_5, 0x35, "main 5"},
+                      KeyCase{SDL_SCANCODE_6, SDLK_6, 0x36, "main 6"},
+                      KeyCase{SDL_SCANCODE_7, SDLK_7, 0x37, "main 7"},
+                      KeyCase{SDL_SCANCODE_8, SDLK_8, 0x38, "main 8"},
+                      KeyCase{SDL_SCANCODE_9, SDLK_9, 0x39, "main 9"},
+                      KeyCase{SDL_SCANCODE_0, SDLK_0, 0x30, "main 0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     PositionAndLayout, KeyMap,

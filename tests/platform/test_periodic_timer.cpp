@@ -109,17 +109,16 @@ TEST(PeriodicTimer, TicksWhenEachPeriodEndsAndNotBefore) {
     ASSERT_TRUE(t.clock().advanceTo(kStart + kMs - 1));
     EXPECT_TRUE(t.tickTimes().empty()) << "a tick ran before its period ended";
     for (int64_t k = 1; k <= 4; ++k) ASSERT_TRUE(t.clock().advanceTo(kStart + k * kMs));
-    EXPECT_EQ(t.tickTimes(),
-              (std::vector<int64_t>{kStart + kMs, kStart + 2 * kMs, kStart + 3 * kMs,
-                                    kStart + 4 * kMs}));
+    EXPECT_EQ(t.tickTimes(), (std::vector<int64_t>{kStart + kMs, kStart + 2 * kMs, kStart + 3 * kMs,
+                                                   kStart + 4 * kMs}));
 }
 
 TEST(PeriodicTimer, ALateWakeOrALongTickDoesNotShiftThePace) {
     HandClock clock;
     PeriodicTimer timer(clock);
     // Each tick takes 0.6 of a period by the clock.
-    ASSERT_TRUE(timer.start([&] { clock.set(clock.now() + 6 * kMs / 10); },
-                            std::chrono::nanoseconds(kMs)));
+    ASSERT_TRUE(
+        timer.start([&] { clock.set(clock.now() + 6 * kMs / 10); }, std::chrono::nanoseconds(kMs)));
     ASSERT_TRUE(clock.waitUntilIdle());
     ASSERT_TRUE(clock.advanceTo(kStart + 13 * kMs / 10));  // woken 0.3 of a period late
     ASSERT_TRUE(clock.advanceTo(kStart + 2 * kMs));
@@ -130,9 +129,9 @@ TEST(PeriodicTimer, ALateWakeOrALongTickDoesNotShiftThePace) {
 
 struct LateCase {
     const char* why;
-    int64_t wokenAt;          // periods after the start, in tenths
-    int ticks;                // run back to back at that moment
-    int64_t nextDeadline;     // periods after the start, in tenths
+    int64_t wokenAt;       // periods after the start, in tenths
+    int ticks;             // run back to back at that moment
+    int64_t nextDeadline;  // periods after the start, in tenths
 };
 void PrintTo(const LateCase& c, std::ostream* os) { *os << c.why; }
 
@@ -240,7 +239,7 @@ TEST(PeriodicTimer, RefusesASecondStartAndAnEmptyTick) {
     ASSERT_TRUE(timer.start([] {}));
     EXPECT_FALSE(timer.start([] {}));
     timer.stop();
-    timer.stop();  // a second stop does nothing
+    timer.stop();                     // a second stop does nothing
     EXPECT_TRUE(timer.start([] {}));  // and it can start again
 }
 

@@ -6,8 +6,8 @@
 
 #include "play/control_state.h"
 #include "play/controls.h"
-#include "play/world_setup.h"
 #include "play/screen_cursor.h"
+#include "play/world_setup.h"
 #include "sim/world.h"
 
 // Reports a position set by the test (or a failed read) and records where it was put back.

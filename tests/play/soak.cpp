@@ -49,11 +49,11 @@ struct KeyHabit {
 
 // Full speed most of the time: the divisor keys are rare and '1' is the likeliest digit.
 constexpr KeyHabit kHabits[] = {
-    {vk::kReturn, 6000, 50},   {vk::kLetterC, 3000, 100}, {vk::kUp, 4000, 200},
-    {vk::kDown, 4000, 200},    {vk::kAdd, 2000, 300},     {vk::kSubtract, 2000, 300},
-    {vk::kEscape, 50000, 10},  {'1', 2500, 20},           {'2', 30000, 20},
-    {'3', 30000, 20},          {'5', 30000, 20},          {'9', 60000, 20},
-    {'0', 60000, 5},           {'A', 5000, 20},
+    {vk::kReturn, 6000, 50},  {vk::kLetterC, 3000, 100}, {vk::kUp, 4000, 200},
+    {vk::kDown, 4000, 200},   {vk::kAdd, 2000, 300},     {vk::kSubtract, 2000, 300},
+    {vk::kEscape, 50000, 10}, {'1', 2500, 20},           {'2', 30000, 20},
+    {'3', 30000, 20},         {'5', 30000, 20},          {'9', 60000, 20},
+    {'0', 60000, 5},          {'A', 5000, 20},
 };
 
 struct SoakInput {

@@ -68,16 +68,16 @@ TEST_P(ArrowRepeat, StepsTheDivisor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ArrowRepeat,
-    ::testing::Values(
-        ArrowCase{vk::kDown, 1, 1, 2, "acts on the first tick it is held"},
-        ArrowCase{vk::kDown, 1, 250, 2, "ticks 1..249 do not repeat"},
-        ArrowCase{vk::kDown, 1, 251, 3, "repeats on tick 250"},
-        ArrowCase{vk::kDown, 1, 501, 4, "and on tick 500"},
-        ArrowCase{vk::kDown, 1, 98 * 250 + 1, 100, "reaches 100 after 98 x 250 ticks"},
-        ArrowCase{vk::kDown, 1, 120 * 250, 100, "never above 100"},
-        ArrowCase{vk::kDown, 100, 1, 100, "Down at 100 stays 100"},
-        ArrowCase{vk::kUp, 1, 1, 1, "Up at 1 stays 1"},
-        ArrowCase{vk::kUp, 50, 251, 48, "Up repeats like Down"}));
+    ::testing::Values(ArrowCase{vk::kDown, 1, 1, 2, "acts on the first tick it is held"},
+                      ArrowCase{vk::kDown, 1, 250, 2, "ticks 1..249 do not repeat"},
+                      ArrowCase{vk::kDown, 1, 251, 3, "repeats on tick 250"},
+                      ArrowCase{vk::kDown, 1, 501, 4, "and on tick 500"},
+                      ArrowCase{vk::kDown, 1, 98 * 250 + 1, 100,
+                                "reaches 100 after 98 x 250 ticks"},
+                      ArrowCase{vk::kDown, 1, 120 * 250, 100, "never above 100"},
+                      ArrowCase{vk::kDown, 100, 1, 100, "Down at 100 stays 100"},
+                      ArrowCase{vk::kUp, 1, 1, 1, "Up at 1 stays 1"},
+                      ArrowCase{vk::kUp, 50, 251, 48, "Up repeats like Down"}));
 
 TEST_F(ControlsTest, ReleasingAnArrowRearmsItAtOnce) {
     hold(vk::kDown);
@@ -111,14 +111,13 @@ TEST_P(DigitOrder, SetsTheDivisor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DigitOrder,
-    ::testing::Values(
-        DigitCase{{'5'}, 1, 5, "a held digit sets its value"},
-        DigitCase{{'5', vk::kUp}, 5, 5, "Up sets 4, the held 5 sets 5 again"},
-        DigitCase{{'2', vk::kDown}, 2, 2, "the digit overrides Down too"},
-        DigitCase{{'0'}, 1, 50, "0 is 50"},
-        DigitCase{{'0', '9'}, 1, 50, "0 is tested last"},
-        DigitCase{{'9', '3'}, 1, 9, "9 is tested after 3"},
-        DigitCase{{0x60, 0x65}, 7, 7, "keypad digits have no effect"}));
+    ::testing::Values(DigitCase{{'5'}, 1, 5, "a held digit sets its value"},
+                      DigitCase{{'5', vk::kUp}, 5, 5, "Up sets 4, the held 5 sets 5 again"},
+                      DigitCase{{'2', vk::kDown}, 2, 2, "the digit overrides Down too"},
+                      DigitCase{{'0'}, 1, 50, "0 is 50"},
+                      DigitCase{{'0', '9'}, 1, 50, "0 is tested last"},
+                      DigitCase{{'9', '3'}, 1, 9, "9 is tested after 3"},
+                      DigitCase{{0x60, 0x65}, 7, 7, "keypad digits have no effect"}));
 
 // --- Level keys and keys without effect ---------------------------------------------------
 

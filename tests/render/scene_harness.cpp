@@ -8,19 +8,20 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "play/control_state.h"
 #include "app/frame_view.h"
 #include "app/gl_window.h"
 #include "assets.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
+#include "play/control_state.h"
 #include "render/scene.h"
 #include "sim/lane_geometry.h"
 #include "sim/random.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
 
-SceneHarness::SceneHarness(int width, int height) : window_(width, height), width_(width), height_(height) {
+SceneHarness::SceneHarness(int width, int height)
+    : window_(width, height), width_(width), height_(height) {
     if (!window_.ok()) return;
     initGl();
     resizeGlScene(width, height);

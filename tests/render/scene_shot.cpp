@@ -64,7 +64,9 @@ void setView(const std::string& view) {
 
 int main(int argc, char** argv) {
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: scene_shot <runDir> <out.ppm> start|spheres|gutter|pit|action [pitch]\n");
+        std::fprintf(
+            stderr,
+            "usage: scene_shot <runDir> <out.ppm> start|spheres|gutter|pit|action [pitch]\n");
         return 2;
     }
     SceneHarness scene(kWidth, kHeight);

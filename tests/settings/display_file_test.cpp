@@ -26,8 +26,8 @@ std::ostream& operator<<(std::ostream& out, const FileCase& c) { return out << c
 
 constexpr Expected kDefaults{true, 1024, 768, 32, 75};
 
-std::vector<uint8_t> file(uint8_t flag, std::vector<uint8_t> resolution,
-                          std::vector<uint8_t> depth, std::vector<uint8_t> refresh) {
+std::vector<uint8_t> file(uint8_t flag, std::vector<uint8_t> resolution, std::vector<uint8_t> depth,
+                          std::vector<uint8_t> refresh) {
     std::vector<uint8_t> bytes{flag};
     for (const auto* part : {&resolution, &depth, &refresh}) {
         bytes.insert(bytes.end(), part->begin(), part->end());
@@ -53,27 +53,35 @@ TEST_P(DisplayFile, GivesTheSettings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, DisplayFile,
-    testing::Values(
-        FileCase{"worked example: fullscreen 1024x768 32 bits 75 Hz",
-                 file(1, kCode2, kCode1, kCode3), {true, 1024, 768, 32, 75}},
-        FileCase{"worked example: windowed 640x480 16 bits display default",
-                 file(0, kCode0, kCode0, kCode7), {false, 640, 480, 16, 0}},
-        FileCase{"resolution 6, depth -1, refresh 8 all keep their defaults",
-                 file(1, kCode6, kMinus1, kCode8), kDefaults},
-        FileCase{"an unknown resolution alone falls back", file(0, kCode6, kCode0, kCode0),
-                 {false, 1024, 768, 16, 60}},
-        FileCase{"an unknown depth alone falls back", file(0, kCode1, kCode2, kCode1),
-                 {false, 800, 600, 32, 70}},
-        FileCase{"an unknown refresh alone falls back", file(0, kCode5, kCode0, kMinus1),
-                 {false, 1600, 1200, 16, 75}},
-        FileCase{"a code is all four bytes: 257 is not 1", file(0, {1, 1, 0, 0}, kCode0, kCode0),
-                 {false, 1024, 768, 16, 60}},
-        FileCase{"least significant byte first: 0x01000000 is not 1",
-                 file(0, {0, 0, 0, 1}, kCode0, kCode0), {false, 1024, 768, 16, 60}},
-        FileCase{"flag byte 2 means windowed", file(2, kCode2, kCode1, kCode3),
-                 {false, 1024, 768, 32, 75}},
-        FileCase{"flag byte 255 means windowed", file(255, kCode2, kCode1, kCode3),
-                 {false, 1024, 768, 32, 75}}));
+    testing::Values(FileCase{"worked example: fullscreen 1024x768 32 bits 75 Hz",
+                             file(1, kCode2, kCode1, kCode3),
+                             {true, 1024, 768, 32, 75}},
+                    FileCase{"worked example: windowed 640x480 16 bits display default",
+                             file(0, kCode0, kCode0, kCode7),
+                             {false, 640, 480, 16, 0}},
+                    FileCase{"resolution 6, depth -1, refresh 8 all keep their defaults",
+                             file(1, kCode6, kMinus1, kCode8), kDefaults},
+                    FileCase{"an unknown resolution alone falls back",
+                             file(0, kCode6, kCode0, kCode0),
+                             {false, 1024, 768, 16, 60}},
+                    FileCase{"an unknown depth alone falls back",
+                             file(0, kCode1, kCode2, kCode1),
+                             {false, 800, 600, 32, 70}},
+                    FileCase{"an unknown refresh alone falls back",
+                             file(0, kCode5, kCode0, kMinus1),
+                             {false, 1600, 1200, 16, 75}},
+                    FileCase{"a code is all four bytes: 257 is not 1",
+                             file(0, {1, 1, 0, 0}, kCode0, kCode0),
+                             {false, 1024, 768, 16, 60}},
+                    FileCase{"least significant byte first: 0x01000000 is not 1",
+                             file(0, {0, 0, 0, 1}, kCode0, kCode0),
+                             {false, 1024, 768, 16, 60}},
+                    FileCase{"flag byte 2 means windowed",
+                             file(2, kCode2, kCode1, kCode3),
+                             {false, 1024, 768, 32, 75}},
+                    FileCase{"flag byte 255 means windowed",
+                             file(255, kCode2, kCode1, kCode3),
+                             {false, 1024, 768, 32, 75}}));
 
 // A windowed 800x600, 16-bit, 120 Hz file cut short after each length: a field counts only
 // when the file holds all of it.

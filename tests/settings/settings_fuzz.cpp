@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const DisplaySettings s = parseDisplaySettings(data, size);
     const display_file::Codes codes{s.fullscreen, display_file::resolutionCode(s.width, s.height),
-                                     display_file::depthCode(s.colorBits),
-                                     display_file::refreshCode(s.refreshRate)};
+                                    display_file::depthCode(s.colorBits),
+                                    display_file::refreshCode(s.refreshRate)};
     if (codes.resolution < 0 || codes.depth < 0 || codes.refresh < 0) __builtin_trap();
     const auto bytes = display_file::encode(codes);
     const DisplaySettings again = parseDisplaySettings(bytes.data(), bytes.size());

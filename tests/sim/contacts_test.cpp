@@ -65,14 +65,14 @@ TEST(BallPinContact, WorkedExampleWithSpeedTwoElevenths) {
     PinState& p = ballBeside(1, -3);
     const double o = applyBallPinContact(1, 2.5f, -3, 2.5f, 0, 2.0 / 11.0);
     EXPECT_DOUBLE_EQ(o, 3.0);
-    EXPECT_EQ(p.vx, 0.0606060624f);   // 2/33
-    EXPECT_EQ(p.vz, -0.181818187f);   // -2/11
-    EXPECT_EQ(p.x, 1.46153843f);      // pushed by 3/6.5 of 1
-    EXPECT_EQ(ball.x, -0.461538464f); // and the ball by as much the other way
-    EXPECT_EQ(p.z, -4.38461542f);     // along the lane only the pin moves
+    EXPECT_EQ(p.vx, 0.0606060624f);    // 2/33
+    EXPECT_EQ(p.vz, -0.181818187f);    // -2/11
+    EXPECT_EQ(p.x, 1.46153843f);       // pushed by 3/6.5 of 1
+    EXPECT_EQ(ball.x, -0.461538464f);  // and the ball by as much the other way
+    EXPECT_EQ(p.z, -4.38461542f);      // along the lane only the pin moves
     EXPECT_EQ(ball.z, 0.0f);
     EXPECT_EQ(ball.vz, 0.4f);
-    EXPECT_EQ(ball.vx, 0.115151517f); // 0.1 + 2/33 / 4
+    EXPECT_EQ(ball.vx, 0.115151517f);  // 0.1 + 2/33 / 4
     EXPECT_EQ(p.tiltRateX, 0.181818187f);
     EXPECT_EQ(p.tiltRateZ, 0.0606060624f);
 }

@@ -44,9 +44,7 @@ public:
         std::memcpy(&bits, &value, sizeof value);
         bits_.push_back(bits);
     }
-    void add(const Quaternion& q) {
-        add(q.w), add(q.x), add(q.y), add(q.z);
-    }
+    void add(const Quaternion& q) { add(q.w), add(q.x), add(q.y), add(q.z); }
     const std::vector<uint64_t>& bits() const { return bits_; }
 
 private:

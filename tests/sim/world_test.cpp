@@ -77,8 +77,8 @@ void expectBallAtStart() {
 }
 
 void throwBallAround() {
-    ball = BallState{-3, -30, -10, phase::kInPit, flag::kOff, 0.05f, {0, 1, 0, 0},
-                     0.3f, -0.1f, gutter::kPlusX, flag::kOn, 89};
+    ball = BallState{-3,           -30,  -10,   phase::kInPit,  flag::kOff, 0.05f,
+                     {0, 1, 0, 0}, 0.3f, -0.1f, gutter::kPlusX, flag::kOn,  89};
 }
 
 // How many draws the generator has made since it was seeded with 1.

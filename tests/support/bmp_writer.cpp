@@ -71,8 +71,8 @@ std::vector<uint8_t> writeBmp(const BmpPicture& picture) {
     for (const auto& row : picture.storedRows) {
         for (const Rgb& c : row) {
             if (paletted) {
-                pixels.push_back(static_cast<uint8_t>(
-                    std::find(palette.begin(), palette.end(), c) - palette.begin()));
+                pixels.push_back(static_cast<uint8_t>(std::find(palette.begin(), palette.end(), c) -
+                                                      palette.begin()));
             } else {
                 pixels.insert(pixels.end(), {c.b, c.g, c.r});
             }

@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -38,8 +38,8 @@ private:
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::condition_variable pollStarted_;
-    long resets_ = 0;        // how many resets were asked for
-    long pollsAfter_ = 0;    // the reset count when the latest poll started
+    long resets_ = 0;      // how many resets were asked for
+    long pollsAfter_ = 0;  // the reset count when the latest poll started
     std::set<std::string> seen_;
     std::map<std::string, int> polls_;  // how many polls have listed each box found
     std::vector<unsigned long> owners_;

@@ -9,6 +9,6 @@ bool writeAllAssets(const std::string& dir, std::string& error) {
         error = "no such directory: " + dir;
         return false;
     }
-    return writePinModels(dir, error) && writeMarkerModels(dir, error) && writeBallModels(dir, error) &&
-           writeLaneModels(dir, error);
+    return writePinModels(dir, error) && writeMarkerModels(dir, error) &&
+           writeBallModels(dir, error) && writeLaneModels(dir, error);
 }

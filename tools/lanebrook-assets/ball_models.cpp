@@ -37,7 +37,8 @@ Image ballImage() {
         float polar = kPi * (y + 0.5f) / h;
         for (int x = 0; x < w; ++x) {
             float around = 2 * kPi * (x + 0.5f) / w;
-            Vec3 d{std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around)};
+            Vec3 d{std::sin(polar) * std::sin(around), std::cos(polar),
+                   std::sin(polar) * std::cos(around)};
             float warp = spaceFractal(d.x * 1.3f + 5, d.y * 1.3f + 5, d.z * 1.3f + 5, 5, 11);
             float band = 0.5f + 0.5f * std::sin(5.0f * d.y + 3.0f * d.x + 10.0f * warp);
             float speck = spaceFractal(d.x * 12 + 1, d.y * 12 + 1, d.z * 12 + 1, 2, 13);
@@ -91,8 +92,8 @@ AssetModel ballModel() {
         float up, right, radius;
     } kHoles[] = {{10, -10, 0.52f}, {10, 10, 0.52f}, {-34, 0, 0.62f}};
     for (const auto& h : kHoles)
-        sphericalCap(holes, {0, 0, 0}, geo::kBallRadius + kHoleLift, onBall(h.up, h.right), kScreenUp,
-                     h.radius / geo::kBallRadius, 3, 20);
+        sphericalCap(holes, {0, 0, 0}, geo::kBallRadius + kHoleLift, onBall(h.up, h.right),
+                     kScreenUp, h.radius / geo::kBallRadius, 3, 20);
     return m;
 }
 
@@ -104,7 +105,8 @@ Image shineImage() {
         for (int x = 0; x < n; ++x) {
             float u = (x + 0.5f) / n - 0.5f, v = (y + 0.5f) / n - 0.5f;
             float r = std::sqrt(u * u + v * v);
-            float glow = 0.25f * (1.0f - smoothStep(0.0f, 0.5f, r)) + 0.75f * std::exp(-(r * r) / (0.12f * 0.12f));
+            float glow = 0.25f * (1.0f - smoothStep(0.0f, 0.5f, r)) +
+                         0.75f * std::exp(-(r * r) / (0.12f * 0.12f));
             img.at(x, y) = scaled({1, 1, 1}, glow);
         }
     }
@@ -121,7 +123,8 @@ AssetModel ballShineModel() {
     mat.emissive = {1, 1, 1, 1};
     mat.texture = "BallShine.bmp";
     MeshBuilder mesh(m, m.addGroup("BallShine", m.addMaterial(mat)));
-    sphericalCap(mesh, {0, 0, 0}, geo::kBallRadius + kShineLift, onBall(30, 0), kScreenUp, 0.75f, 8, 32);
+    sphericalCap(mesh, {0, 0, 0}, geo::kBallRadius + kShineLift, onBall(30, 0), kScreenUp, 0.75f, 8,
+                 32);
     return m;
 }
 
@@ -129,7 +132,8 @@ AssetModel ballShineModel() {
 AssetModel ballShadowModel() {
     AssetModel m;
     const float radii[] = {0.0f, 2.4f, 3.0f, 3.5f};
-    const Rgba shades[] = {{0.10f, 0.07f, 0.045f, 1}, {0.20f, 0.14f, 0.09f, 1}, {0.34f, 0.25f, 0.16f, 1}};
+    const Rgba shades[] = {
+        {0.10f, 0.07f, 0.045f, 1}, {0.20f, 0.14f, 0.09f, 1}, {0.34f, 0.25f, 0.16f, 1}};
     const int segments = 32;
     for (int ring = 0; ring < 3; ++ring) {
         AssetMaterial mat;
@@ -139,10 +143,11 @@ AssetModel ballShadowModel() {
         for (int j = 0; j < segments; ++j) {
             auto corner = [&](float r, int k) {
                 float a = 2 * kPi * k / segments;
-                return Corner{{r * std::sin(a), geo::kShadowLift, r * std::cos(a)}, {0, 1, 0}, 0, 0};
+                return Corner{
+                    {r * std::sin(a), geo::kShadowLift, r * std::cos(a)}, {0, 1, 0}, 0, 0};
             };
-            mesh.quad(corner(radii[ring], j), corner(radii[ring + 1], j), corner(radii[ring + 1], j + 1),
-                      corner(radii[ring], j + 1));
+            mesh.quad(corner(radii[ring], j), corner(radii[ring + 1], j),
+                      corner(radii[ring + 1], j + 1), corner(radii[ring], j + 1));
         }
     }
     return m;

@@ -34,7 +34,8 @@ uint8_t toByte(float v) {
 }  // namespace
 
 float hashUnit(int a, int b, uint32_t seed) {
-    return static_cast<float>(hash3(static_cast<uint32_t>(a), static_cast<uint32_t>(b), seed) >> 8) /
+    return static_cast<float>(hash3(static_cast<uint32_t>(a), static_cast<uint32_t>(b), seed) >>
+                              8) /
            16777216.0f;
 }
 
@@ -81,8 +82,10 @@ float spaceNoise(float x, float y, float z, uint32_t seed) {
         return hashUnit(x0 + dx, (y0 + dy) * 7919 + (z0 + dz) * 104729, seed);
     };
     auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
-    float c00 = lerp(corner(0, 0, 0), corner(1, 0, 0), fx), c10 = lerp(corner(0, 1, 0), corner(1, 1, 0), fx);
-    float c01 = lerp(corner(0, 0, 1), corner(1, 0, 1), fx), c11 = lerp(corner(0, 1, 1), corner(1, 1, 1), fx);
+    float c00 = lerp(corner(0, 0, 0), corner(1, 0, 0), fx),
+          c10 = lerp(corner(0, 1, 0), corner(1, 1, 0), fx);
+    float c01 = lerp(corner(0, 0, 1), corner(1, 0, 1), fx),
+          c11 = lerp(corner(0, 1, 1), corner(1, 1, 1), fx);
     return lerp(lerp(c00, c10, fy), lerp(c01, c11, fy), fz);
 }
 

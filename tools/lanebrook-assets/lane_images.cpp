@@ -44,7 +44,8 @@ Image maskingImage() {
         for (int x = 0; x < w; ++x) {
             float u = (x + 0.5f) / w;
             Colour c = mix({0.03f, 0.04f, 0.14f}, {0.09f, 0.13f, 0.38f}, v);
-            c = mix(c, {0.95f, 0.62f, 0.15f}, smoothStep(0.86f, 0.88f, v) * (1 - smoothStep(0.93f, 0.95f, v)));
+            c = mix(c, {0.95f, 0.62f, 0.15f},
+                    smoothStep(0.86f, 0.88f, v) * (1 - smoothStep(0.93f, 0.95f, v)));
             c = mix(c, {0.8f, 0.85f, 1.0f}, smoothStep(0.975f, 0.99f, v));
             // A five-pointed star centred in each quarter of the width, at two thirds down.
             float su = std::fmod(u * 4.0f, 1.0f) - 0.5f, sv = (v - 0.66f) * 2.0f;

@@ -19,7 +19,7 @@ constexpr float kCappingTop = 1.0f;
 constexpr float kCappingWidth = 6.0f;
 constexpr float kInlayHalfWidth = 0.12f;  // a light line along the capping's middle
 constexpr float kHallHalfWidth = kBaysEachSide * kBayWidth + geo::kSideWall + kCappingWidth;
-constexpr float kCurtainTop = 8.0f;   // the pit curtain, then the masking panel above it
+constexpr float kCurtainTop = 8.0f;  // the pit curtain, then the masking panel above it
 constexpr float kMaskingTop = 24.0f;
 constexpr float kWallTop = 70.0f;
 constexpr int kGutterStrips = 16;
@@ -75,15 +75,19 @@ Materials addMaterials(AssetModel& m) {
     return id;
 }
 
-Corner flat(float x, float y, float z, const Vec3& n, float s, float t) { return Corner{{x, y, z}, n, s, t}; }
+Corner flat(float x, float y, float z, const Vec3& n, float s, float t) {
+    return Corner{{x, y, z}, n, s, t};
+}
 
 // A rectangle on the plane z facing +z, from (x0, y0) to (x1, y1); its picture repeats
 // sScale times per unit across and tScale times per unit down from the height tTop.
 void panelZ(MeshBuilder& mesh, float x0, float x1, float y0, float y1, float z, float sScale,
             float tScale, float tTop) {
     const Vec3 n{0, 0, 1};
-    mesh.quad(flat(x0, y0, z, n, x0 * sScale, (tTop - y0) * tScale), flat(x1, y0, z, n, x1 * sScale, (tTop - y0) * tScale),
-              flat(x1, y1, z, n, x1 * sScale, (tTop - y1) * tScale), flat(x0, y1, z, n, x0 * sScale, (tTop - y1) * tScale));
+    mesh.quad(flat(x0, y0, z, n, x0 * sScale, (tTop - y0) * tScale),
+              flat(x1, y0, z, n, x1 * sScale, (tTop - y0) * tScale),
+              flat(x1, y1, z, n, x1 * sScale, (tTop - y1) * tScale),
+              flat(x0, y1, z, n, x0 * sScale, (tTop - y1) * tScale));
 }
 
 void boards(MeshBuilder& mesh, float cx) {
@@ -91,7 +95,9 @@ void boards(MeshBuilder& mesh, float cx) {
     const float x0 = cx - geo::kLaneHalfWidth, x1 = cx + geo::kLaneHalfWidth;
     const float z0 = geo::kDeckEdge, z1 = geo::kLaneNearEnd;
     const float across = 14.0f, along = 28.0f;  // units per repeat of the picture
-    auto c = [&](float x, float z) { return flat(x, 0, z, up, (x - x0) / across, (z1 - z) / along); };
+    auto c = [&](float x, float z) {
+        return flat(x, 0, z, up, (x - x0) / across, (z1 - z) / along);
+    };
     mesh.quad(c(x0, z0), c(x1, z0), c(x1, z1), c(x0, z1));
 }
 
@@ -106,10 +112,12 @@ void gutter(MeshBuilder& mesh, float centreX, float laneSide) {
         Vec3 n{-std::sin(a), std::cos(a), 0};
         return Corner{{centreX + r * std::sin(a), cy - r * std::cos(a), z}, n, 0, 0};
     };
-    for (int i = 0; i < kGutterStrips; ++i) mesh.quad(c(i, z0), c(i + 1, z0), c(i + 1, z1), c(i, z1));
+    for (int i = 0; i < kGutterStrips; ++i)
+        mesh.quad(c(i, z0), c(i + 1, z0), c(i + 1, z1), c(i, z1));
     const float x = centreX + laneSide * r;
     const Vec3 n{-laneSide, 0, 0};
-    mesh.quad(flat(x, cy, z0, n, 0, 0), flat(x, 0, z0, n, 0, 0), flat(x, 0, z1, n, 0, 0), flat(x, cy, z1, n, 0, 0));
+    mesh.quad(flat(x, cy, z0, n, 0, 0), flat(x, 0, z0, n, 0, 0), flat(x, 0, z1, n, 0, 0),
+              flat(x, cy, z1, n, 0, 0));
 }
 
 void pinSpots(MeshBuilder& mesh) {
@@ -118,7 +126,8 @@ void pinSpots(MeshBuilder& mesh) {
         for (int j = 0; j < segments; ++j) {
             auto c = [&](float r, int k) {
                 float a = 2 * kPi * k / segments;
-                return flat(spot.x + r * std::sin(a), 0.01f, spot.z + r * std::cos(a), {0, 1, 0}, 0, 0);
+                return flat(spot.x + r * std::sin(a), 0.01f, spot.z + r * std::cos(a), {0, 1, 0}, 0,
+                            0);
             };
             mesh.triangle(c(0, j), c(kPinSpotRadius, j), c(kPinSpotRadius, j + 1));
         }
@@ -135,7 +144,8 @@ void curtainFolds(MeshBuilder& mesh, float halfWidth, float bottom, float top, f
         Vec3 n = normalised({1.2f * std::sin(2 * kPi * x / foldWidth), 0, 1});
         return flat(x, y, z, n, 0, 0);
     };
-    for (int i = 0; i < strips; ++i) mesh.quad(c(i, bottom), c(i + 1, bottom), c(i + 1, top), c(i, top));
+    for (int i = 0; i < strips; ++i)
+        mesh.quad(c(i, bottom), c(i + 1, bottom), c(i + 1, top), c(i, top));
 }
 
 // The far end: pit floor, the deck's front face, the curtain, masking panel and wall above.
@@ -145,12 +155,14 @@ void pitAndWall(AssetModel& m, const Materials& id) {
     const Vec3 up{0, 1, 0}, toPit{0, 0, -1};
     pit.quad(flat(-w, floor, back, up, 0, 0), flat(w, floor, back, up, 0, 0),
              flat(w, floor, geo::kDeckEdge, up, 0, 0), flat(-w, floor, geo::kDeckEdge, up, 0, 0));
-    pit.quad(flat(-w, floor, geo::kDeckEdge, toPit, 0, 0), flat(w, floor, geo::kDeckEdge, toPit, 0, 0),
-             flat(w, 0, geo::kDeckEdge, toPit, 0, 0), flat(-w, 0, geo::kDeckEdge, toPit, 0, 0));
+    pit.quad(flat(-w, floor, geo::kDeckEdge, toPit, 0, 0),
+             flat(w, floor, geo::kDeckEdge, toPit, 0, 0), flat(w, 0, geo::kDeckEdge, toPit, 0, 0),
+             flat(-w, 0, geo::kDeckEdge, toPit, 0, 0));
     MeshBuilder curtain(m, m.addGroup("PitCurtain", id.curtain));
     curtainFolds(curtain, w, floor, kCurtainTop, back);
     MeshBuilder masking(m, m.addGroup("Masking", id.masking));
-    panelZ(masking, -w, w, kCurtainTop, kMaskingTop, back, 1.0f / 64.0f, 1.0f / (kMaskingTop - kCurtainTop), kMaskingTop);
+    panelZ(masking, -w, w, kCurtainTop, kMaskingTop, back, 1.0f / 64.0f,
+           1.0f / (kMaskingTop - kCurtainTop), kMaskingTop);
     MeshBuilder wall(m, m.addGroup("Wall", id.wall));
     panelZ(wall, -w, w, kMaskingTop, kWallTop, back, 0, 0, 0);
 }
@@ -175,10 +187,14 @@ AssetModel laneModel() {
             const float left = std::fmin(inner, outer), right = std::fmax(inner, outer);
             const float mid = 0.5f * (left + right);
             const float bottom = geo::kPitFloor, back = geo::kBackWall, near = geo::kLaneNearEnd;
-            box(cappings, {left, bottom, back}, {mid - kInlayHalfWidth, kCappingTop, near}, kPosY, 0.0f);
-            box(inlays, {mid - kInlayHalfWidth, bottom, back}, {mid + kInlayHalfWidth, kCappingTop, near}, kPosY, 0.0f);
-            box(cappings, {mid + kInlayHalfWidth, bottom, back}, {right, kCappingTop, near}, kPosY, 0.0f);
-            box(cappingSides, {left, bottom, back}, {right, kCappingTop, near}, kPosX | kNegX, 0.0f);
+            box(cappings, {left, bottom, back}, {mid - kInlayHalfWidth, kCappingTop, near}, kPosY,
+                0.0f);
+            box(inlays, {mid - kInlayHalfWidth, bottom, back},
+                {mid + kInlayHalfWidth, kCappingTop, near}, kPosY, 0.0f);
+            box(cappings, {mid + kInlayHalfWidth, bottom, back}, {right, kCappingTop, near}, kPosY,
+                0.0f);
+            box(cappingSides, {left, bottom, back}, {right, kCappingTop, near}, kPosX | kNegX,
+                0.0f);
         }
     }
     MeshBuilder spots(m, m.addGroup("PinSpots", id.spots));
@@ -193,7 +209,8 @@ AssetModel laneModel() {
 AssetModel gutterShadowModel() {
     AssetModel m;
     const float fractions[] = {0.0f, 0.6f, 0.82f, 1.0f};
-    const Rgba shades[] = {{0.07f, 0.07f, 0.08f, 1}, {0.14f, 0.14f, 0.16f, 1}, {0.24f, 0.24f, 0.26f, 1}};
+    const Rgba shades[] = {
+        {0.07f, 0.07f, 0.08f, 1}, {0.14f, 0.14f, 0.16f, 1}, {0.24f, 0.24f, 0.26f, 1}};
     const float halfArc = 2.6f, halfLength = 3.8f;
     const float r = geo::kGutterRadius - 0.03f, cy = geo::kGutterAxisHeight;
     const int segments = 32;

@@ -15,8 +15,10 @@ Image gridImage() {
     Image img(w, h, {1, 1, 1});
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            float u = std::fmod(x * 12.0f / w + 0.5f, 1.0f), v = std::fmod(y * 8.0f / h + 0.5f, 1.0f);
-            float line = std::fmin(std::fabs(u - 0.5f) * 2.0f * w / 12.0f, std::fabs(v - 0.5f) * 2.0f * h / 8.0f);
+            float u = std::fmod(x * 12.0f / w + 0.5f, 1.0f),
+                  v = std::fmod(y * 8.0f / h + 0.5f, 1.0f);
+            float line = std::fmin(std::fabs(u - 0.5f) * 2.0f * w / 12.0f,
+                                   std::fabs(v - 0.5f) * 2.0f * h / 8.0f);
             float dark = 1.0f - smoothStep(0.6f, 1.6f, line);
             img.at(x, y) = scaled({1, 1, 1}, 1.0f - 0.55f * dark);
         }
@@ -43,8 +45,12 @@ AssetModel markerModel(const char* name, float radius, Rgba colour) {
 
 bool writeMarkerModels(const std::string& dir, std::string& error) {
     return writeBmp(dir + "/SphereGrid.bmp", gridImage(), error) &&
-           writeMs3d(dir + "/CollisionSphere.ms3d",
-                     markerModel("CollisionSphere", geo::kBodySphereRadius, {0.25f, 1.0f, 0.35f, 1}), error) &&
-           writeMs3d(dir + "/CollisionSphere_small.ms3d",
-                     markerModel("CollisionSphereSmall", geo::kHeadSphereRadius, {0.2f, 0.75f, 1.0f, 1}), error);
+           writeMs3d(
+               dir + "/CollisionSphere.ms3d",
+               markerModel("CollisionSphere", geo::kBodySphereRadius, {0.25f, 1.0f, 0.35f, 1}),
+               error) &&
+           writeMs3d(
+               dir + "/CollisionSphere_small.ms3d",
+               markerModel("CollisionSphereSmall", geo::kHeadSphereRadius, {0.2f, 0.75f, 1.0f, 1}),
+               error);
 }

@@ -74,7 +74,8 @@ void sphere(MeshBuilder& mesh, const Vec3& centre, float radius, int slices, int
     auto corner = [&](int i, int j) {
         float polar = kPi * i / stacks;
         float around = 2.0f * kPi * j / slices;
-        Vec3 n{std::sin(polar) * std::sin(around), std::cos(polar), std::sin(polar) * std::cos(around)};
+        Vec3 n{std::sin(polar) * std::sin(around), std::cos(polar),
+               std::sin(polar) * std::cos(around)};
         return Corner{add(centre, mul(n, radius)), n, static_cast<float>(j) / slices,
                       static_cast<float>(i) / stacks};
     };
@@ -98,7 +99,8 @@ void sphericalCap(MeshBuilder& mesh, const Vec3& centre, float radius, const Vec
     };
     for (int ring = 0; ring < rings; ++ring)
         for (int j = 0; j < segments; ++j)
-            mesh.quad(corner(ring, j), corner(ring + 1, j), corner(ring + 1, j + 1), corner(ring, j + 1));
+            mesh.quad(corner(ring, j), corner(ring + 1, j), corner(ring + 1, j + 1),
+                      corner(ring, j + 1));
 }
 
 void box(MeshBuilder& mesh, const Vec3& lo, const Vec3& hi, unsigned faces, float texScale) {
@@ -107,15 +109,22 @@ void box(MeshBuilder& mesh, const Vec3& lo, const Vec3& hi, unsigned faces, floa
         Face bit;
         Vec3 normal;
     };
-    const BoxFace faceList[] = {{kPosX, {1, 0, 0}}, {kNegX, {-1, 0, 0}}, {kPosY, {0, 1, 0}},
-                              {kNegY, {0, -1, 0}}, {kPosZ, {0, 0, 1}}, {kNegZ, {0, 0, -1}}};
+    const BoxFace faceList[] = {{kPosX, {1, 0, 0}},  {kNegX, {-1, 0, 0}}, {kPosY, {0, 1, 0}},
+                                {kNegY, {0, -1, 0}}, {kPosZ, {0, 0, 1}},  {kNegZ, {0, 0, -1}}};
     for (const BoxFace& f : faceList) {
         if (!(faces & f.bit)) continue;
         const Vec3& n = f.normal;
         // The face's plane coordinate and its four corners.
         auto pick = [&](float sx, float sy, float sz) {
-            return Vec3{n.x > 0 ? hi.x : n.x < 0 ? lo.x : sx, n.y > 0 ? hi.y : n.y < 0 ? lo.y : sy,
-                        n.z > 0 ? hi.z : n.z < 0 ? lo.z : sz};
+            return Vec3{n.x > 0   ? hi.x
+                        : n.x < 0 ? lo.x
+                                  : sx,
+                        n.y > 0   ? hi.y
+                        : n.y < 0 ? lo.y
+                                  : sy,
+                        n.z > 0   ? hi.z
+                        : n.z < 0 ? lo.z
+                                  : sz};
         };
         Vec3 p[4];
         if (n.x != 0) {

@@ -61,5 +61,13 @@ void sphericalCap(MeshBuilder& mesh, const Vec3& centre, float radius, const Vec
 
 // Axis-aligned box faces, textured by world position at `texScale` repeats per unit. Faces
 // are chosen by a mask of the Face bits.
-enum Face : unsigned { kPosX = 1, kNegX = 2, kPosY = 4, kNegY = 8, kPosZ = 16, kNegZ = 32, kAllFaces = 63 };
+enum Face : unsigned {
+    kPosX = 1,
+    kNegX = 2,
+    kPosY = 4,
+    kNegY = 8,
+    kPosZ = 16,
+    kNegZ = 32,
+    kAllFaces = 63
+};
 void box(MeshBuilder& mesh, const Vec3& lo, const Vec3& hi, unsigned faces, float texScale);

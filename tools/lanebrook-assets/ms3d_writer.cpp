@@ -147,7 +147,8 @@ bool writeMs3d(const std::string& path, const AssetModel& model, std::string& er
     return writeFileBytes(path, bytes, error);
 }
 
-bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes,
+                    std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
         error = "cannot create " + path;

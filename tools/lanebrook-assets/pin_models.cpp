@@ -16,9 +16,9 @@ struct Station {
     float height, diameter;
 };
 constexpr Station kStations[] = {
-    {0.0f, 2.031f},   {0.75f, 2.828f},  {2.25f, 3.906f},  {3.375f, 4.510f}, {4.5f, 4.766f},
-    {5.875f, 4.563f}, {7.25f, 3.703f},  {8.625f, 2.472f}, {9.375f, 1.965f}, {10.0f, 1.797f},
-    {10.875f, 1.870f}, {11.75f, 2.094f}, {12.5f, 2.406f}, {13.5f, 2.547f},
+    {0.0f, 2.031f},    {0.75f, 2.828f},  {2.25f, 3.906f},  {3.375f, 4.510f}, {4.5f, 4.766f},
+    {5.875f, 4.563f},  {7.25f, 3.703f},  {8.625f, 2.472f}, {9.375f, 1.965f}, {10.0f, 1.797f},
+    {10.875f, 1.870f}, {11.75f, 2.094f}, {12.5f, 2.406f},  {13.5f, 2.547f},
 };
 constexpr int kStationCount = sizeof kStations / sizeof kStations[0];
 constexpr float kHeadCentre = 13.5f;
@@ -72,8 +72,8 @@ std::vector<ProfilePoint> pinProfile(int stepsPerStation, int domeSteps) {
         float len = std::sqrt(dr * dr + dh * dh);
         float nr = dh / len, nh = -dr / len;
         if (i + 1 == pts.size()) nr = 0.0f, nh = 1.0f;  // the very top
-        profile.push_back({pts[i].first, base + pts[i].second, nr, nh,
-                           1.0f - pts[i].second / geo::kPinHeight});
+        profile.push_back(
+            {pts[i].first, base + pts[i].second, nr, nh, 1.0f - pts[i].second / geo::kPinHeight});
     }
     return profile;
 }

@@ -23,8 +23,8 @@ using lane::kHeadSphereRadius;
 using lane::kBallRadius;
 
 // The lane: boards across x -kLaneHalfWidth..kLaneHalfWidth, ending at the edge of the pin deck.
-using lane::kLaneHalfWidth;
 using lane::kDeckEdge;
+using lane::kLaneHalfWidth;
 constexpr float kLaneNearEnd = 110.0f;  // behind the camera at every pitch
 
 // A ball in a gutter pivots about the lane's edge down to a centre about 0.8 below the lane
@@ -37,9 +37,9 @@ constexpr float kGutterRadius = 4.5f;
 
 // The pit: pins rebound from the side walls and stop at the back wall; the ball rests on the
 // floor.
-using lane::kSideWall;
 using lane::kBackWall;
 using lane::kPitFloor;
+using lane::kSideWall;
 
 // The ball's shadows are drawn a radius below its centre: at lane height for a ball on the
 // lane.

@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl2.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include <vector>
 
@@ -35,9 +35,12 @@ FormKey formKey(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return FormKey::None;
     switch (event.key.keysym.sym) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return FormKey::Confirm;
-        case SDLK_ESCAPE: return FormKey::Cancel;
-        default: return FormKey::None;
+        case SDLK_KP_ENTER:
+            return FormKey::Confirm;
+        case SDLK_ESCAPE:
+            return FormKey::Cancel;
+        default:
+            return FormKey::None;
     }
 }
 
@@ -109,9 +112,9 @@ WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
         return WindowOutcome::Failed;
     }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow(
-        kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, form_layout::kWindowWidth,
-        form_layout::kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          form_layout::kWindowWidth, form_layout::kWindowHeight,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     WindowOutcome outcome = WindowOutcome::Failed;
     if (context == nullptr) {

@@ -27,9 +27,12 @@ int save(const display_file::Codes& codes) {
 int fromWindow(display_file::Codes choice) {
     std::string error;
     switch (runConfigWindow(choice, error)) {
-        case WindowOutcome::Confirmed: return save(choice);
-        case WindowOutcome::Cancelled: return kExitCancelled;
-        case WindowOutcome::Failed: break;
+        case WindowOutcome::Confirmed:
+            return save(choice);
+        case WindowOutcome::Cancelled:
+            return kExitCancelled;
+        case WindowOutcome::Failed:
+            break;
     }
     std::fprintf(stderr, "lanebrook-config: %s\n", error.c_str());
     return kExitFailed;
@@ -48,7 +51,8 @@ int main(int argc, char** argv) {
                          command.error.c_str());
             return kExitBadOption;
         case CommandLine::Action::WriteFile:
-        case CommandLine::Action::OpenWindow: break;
+        case CommandLine::Action::OpenWindow:
+            break;
     }
     // What an earlier run killed mid-save left beside the file goes before this one writes.
     removeStaleTemporaries(display_file::kFileName);

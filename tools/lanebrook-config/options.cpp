@@ -88,8 +88,8 @@ struct Parser {
         if (!splitOption(argv[i], name, value)) {
             return fail(std::string("unexpected argument '") + argv[i] + "'");
         }
-        const bool isFlag = name == "--help" || name == "-h" || name == "--windowed" ||
-                            name == "--fullscreen";
+        const bool isFlag =
+            name == "--help" || name == "-h" || name == "--windowed" || name == "--fullscreen";
         const bool isValued = name == "--resolution" || name == "--depth" || name == "--refresh";
         if (isFlag) {
             if (value) return fail("option '" + name + "' takes no value");

@@ -63,9 +63,10 @@ void SettingsForm::drawChoices(bool closeList) {
     choice.fullscreen = !windowed;
 
     rowLabel(kResolutionRowY, "Resolution");
-    codeList("##resolution", kResolutionRowY,
-             static_cast<int32_t>(display_file::kResolutions.size()), choice.resolution,
-             resolutionText, [&](int32_t c) { return offered_.resolutionOffered(c); }, closeList);
+    codeList(
+        "##resolution", kResolutionRowY, static_cast<int32_t>(display_file::kResolutions.size()),
+        choice.resolution, resolutionText, [&](int32_t c) { return offered_.resolutionOffered(c); },
+        closeList);
 
     bool deep = choice.depth == display_file::depthCode(32);
     rowLabel(kDepthRowY, "Colour depth");
@@ -73,17 +74,19 @@ void SettingsForm::drawChoices(bool closeList) {
     choice.depth = display_file::depthCode(deep ? 32 : 16);
 
     rowLabel(kRefreshRowY, "Refresh rate");
-    codeList("##refresh", kRefreshRowY, static_cast<int32_t>(display_file::kRefreshRates.size()),
-             choice.refresh, refreshText,
-             [&](int32_t c) { return offered_.refreshOffered(choice.resolution, c); }, closeList);
+    codeList(
+        "##refresh", kRefreshRowY, static_cast<int32_t>(display_file::kRefreshRates.size()),
+        choice.refresh, refreshText,
+        [&](int32_t c) { return offered_.refreshOffered(choice.resolution, c); }, closeList);
 }
 
 FormResult SettingsForm::frame(FormKey key) {
     const bool listWasOpen = listOpen_;
     ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
-    ImGui::Begin("settings", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                          ImGuiWindowFlags_NoSavedSettings);
+    ImGui::Begin(
+        "settings", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
     drawChoices(listWasOpen && key == FormKey::Cancel);
 
     if (choice_.fullscreen && !offered_.offered(choice_)) {

@@ -16,18 +16,18 @@
 
 namespace {
 
-constexpr int kExitFailure = 1;  // the output could not be written
-constexpr int kExitBadInput = 2; // bad options or script: nothing was run
+constexpr int kExitFailure = 1;   // the output could not be written
+constexpr int kExitBadInput = 2;  // bad options or script: nothing was run
 
 // The whole script, from the file or from standard input; false with `error` set on failure.
 // A named script must be a regular file within the limit, checked before reading; standard
 // input, which may be a pipe with no size, is cut off once past it.
 bool readScript(const std::string& path, std::string& text, std::string& error) {
     files::ReadError failure;
-    const bool read = path.empty() || path == "-"
-                          ? files::readStream(STDIN_FILENO, "standard input",
-                                              kMaxTraceScriptBytes, text, failure)
-                          : files::readFile(path, kMaxTraceScriptBytes, text, failure);
+    const bool read =
+        path.empty() || path == "-"
+            ? files::readStream(STDIN_FILENO, "standard input", kMaxTraceScriptBytes, text, failure)
+            : files::readFile(path, kMaxTraceScriptBytes, text, failure);
     if (!read) error = "cannot read " + failure.text();
     return read;
 }

@@ -47,8 +47,8 @@ std::string readOption(int argc, const char* const* argv, int& i, std::string_vi
         return std::string(name) + " needs a value";
     }
     if (!parseDecimal(text, max, value) || value < min) {
-        return std::string(name) + " takes a whole number from " + std::to_string(min) +
-               " to " + std::to_string(max) + ", not " + quoted(text);
+        return std::string(name) + " takes a whole number from " + std::to_string(min) + " to " +
+               std::to_string(max) + ", not " + quoted(text);
     }
     return {};
 }
@@ -72,8 +72,8 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (isOption(arg, "--seed")) {
-            fault = readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(),
-                               value);
+            fault =
+                readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(), value);
             options.seed = static_cast<uint32_t>(value);
         } else if (isOption(arg, "--ticks")) {
             fault = readOption(argc, argv, i, "--ticks", 0, kAny, value);

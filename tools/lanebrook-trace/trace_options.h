@@ -7,8 +7,8 @@
 struct TraceOptions {
     uint32_t seed = 1;
     uint64_t ticks = 1000;
-    uint64_t every = 1;     // print after tick t when (t + 1) % every == 0, and after the last
-    std::string script;     // empty or "-": standard input
+    uint64_t every = 1;  // print after tick t when (t + 1) % every == 0, and after the last
+    std::string script;  // empty or "-": standard input
     bool help = false;
 };
 

@@ -72,8 +72,12 @@ TEST(Ms3dWriter, RefusesWhatTheFormatCannotHold) {
     const Case cases[] = {
         {"group name fills its 32 bytes, leaving no NUL",
          [](AssetModel& m) { m.groups[0].name = std::string(32, 'g'); }},
-        {"texture name fills its 128 bytes", [](AssetModel& m) { m.materials[0].texture = std::string(128, 't'); }},
-        {"more vertices than a 16-bit count", [](AssetModel& m) { m.vertices.resize(65536, Vec3{0, 0, 0}); }},
+        {"texture name fills its 128 bytes",
+         [](AssetModel& m) { m.materials[0].texture = std::string(128, 't'); }},
+        {"more vertices than a 16-bit count",
+         [](AssetModel& m) {
+             m.vertices.resize(65536, Vec3{0, 0, 0});
+         }},
         {"a corner past the vertices", [](AssetModel& m) { m.triangles[0].vertex[1] = 3; }},
         {"a group naming a missing material", [](AssetModel& m) { m.groups[1].material = 1; }},
     };
@@ -102,8 +106,8 @@ TEST(BmpWriter, StoresRowsBottomUpWithTheirPadding) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->width, 3);
     EXPECT_EQ(back->height, 2);
-    const std::vector<uint8_t> expected = {0, 0, 255, 0, 0, 0, 255, 255, 255,   // bottom row first
-                                           255, 0, 0, 0, 0, 0, 0, 255, 0};
+    const std::vector<uint8_t> expected = {0,   0, 255, 0, 0, 0, 255, 255, 255,  // bottom row first
+                                           255, 0, 0,   0, 0, 0, 0,   255, 0};
     EXPECT_EQ(back->pixels, expected);
 }
 

@@ -38,7 +38,8 @@ double firstHit(const Model& m, const Point& from, const Point& dir) {
     for (int i = 0; i < m.triangleCount; ++i) {
         const Triangle& t = m.triangles[i];
         Point a = position(m, t.vertexIndices[0]);
-        Point e1 = minus(position(m, t.vertexIndices[1]), a), e2 = minus(position(m, t.vertexIndices[2]), a);
+        Point e1 = minus(position(m, t.vertexIndices[1]), a),
+              e2 = minus(position(m, t.vertexIndices[2]), a);
         Point p = crossp(dir, e2);
         double det = dotp(e1, p);
         if (std::fabs(det) < 1e-12) continue;
@@ -82,9 +83,10 @@ TempDir* GeneratedAssets::folder_ = nullptr;
 bool GeneratedAssets::written_ = false;
 std::string GeneratedAssets::writeError_;
 
-const char* const kModelFiles[] = {"Pin.ms3d", "PinShadow.ms3d", "CollisionSphere.ms3d",
-                                   "CollisionSphere_small.ms3d", "Ball.ms3d", "BallShine.ms3d",
-                                   "BallShadow.ms3d", "GutterShadow.ms3d", "Lane.ms3d"};
+const char* const kModelFiles[] = {
+    "Pin.ms3d",  "PinShadow.ms3d", "CollisionSphere.ms3d", "CollisionSphere_small.ms3d",
+    "Ball.ms3d", "BallShine.ms3d", "BallShadow.ms3d",      "GutterShadow.ms3d",
+    "Lane.ms3d"};
 
 // Culling drops back faces: a triangle wound against its normals would vanish or show its
 // inside. Every image a material names must be there and decode.
@@ -96,10 +98,13 @@ TEST_F(GeneratedAssets, EveryModelLoadsFacesItsNormalsAndHasItsImages) {
         for (int i = 0; i < m->triangleCount; ++i) {
             const Triangle& t = m->triangles[i];
             Point a = position(*m, t.vertexIndices[0]);
-            Point face = crossp(minus(position(*m, t.vertexIndices[1]), a), minus(position(*m, t.vertexIndices[2]), a));
+            Point face = crossp(minus(position(*m, t.vertexIndices[1]), a),
+                                minus(position(*m, t.vertexIndices[2]), a));
             for (const float* n : t.normals) {
-                ASSERT_NEAR(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 1.0, 1e-4) << "triangle " << i;
-                ASSERT_GT(dotp(face, {n[0], n[1], n[2]}), 0.0) << "triangle " << i << " winds against its normal";
+                ASSERT_NEAR(std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]), 1.0, 1e-4)
+                    << "triangle " << i;
+                ASSERT_GT(dotp(face, {n[0], n[1], n[2]}), 0.0)
+                    << "triangle " << i << " winds against its normal";
             }
         }
         for (int i = 0; i < m->materialCount; ++i) {
@@ -120,7 +125,8 @@ TEST_F(GeneratedAssets, PinStandsOnItsBaseWithARegulationProfile) {
         double aboveBase, radius;
         const char* what;
     };
-    const Case cases[] = {{0.0, 1.016, "base"}, {4.5, 2.383, "widest"}, {10.0, 0.899, "neck"}, {13.5, 1.274, "head"}};
+    const Case cases[] = {
+        {0.0, 1.016, "base"}, {4.5, 2.383, "widest"}, {10.0, 0.899, "neck"}, {13.5, 1.274, "head"}};
     const double origin = lane::kPinStandingHeight;  // above the base, midway up the pin
     for (const char* file : {"Pin.ms3d", "PinShadow.ms3d"}) {
         SCOPED_TRACE(file);
@@ -149,14 +155,18 @@ TEST_F(GeneratedAssets, RoundModelsHaveTheirRadii) {
         const char* file;
         double lo, hi;
     };
-    const double body = lane::kBodySphereRadius, head = lane::kHeadSphereRadius, shell = lane::kBallRadius;
-    const Case cases[] = {{"CollisionSphere.ms3d", body, body}, {"CollisionSphere_small.ms3d", head, head},
-                          {"Ball.ms3d", shell, shell + 0.03}, {"BallShine.ms3d", shell + 0.1, shell + 0.1}};
+    const double body = lane::kBodySphereRadius, head = lane::kHeadSphereRadius,
+                 shell = lane::kBallRadius;
+    const Case cases[] = {{"CollisionSphere.ms3d", body, body},
+                          {"CollisionSphere_small.ms3d", head, head},
+                          {"Ball.ms3d", shell, shell + 0.03},
+                          {"BallShine.ms3d", shell + 0.1, shell + 0.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::unique_ptr<Model> m = load(c.file);
         Range radius;
-        for (int v = 0; v < m->vertexCount; ++v) radius.add(std::sqrt(dotp(position(*m, v), position(*m, v))));
+        for (int v = 0; v < m->vertexCount; ++v)
+            radius.add(std::sqrt(dotp(position(*m, v), position(*m, v))));
         EXPECT_NEAR(radius.lo, c.lo, 1e-4);
         EXPECT_LE(radius.hi, c.hi + 1e-4);
     }
@@ -206,9 +216,11 @@ TEST_F(GeneratedAssets, GutterHoldsTheBallAlongItsPath) {
         double nearest = kNoHit;
         for (int degrees = 0; degrees <= 180; degrees += 10) {  // the lower half, across the lane
             double a = degrees * 3.14159265358979 / 180;
-            nearest = std::fmin(nearest, firstHit(*laneModel, centre, {std::cos(a), -std::sin(a), 0}));
+            nearest =
+                std::fmin(nearest, firstHit(*laneModel, centre, {std::cos(a), -std::sin(a), 0}));
         }
-        EXPECT_GE(nearest, lane::kBallRadius - 0.05) << "the ball cuts the gutter at stage " << stage;
+        EXPECT_GE(nearest, lane::kBallRadius - 0.05)
+            << "the ball cuts the gutter at stage " << stage;
         restingGap = nearest - lane::kBallRadius;
     }
     EXPECT_LT(restingGap, 0.3) << "the sunk ball floats above the gutter's floor";
@@ -227,21 +239,29 @@ TEST_F(GeneratedAssets, LaneAndPitMatchTheSimulation) {
     const double toFloor = 50.0 - lane::kPitFloor, toBack = -30.0 - lane::kBackWall;
     const double edge = lane::kLaneHalfWidth, deck = lane::kDeckEdge, back = lane::kBackWall;
     const Case cases[] = {
-        {{lane::kBallStartX, 50, lane::kBallStartZ}, {0, -1, 0}, 50.0, "boards under the ball's start"},
+        {{lane::kBallStartX, 50, lane::kBallStartZ},
+         {0, -1, 0},
+         50.0,
+         "boards under the ball's start"},
         {{edge - 0.1, 50, deck + 0.1}, {0, -1, 0}, 50.0, "boards at the deck's corner"},
         {{0, 50, deck - 0.1}, {0, -1, 0}, toFloor, "pit floor just past the deck"},
         {{0, 50, back + 0.1}, {0, -1, 0}, toFloor, "pit floor at the back"},
-        {{lane::kBallRestInPitX, lane::kBallCentreInPit, -30}, {0, 0, -1}, toBack, "back wall, where the ball rests"},
+        {{lane::kBallRestInPitX, lane::kBallCentreInPit, -30},
+         {0, 0, -1},
+         toBack,
+         "back wall, where the ball rests"},
         {{0, 15, -30}, {0, 0, -1}, toBack, "back wall behind the pins' heads"},
         {{0, -5, -30}, {1, 0, 0}, lane::kSideWall, "side wall at +x"},
         {{0, -5, -30}, {-1, 0, 0}, lane::kSideWall, "side wall at -x"},
     };
-    for (const Case& c : cases) EXPECT_NEAR(firstHit(*laneModel, c.from, c.dir), c.distance, 1e-4) << c.what;
+    for (const Case& c : cases)
+        EXPECT_NEAR(firstHit(*laneModel, c.from, c.dir), c.distance, 1e-4) << c.what;
 
     // A spot on the boards (0.01 above them) under every pin of a fresh rack.
     resetRack(lane::kPinStandingHeight, rack::kFresh);
     for (const PinState& pin : pins)
-        EXPECT_NEAR(firstHit(*laneModel, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4) << pin.x << ", " << pin.z;
+        EXPECT_NEAR(firstHit(*laneModel, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4)
+            << pin.x << ", " << pin.z;
 }
 
 }  // namespace

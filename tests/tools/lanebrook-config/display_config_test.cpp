@@ -85,21 +85,21 @@ std::vector<OptionsCase> everyTableEntry() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllFour, DisplayConfigOptions,
-    testing::Values(
-        OptionsCase{"windowed 800x600",
-                    {"--windowed", "--resolution", "800x600", "--depth", "16", "--refresh", "60"},
-                    {false, 800, 600, 16, 60}},
-        OptionsCase{"--name=value form",
-                    {"--fullscreen", "--resolution=1600x1200", "--depth=32", "--refresh=default"},
-                    {true, 1600, 1200, 32, 0}}));
+INSTANTIATE_TEST_SUITE_P(AllFour, DisplayConfigOptions,
+                         testing::Values(OptionsCase{"windowed 800x600",
+                                                     {"--windowed", "--resolution", "800x600",
+                                                      "--depth", "16", "--refresh", "60"},
+                                                     {false, 800, 600, 16, 60}},
+                                         OptionsCase{"--name=value form",
+                                                     {"--fullscreen", "--resolution=1600x1200",
+                                                      "--depth=32", "--refresh=default"},
+                                                     {true, 1600, 1200, 32, 0}}));
 INSTANTIATE_TEST_SUITE_P(EachEntry, DisplayConfigOptions, testing::ValuesIn(everyTableEntry()));
 
 TEST(DisplayConfig, ChoicesNotGivenKeepTheCurrentFile) {
     TempDir dir;
-    ASSERT_EQ(runConfigurator(dir.path(), {"--windowed", "--resolution", "800x600", "--depth",
-                                           "16", "--refresh", "60"}),
+    ASSERT_EQ(runConfigurator(dir.path(), {"--windowed", "--resolution", "800x600", "--depth", "16",
+                                           "--refresh", "60"}),
               0);
     ASSERT_EQ(runConfigurator(dir.path(), {"--refresh", "120"}), 0);
     bool exists = false;
@@ -108,12 +108,18 @@ TEST(DisplayConfig, ChoicesNotGivenKeepTheCurrentFile) {
 }
 
 TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--resolution", "1000x700"}, {"--resolution", "800x"}, {"--resolution", "800"},
-        {"--depth", "24"},            {"--refresh", "50"},      {"--refresh", "0"},
-        {"--bogus"},                  {"--windowed", "--fullscreen"},
-        {"--depth"},                  {"--windowed=yes"},       {"extra"},
-        {"--depth", "16", "--depth", "32"}};
+    const std::vector<std::vector<std::string>> bad = {{"--resolution", "1000x700"},
+                                                       {"--resolution", "800x"},
+                                                       {"--resolution", "800"},
+                                                       {"--depth", "24"},
+                                                       {"--refresh", "50"},
+                                                       {"--refresh", "0"},
+                                                       {"--bogus"},
+                                                       {"--windowed", "--fullscreen"},
+                                                       {"--depth"},
+                                                       {"--windowed=yes"},
+                                                       {"extra"},
+                                                       {"--depth", "16", "--depth", "32"}};
     for (const bool fileBefore : {false, true}) {
         for (const auto& arguments : bad) {
             TempDir dir;
@@ -143,8 +149,7 @@ TEST(DisplayConfig, AStartThatWritesClearsAwayADeadWritersTemporaryFile) {
     const struct {
         std::vector<std::string> arguments;
         std::vector<std::string> left;
-    } cases[] = {{{"--windowed"}, {"QDX.cfg"}},
-                 {{"--help"}, {"QDX.cfg", "QDX.cfg.k1LLed"}}};
+    } cases[] = {{{"--windowed"}, {"QDX.cfg"}}, {{"--help"}, {"QDX.cfg", "QDX.cfg.k1LLed"}}};
     for (const auto& c : cases) {
         TempDir dir;
         dir.write("QDX.cfg", {});

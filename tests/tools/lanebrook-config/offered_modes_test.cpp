@@ -43,17 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
                   true, true},
         OfferCase{"a rate listed only for another size", kSomeModes, resolutionCode(1024, 768),
                   refreshCode(75), true, false},
-        OfferCase{"a size not listed at all", kSomeModes, resolutionCode(800, 600),
-                  refreshCode(60), false, false},
+        OfferCase{"a size not listed at all", kSomeModes, resolutionCode(800, 600), refreshCode(60),
+                  false, false},
         OfferCase{"the display's default rate goes with any listed size", kSomeModes,
                   resolutionCode(1024, 768), refreshCode(0), true, true},
         OfferCase{"the default rate does not make an unlisted size offered", kSomeModes,
                   resolutionCode(1600, 1200), refreshCode(0), false, false},
-        OfferCase{"no list: nothing can be told, all is offered", {}, resolutionCode(1600, 1200),
-                  refreshCode(120), true, true},
+        OfferCase{"no list: nothing can be told, all is offered",
+                  {},
+                  resolutionCode(1600, 1200),
+                  refreshCode(120),
+                  true,
+                  true},
         OfferCase{"a resolution code past the table", {}, 6, refreshCode(60), false, false},
         OfferCase{"a negative resolution code", kSomeModes, -1, refreshCode(60), false, false},
-        OfferCase{"a refresh code past the table", {}, resolutionCode(640, 480), 8, true,
-                  false}));
+        OfferCase{"a refresh code past the table", {}, resolutionCode(640, 480), 8, true, false}));
 
 }  // namespace

@@ -117,9 +117,9 @@ private:
         if (list == nullptr) return ImVec2(-1.0f, -1.0f);
         const ImGuiStyle& style = ImGui::GetStyle();
         const float stride = ImGui::GetTextLineHeightWithSpacing();
-        return ImVec2(list->Pos.x + list->Size.x / 2.0f,
-                      list->Pos.y + style.WindowPadding.y + stride * static_cast<float>(index) +
-                          ImGui::GetTextLineHeight() / 2.0f);
+        return ImVec2(list->Pos.x + list->Size.x / 2.0f, list->Pos.y + style.WindowPadding.y +
+                                                             stride * static_cast<float>(index) +
+                                                             ImGui::GetTextLineHeight() / 2.0f);
     }
 
     HeadlessImGui imgui_;
@@ -154,12 +154,24 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.why; }
 
 void take(FormDriver& form, const Step& step) {
     switch (step.pick) {
-        case Pick::Fullscreen: form.click(FormDriver::inside(kFirstChoiceX, kModeRowY)); break;
-        case Pick::Windowed: form.click(FormDriver::inside(kSecondChoiceX, kModeRowY)); break;
-        case Pick::Bits16: form.click(FormDriver::inside(kFirstChoiceX, kDepthRowY)); break;
-        case Pick::Bits32: form.click(FormDriver::inside(kSecondChoiceX, kDepthRowY)); break;
-        case Pick::Resolution: form.choose(kResolutionRowY, step.index); break;
-        case Pick::Refresh: form.choose(kRefreshRowY, step.index); break;
+        case Pick::Fullscreen:
+            form.click(FormDriver::inside(kFirstChoiceX, kModeRowY));
+            break;
+        case Pick::Windowed:
+            form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));
+            break;
+        case Pick::Bits16:
+            form.click(FormDriver::inside(kFirstChoiceX, kDepthRowY));
+            break;
+        case Pick::Bits32:
+            form.click(FormDriver::inside(kSecondChoiceX, kDepthRowY));
+            break;
+        case Pick::Resolution:
+            form.choose(kResolutionRowY, step.index);
+            break;
+        case Pick::Refresh:
+            form.choose(kRefreshRowY, step.index);
+            break;
     }
 }
 
@@ -187,21 +199,30 @@ std::vector<ChoiceCase> choiceCases() {
     for (int32_t i = 0; i < static_cast<int32_t>(display_file::kResolutions.size()); ++i) {
         const auto& r = display_file::kResolutions[static_cast<size_t>(i)];
         cases.push_back({"resolution " + std::to_string(r.width) + " x " + std::to_string(r.height),
-                         kDefaults, {{Pick::Resolution, i}}, {true, r.width, r.height, 32, 75}});
+                         kDefaults,
+                         {{Pick::Resolution, i}},
+                         {true, r.width, r.height, 32, 75}});
     }
     for (int32_t i = 0; i < static_cast<int32_t>(display_file::kRefreshRates.size()); ++i) {
         const int32_t hz = display_file::kRefreshRates[static_cast<size_t>(i)];
         cases.push_back({"refresh " + std::to_string(hz) + " Hz (0: the display's default)",
-                         kDefaults, {{Pick::Refresh, i}}, {true, 1024, 768, 32, hz}});
+                         kDefaults,
+                         {{Pick::Refresh, i}},
+                         {true, 1024, 768, 32, hz}});
     }
     cases.push_back({"no change keeps the defaults", kDefaults, {}, {true, 1024, 768, 32, 75}});
-    cases.push_back({"no change keeps a file of other choices", kWindowed1280, {},
-                     {false, 1280, 1024, 16, 0}});
-    cases.push_back({"windowed, 16 bits", kDefaults, {{Pick::Windowed}, {Pick::Bits16}},
+    cases.push_back(
+        {"no change keeps a file of other choices", kWindowed1280, {}, {false, 1280, 1024, 16, 0}});
+    cases.push_back({"windowed, 16 bits",
+                     kDefaults,
+                     {{Pick::Windowed}, {Pick::Bits16}},
                      {false, 1024, 768, 16, 75}});
-    cases.push_back({"back to fullscreen and 32 bits", kWindowed1280,
-                     {{Pick::Fullscreen}, {Pick::Bits32}}, {true, 1280, 1024, 32, 0}});
-    cases.push_back({"all four", kDefaults,
+    cases.push_back({"back to fullscreen and 32 bits",
+                     kWindowed1280,
+                     {{Pick::Fullscreen}, {Pick::Bits32}},
+                     {true, 1280, 1024, 32, 0}});
+    cases.push_back({"all four",
+                     kDefaults,
                      {{Pick::Windowed}, {Pick::Resolution, 1}, {Pick::Bits16}, {Pick::Refresh, 0}},
                      {false, 800, 600, 16, 60}});
     return cases;
@@ -221,11 +242,16 @@ void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.why; }
 
 FormResult give(FormDriver& form, Answer answer) {
     switch (answer) {
-        case Answer::None: return form.frame();
-        case Answer::OkButton: return form.click(FormDriver::inside(kOkX, kButtonRowY));
-        case Answer::CancelButton: return form.click(FormDriver::inside(kCancelX, kButtonRowY));
-        case Answer::ReturnKey: return form.frame(FormKey::Confirm);
-        case Answer::EscapeKey: return form.frame(FormKey::Cancel);
+        case Answer::None:
+            return form.frame();
+        case Answer::OkButton:
+            return form.click(FormDriver::inside(kOkX, kButtonRowY));
+        case Answer::CancelButton:
+            return form.click(FormDriver::inside(kCancelX, kButtonRowY));
+        case Answer::ReturnKey:
+            return form.frame(FormKey::Confirm);
+        case Answer::EscapeKey:
+            return form.frame(FormKey::Cancel);
     }
     return FormResult::Open;
 }
@@ -246,16 +272,16 @@ TEST_P(FormAnswers, AreTheButtonsAndKeys) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormAnswers,
-    ::testing::Values(
-        AnswerCase{"nothing: the form stays open", false, Answer::None, FormResult::Open},
-        AnswerCase{"OK", false, Answer::OkButton, FormResult::Confirmed},
-        AnswerCase{"Cancel", false, Answer::CancelButton, FormResult::Cancelled},
-        AnswerCase{"Return", false, Answer::ReturnKey, FormResult::Confirmed},
-        AnswerCase{"Escape", false, Answer::EscapeKey, FormResult::Cancelled},
-        AnswerCase{"Return with a list open belongs to the list", true, Answer::ReturnKey,
-                   FormResult::Open},
-        AnswerCase{"Escape with a list open closes only the list", true, Answer::EscapeKey,
-                   FormResult::Open}));
+    ::testing::Values(AnswerCase{"nothing: the form stays open", false, Answer::None,
+                                 FormResult::Open},
+                      AnswerCase{"OK", false, Answer::OkButton, FormResult::Confirmed},
+                      AnswerCase{"Cancel", false, Answer::CancelButton, FormResult::Cancelled},
+                      AnswerCase{"Return", false, Answer::ReturnKey, FormResult::Confirmed},
+                      AnswerCase{"Escape", false, Answer::EscapeKey, FormResult::Cancelled},
+                      AnswerCase{"Return with a list open belongs to the list", true,
+                                 Answer::ReturnKey, FormResult::Open},
+                      AnswerCase{"Escape with a list open closes only the list", true,
+                                 Answer::EscapeKey, FormResult::Open}));
 
 TEST(FormAnswers, EscapeClosesAnOpenListThenTheKeysAnswerTheFormAgain) {
     FormDriver form;
@@ -301,17 +327,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MarkCase{"a listed mode: nothing marked",
                  {true, display_file::resolutionCode(640, 480), 1, display_file::refreshCode(60)},
-                 kFewModes, {"640 x 480", "60 Hz"}, {kNotOffered, kNote}},
-        MarkCase{"a rate the size lacks, fullscreen: marked, with the note", kDefaults, kFewModes,
-                 {"1024 x 768", "75 Hz  (not offered)", kNote}, {"768  (not offered)"}},
+                 kFewModes,
+                 {"640 x 480", "60 Hz"},
+                 {kNotOffered, kNote}},
+        MarkCase{"a rate the size lacks, fullscreen: marked, with the note",
+                 kDefaults,
+                 kFewModes,
+                 {"1024 x 768", "75 Hz  (not offered)", kNote},
+                 {"768  (not offered)"}},
         MarkCase{"the same mode windowed: marked, but a window needs no mode",
                  {false, display_file::resolutionCode(1024, 768), 1, display_file::refreshCode(75)},
-                 kFewModes, {"75 Hz  (not offered)"}, {kNote}},
+                 kFewModes,
+                 {"75 Hz  (not offered)"},
+                 {kNote}},
         MarkCase{"a size the display lacks",
                  {true, display_file::resolutionCode(800, 600), 1, display_file::refreshCode(0)},
-                 kFewModes, {"800 x 600  (not offered)", "display default  (not offered)", kNote},
+                 kFewModes,
+                 {"800 x 600  (not offered)", "display default  (not offered)", kNote},
                  {}},
-        MarkCase{"a display that lists nothing: nothing marked", kDefaults, {}, {},
+        MarkCase{"a display that lists nothing: nothing marked",
+                 kDefaults,
+                 {},
+                 {},
                  {kNotOffered, kNote}}));
 
 TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ScriptEvent& event : parse.events) {
         if (event.tick < lastTick) __builtin_trap();
         lastTick = event.tick;
-        const bool key = event.kind == ScriptEventKind::KeyDown || event.kind == ScriptEventKind::KeyUp;
+        const bool key =
+            event.kind == ScriptEventKind::KeyDown || event.kind == ScriptEventKind::KeyUp;
         if (key && (event.a < 0 || event.a > 255)) __builtin_trap();
     }
     return 0;

@@ -79,29 +79,29 @@ TEST_P(TraceScriptFault, NamesTheLineAndKeepsNoEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TraceScriptFault,
-    ::testing::Values(
-        ScriptFault{"# comment\n\n0 lclick\n5 rclick\n4 lclick\n",
-                    "line 5: tick 4 comes after tick 5"},
-        ScriptFault{"0 keydown 256\n", "line 1: bad key code '256'"},
-        ScriptFault{"0 keydown 0x100\n", "line 1: bad key code '0x100'"},
-        ScriptFault{"0 keydown -1\n", "line 1: bad key code '-1'"},
-        ScriptFault{"0 keydown 0x\n", "line 1: bad key code '0x'"},
-        ScriptFault{"0 keydown 1B\n", "line 1: bad key code '1B'"},
-        ScriptFault{"0 keyup\n", "line 1: keyup takes one key code"},
-        ScriptFault{"0 keydown 1 2\n", "line 1: keydown takes one key code"},
-        ScriptFault{"\n\n0 cursor 1\n", "line 3: cursor takes X and Y"},
-        ScriptFault{"0 cursor 1 2.5\n", "line 1: cursor X and Y must be"},
-        ScriptFault{"0 cursor 2147483648 0\n", "line 1: cursor X and Y must be"},
-        ScriptFault{"0 cursor -2147483649 0\n", "line 1: cursor X and Y must be"},
-        ScriptFault{"0 lclick now\n", "line 1: lclick takes no arguments"},
-        ScriptFault{"0 click\n", "line 1: unknown event 'click'"},
-        ScriptFault{"0 LCLICK\n", "line 1: unknown event 'LCLICK'"},
-        ScriptFault{"-1 lclick\n", "line 1: bad tick '-1'"},
-        ScriptFault{"+1 lclick\n", "line 1: bad tick '+1'"},
-        ScriptFault{"0x10 lclick\n", "line 1: bad tick '0x10'"},
-        ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
-        ScriptFault{"7\n", "line 1: an event must follow the tick"},
-        ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n", "line 3: unknown event 'bad'"}));
+    ::testing::Values(ScriptFault{"# comment\n\n0 lclick\n5 rclick\n4 lclick\n",
+                                  "line 5: tick 4 comes after tick 5"},
+                      ScriptFault{"0 keydown 256\n", "line 1: bad key code '256'"},
+                      ScriptFault{"0 keydown 0x100\n", "line 1: bad key code '0x100'"},
+                      ScriptFault{"0 keydown -1\n", "line 1: bad key code '-1'"},
+                      ScriptFault{"0 keydown 0x\n", "line 1: bad key code '0x'"},
+                      ScriptFault{"0 keydown 1B\n", "line 1: bad key code '1B'"},
+                      ScriptFault{"0 keyup\n", "line 1: keyup takes one key code"},
+                      ScriptFault{"0 keydown 1 2\n", "line 1: keydown takes one key code"},
+                      ScriptFault{"\n\n0 cursor 1\n", "line 3: cursor takes X and Y"},
+                      ScriptFault{"0 cursor 1 2.5\n", "line 1: cursor X and Y must be"},
+                      ScriptFault{"0 cursor 2147483648 0\n", "line 1: cursor X and Y must be"},
+                      ScriptFault{"0 cursor -2147483649 0\n", "line 1: cursor X and Y must be"},
+                      ScriptFault{"0 lclick now\n", "line 1: lclick takes no arguments"},
+                      ScriptFault{"0 click\n", "line 1: unknown event 'click'"},
+                      ScriptFault{"0 LCLICK\n", "line 1: unknown event 'LCLICK'"},
+                      ScriptFault{"-1 lclick\n", "line 1: bad tick '-1'"},
+                      ScriptFault{"+1 lclick\n", "line 1: bad tick '+1'"},
+                      ScriptFault{"0x10 lclick\n", "line 1: bad tick '0x10'"},
+                      ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
+                      ScriptFault{"7\n", "line 1: an event must follow the tick"},
+                      ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n",
+                                  "line 3: unknown event 'bad'"}));
 
 // A long line is refused before it is split into words, and a bad token is quoted as a
 // short excerpt with its control and non-ASCII bytes escaped: a script cannot flood the
@@ -124,8 +124,7 @@ TEST(TraceScript, RefusesLongLinesAndQuotesOnlyAPrintableExcerpt) {
         {"0 " + std::string(1000, 'z') + "\n",
          "line 1: unknown event '" + std::string(32, 'z') + "...'"},
         {"\xff\xfe lclick\n", "line 1: bad tick '\\xff\\xfe' (a decimal integer >= 0)"},
-        {"0 keydown 9\a\n",
-         "line 1: bad key code '9\\x07' (0..255, decimal or 0x hex)"},
+        {"0 keydown 9\a\n", "line 1: bad key code '9\\x07' (0..255, decimal or 0x hex)"},
     };
     for (const Case& c : cases) {
         const ScriptParse parse = parseTraceScript(c.text);
@@ -166,8 +165,7 @@ TEST(TraceOptions, QuotesABadArgumentAsAShortPrintableExcerpt) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
         {{"--fast\x1b]0;x\a"}, "unknown option '--fast\\x1b]0;x\\x07'"},
         {{"--seed", longValue.c_str()},
-         "--seed takes a whole number from 0 to 4294967295, not '" + std::string(32, '9') +
-             "...'"},
+         "--seed takes a whole number from 0 to 4294967295, not '" + std::string(32, '9') + "...'"},
     };
     for (const auto& [args, error] : cases) {
         EXPECT_EQ(parseArgs(args).error, error);
@@ -176,8 +174,9 @@ TEST(TraceOptions, QuotesABadArgumentAsAShortPrintableExcerpt) {
 
 TEST(TraceOptions, RejectsValuesOutOfRange) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--seed", "4294967296"}, {"--seed", "-1"},  {"--every", "0"},     {"--ticks", "ten"},
-        {"--ticks"},              {"--speed", "2"}, {"one.txt", "two.txt"}, {"--seed="},
+        {"--seed", "4294967296"}, {"--seed", "-1"}, {"--every", "0"},
+        {"--ticks", "ten"},       {"--ticks"},      {"--speed", "2"},
+        {"one.txt", "two.txt"},   {"--seed="},
     };
     for (const auto& args : bad) {
         const TraceOptionsParse parse = parseArgs(args);

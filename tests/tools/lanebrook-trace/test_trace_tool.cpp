@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <sys/wait.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,15 +11,14 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "fifo.h"
 #include "hash.h"
 #include "pin_down.h"
-#include "temp_dir.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
+#include "temp_dir.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
 #include "tools/lanebrook-trace/trace_script.h"
 
@@ -115,10 +115,10 @@ TEST_P(TraceToolBadScript, ExitsTwoAndPrintsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TraceToolBadScript,
-    ::testing::Values(
-        BadScript{"0 lclick\n# a comment counts\n\n3 keydown 300\n", "line 4: bad key code"},
-        BadScript{"10 lclick\n9 rclick\n", "line 2: tick 9 comes after tick 10"},
-        BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"}));
+    ::testing::Values(BadScript{"0 lclick\n# a comment counts\n\n3 keydown 300\n",
+                                "line 4: bad key code"},
+                      BadScript{"10 lclick\n9 rclick\n", "line 2: tick 9 comes after tick 10"},
+                      BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"}));
 
 TEST_F(TraceTool, BadScriptOnStandardInputIsReportedTheSameWay) {
     const ToolRun r = run({"--ticks", "5"}, "0 cursor 1\n");
@@ -150,9 +150,12 @@ TEST_F(TraceTool, AScriptPastTheSizeLimitOrNotAFileIsRefusedUnread) {
         std::string error;
     };
     const Case cases[] = {
-        {{big}, "", big + ": too large: " + std::to_string(kMaxTraceScriptBytes + 1) +
-                        " bytes, more than the " + limit + " allowed"},
-        {{}, std::string(kMaxTraceScriptBytes + 1, '\n'),
+        {{big},
+         "",
+         big + ": too large: " + std::to_string(kMaxTraceScriptBytes + 1) +
+             " bytes, more than the " + limit + " allowed"},
+        {{},
+         std::string(kMaxTraceScriptBytes + 1, '\n'),
          "standard input: too large: more than " + limit + " bytes"},
         {{fifoPath}, "", fifoPath + ": not a regular file"},
     };
@@ -202,8 +205,7 @@ TEST_P(TraceToolCadence, PrintsEveryKthTickAndTheLast) {
 INSTANTIATE_TEST_SUITE_P(Table, TraceToolCadence,
                          ::testing::Values(Cadence{"3", "1", {1, 2, 3}},
                                            Cadence{"10", "4", {4, 8, 10}},
-                                           Cadence{"8", "4", {4, 8}},
-                                           Cadence{"5", "100", {5}}));
+                                           Cadence{"8", "4", {4, 8}}, Cadence{"5", "100", {5}}));
 
 TEST_F(TraceTool, FileStdinAndDashReadTheSameScript) {
     const std::string script = "0 cursor 300 240\n2 lclick\n";
@@ -309,8 +311,8 @@ TEST_F(TraceTool, ALongGameEndsInTheStoredState) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(worldLines(r.out).size(), 1u);
     const uint64_t hash = fnv1a64(r.out);
-    EXPECT_EQ(hash, 0x995696fdd5ca4584ull)
-        << "final line hash 0x" << std::hex << hash << "\n" << r.out;
+    EXPECT_EQ(hash, 0x995696fdd5ca4584ull) << "final line hash 0x" << std::hex << hash << "\n"
+                                           << r.out;
 }
 
 // Every line of that game, not just the last: the lines reuse the text of pins that did not
@@ -319,7 +321,8 @@ TEST_F(TraceTool, EveryLineOfALongGameIsTheStoredText) {
     const ToolRun r = run({"--ticks", "20000", "--every", "1", scriptPath("long_game.txt")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.size(), 90740676u);
-    EXPECT_EQ(fnv1a64(r.out), 0x0d79c97794b92e6full) << "output hash 0x" << std::hex << fnv1a64(r.out);
+    EXPECT_EQ(fnv1a64(r.out), 0x0d79c97794b92e6full)
+        << "output hash 0x" << std::hex << fnv1a64(r.out);
 }
 
 }  // namespace
