@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::AddCustomContext("goal", "none set: the models' load time, to compare changes by");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,7 +2,10 @@
 // tick with and without its JSON line.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
+
+#include "goal.h"
 
 #include "play/control_state.h"
 #include "play/controls.h"
@@ -70,4 +73,18 @@ BENCHMARK(BM_TraceTickWithJsonLine);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // printf's formatting managed 4.1 k ticks a second with a line each: five times that.
+    const double lineTick = reporter.seconds("BM_TraceTickWithJsonLine");
+    if (lineTick > 0.0) {
+        char now[48];
+        std::snprintf(now, sizeof now, "%.1f k ticks/s", 1e-3 / lineTick);
+        printGoal("the replay tool with a JSON line every tick runs 20.5 k ticks/s or more", now,
+                  1.0 / lineTick >= 20500.0);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

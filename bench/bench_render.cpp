@@ -11,6 +11,7 @@
 #include "app/frame_view.h"
 #include "play/control_state.h"
 #include "render/scene.h"
+#include "goal.h"
 #include "scene_harness.h"
 #include "temp_dir.h"
 
@@ -61,7 +62,16 @@ int main(int argc, char** argv) {
     }
     startWorld(1);
     scene = &harness;
-    benchmark::RunSpecifiedBenchmarks();
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double empty = reporter.seconds("EmptyFrame/1024x768/real_time");
+    const double sceneFrame = reporter.seconds("SceneFrame/1024x768/spheres/0/real_time");
+    if (empty > 0.0 && sceneFrame > 0.0) {
+        char now[32];
+        std::snprintf(now, sizeof now, "%.1f x", sceneFrame / empty);
+        printGoal("a scene frame costs at most 4 x an empty one (clear and swap)", now,
+                  sceneFrame <= 4.0 * empty);
+    }
     benchmark::Shutdown();
     return 0;
 }

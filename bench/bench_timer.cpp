@@ -92,4 +92,12 @@ BENCHMARK(PeriodicTimer_1ms)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext(
+        "goal", "1000 ticks_per_s within 0.05 %, late_p99_us under 1000 at real-time priority");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
