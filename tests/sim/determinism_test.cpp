@@ -36,16 +36,7 @@ private:
 
 uint64_t hashWorld() {
     Fnv1a h;
-    h.add(ball.x), h.add(ball.z), h.add(ball.y), h.add(ball.phase), h.add(ball.live);
-    h.add(ball.dropSpeed), h.add(ball.orientation), h.add(ball.vx), h.add(ball.vz);
-    h.add(ball.gutter), h.add(ball.atBackWall), h.add(ball.gutterTilt);
-    for (const PinState& p : pins) {
-        h.add(p.x), h.add(p.z), h.add(p.y), h.add(p.vx), h.add(p.vz), h.add(p.offDeck);
-        h.add(p.fall), h.add(p.dropSpeed), h.add(p.yaw), h.add(p.active), h.add(p.drop);
-        h.add(p.tiltX), h.add(p.tiltZ), h.add(p.tiltRateX), h.add(p.tiltRateZ);
-        h.add(p.touched), h.add(p.lift), h.add(p.orientation);
-        for (const Quaternion& s : p.sphere) h.add(s);
-    }
+    visitWorldFields(h);
     return h.value();
 }
 

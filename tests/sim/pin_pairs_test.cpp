@@ -53,16 +53,7 @@ private:
 
 std::vector<uint64_t> worldFields() {
     Fields f;
-    f.add(ball.x), f.add(ball.z), f.add(ball.y), f.add(ball.phase), f.add(ball.live);
-    f.add(ball.dropSpeed), f.add(ball.orientation), f.add(ball.vx), f.add(ball.vz);
-    f.add(ball.gutter), f.add(ball.atBackWall), f.add(ball.gutterTilt);
-    for (const PinState& p : pins) {
-        f.add(p.x), f.add(p.z), f.add(p.y), f.add(p.vx), f.add(p.vz), f.add(p.offDeck);
-        f.add(p.fall), f.add(p.dropSpeed), f.add(p.yaw), f.add(p.active), f.add(p.drop);
-        f.add(p.tiltX), f.add(p.tiltZ), f.add(p.tiltRateX), f.add(p.tiltRateZ);
-        f.add(p.touched), f.add(p.lift), f.add(p.orientation);
-        for (const Quaternion& s : p.sphere) f.add(s);
-    }
+    visitWorldFields(f);
     return f.bits();
 }
 
