@@ -6,6 +6,7 @@
 
 #include "app/window_proc.h"
 #include "platform/message_box.h"
+#include "platform/pointer_capture.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
 #include "play/control_state.h"
@@ -65,12 +66,15 @@ bool createGlWindow(const char* title, int width, int height, int colorBits, int
         return false;
     }
     // Size messages of the window's creation came before there was a context.
+    glWindow.width = width;
+    glWindow.height = height;
     resizeGlScene(width, height);
     initGl();
     return true;
 }
 
 void destroyGlWindow() {
+    releasePointer();
     if (glWindow.fullscreen) {
         restoreDisplayMode(glWindow.window);
         setCursorVisible(true);

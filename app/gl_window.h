@@ -12,6 +12,9 @@ struct GlWindow {
     PlatformWindow* window = nullptr;
     uint8_t fullscreen = 1;      // the display mode was changed; read by the teardown
     Relaxed<uint8_t> active{1};  // not minimised: the main loop draws only while set
+    int width = 0;               // the client area in pixels, main thread only
+    int height = 0;
+    bool steersWithMouse = true;  // off while the input comes from elsewhere
 };
 
 extern GlWindow glWindow;

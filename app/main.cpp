@@ -15,7 +15,7 @@
 #include "platform/display_connection.h"
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
-#include "platform/screen_pointer.h"
+#include "platform/pointer_capture.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "play/control_state.h"
@@ -33,16 +33,25 @@ constexpr char kTitle[] = "Lanebrook";
 // Ticks a late timer thread may run back to back before it drops the rest.
 constexpr int kTickBacklog = 10;
 
-// The controls' view of the screen pointer. Opened on the main thread, then used by the timer
-// thread alone.
+// The controls' view of the mouse: a cursor that the captured pointer's movement has moved
+// from the spot the controls last put it on. Only the timer thread reads it, without waiting
+// on the display server; when the pointer is not captured nothing moves it.
 class GameCursor : public ScreenCursor {
 public:
-    bool open() { return pointer_.open(); }
-    bool position(int& x, int& y) override { return pointer_.position(x, y); }
-    void moveTo(int x, int y) override { pointer_.moveTo(x, y); }
+    bool position(int& x, int& y) override {
+        x = static_cast<int>(static_cast<uint32_t>(homeX_) +
+                             static_cast<uint32_t>(takePointerMotionX()));
+        y = homeY_;
+        return true;
+    }
+    void moveTo(int x, int y) override {
+        homeX_ = x;
+        homeY_ = y;
+    }
 
 private:
-    ScreenPointer pointer_;
+    int homeX_ = kCursorHomeX;
+    int homeY_ = kCursorHomeY;
 };
 
 GameCursor gameCursor;
@@ -58,7 +67,6 @@ PeriodicTimer simulationTimer;
 
 // Random seed from the calendar time, then the start-up's world, before the timer.
 void prepareWorld() {
-    gameCursor.open();  // with no X connection the mouse simply does not steer
     setUpWorld(static_cast<uint32_t>(std::time(nullptr)), gameCursor);
 }
 

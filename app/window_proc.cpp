@@ -2,10 +2,13 @@
 #include "app/window_proc.h"
 
 #include "app/gl_window.h"
+#include "platform/pointer_capture.h"
 #include "platform/window_messages.h"
 #include "play/control_state.h"
 
 namespace {
+
+constexpr int kWaInactive = 0;  // the low word of an activation that takes the focus away
 
 void recordKey(uintptr_t virtualKey, uint8_t held) {
     // The platform keeps key codes below 256; anything else has no slot to record.
@@ -21,12 +24,37 @@ void pressButton(Relaxed<uint8_t>& down, Relaxed<uint8_t>& clicked) {
     down = 1;
 }
 
+// The mouse steers only while the window has the focus and is not minimised; otherwise the
+// pointer is the desktop's.
+void steerWithPointerWhile(bool focused) {
+    if (focused && glWindow.steersWithMouse) {
+        const PointerRest rest = pointerRest(glWindow.width, glWindow.height);
+        capturePointer(glWindow.window, rest.x, rest.y);
+    } else {
+        releasePointer();
+    }
+}
+
+void noteClientSize(int width, int height) {
+    if (width == 0 || height == 0) return;  // minimised: the size it had still holds
+    glWindow.width = width;
+    glWindow.height = height;
+}
+
 }  // namespace
+
+PointerRest pointerRest(int width, int height) {
+    constexpr int kRestX = 320;  // the point the game was made to measure from
+    constexpr int kRestY = 240;
+    if (width > kRestX && height > kRestY) return {kRestX, kRestY};
+    return {width / 2, height / 2};
+}
 
 intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     switch (message) {
         case msg::kActivate:
             glWindow.active = hiWord(wParam) == 0 ? 1 : 0;  // high word: minimised
+            steerWithPointerWhile(loWord(wParam) != kWaInactive && hiWord(wParam) == 0);
             return 0;
         case msg::kSysCommand:
             // The screen saver and monitor power-down do not start while this window runs.
@@ -54,6 +82,8 @@ intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, 
             controlState.rightButtonDown = 0;
             return 0;
         case msg::kSize:
+            noteClientSize(loWord(static_cast<uintptr_t>(lParam)),
+                           hiWord(static_cast<uintptr_t>(lParam)));
             resizeGlScene(loWord(static_cast<uintptr_t>(lParam)),
                           hiWord(static_cast<uintptr_t>(lParam)));
             return 0;

@@ -54,9 +54,9 @@ while [ "$(date +%s)" -lt "$end" ]; do
     key=${keys[$(( i % ${#keys[@]} ))]}
     xdotool key "$key" 2>/dev/null || true
     xdotool keydown KP_Add sleep 0.05 keyup KP_Add 2>/dev/null || true
-    x=$(( 200 + (i * 37) % 300 ))
-    y=$(( 150 + (i * 53) % 200 ))
-    xdotool mousemove "$x" "$y" 2>/dev/null || true
+    # Moved as a mouse moves it: the captured pointer takes relative motion only.
+    dx=$(( (i * 37) % 61 - 30 ))
+    xdotool mousemove_relative -- "$dx" 0 2>/dev/null || true
     xdotool click 1 2>/dev/null || true
     [ $(( i % 5 )) -eq 0 ] && { xdotool click 3 2>/dev/null || true; }
     i=$(( i + 1 ))

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/hangup.h"
+#include "platform/sdl/pointer_motion.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/window_class.h"
 
@@ -77,10 +78,12 @@ bool peekMessage(WindowMessage& out) {
     }
     while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
         noteRepaint(event);
+        if (event.type == SDL_MOUSEMOTION) notePointerMotion(event.motion);
         pendingCount = translateEvent(event, factsFor(event), pending);
         pendingNext = 0;
         if (takePending(out)) return true;
     }
+    restCapturedPointer();
     if (!quitPosted) return false;
     quitPosted = false;
     out = WindowMessage{};

@@ -190,3 +190,27 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return controlState.stepDivisor == 5; }}));
 
 }  // namespace
+
+namespace {
+
+// Where the hidden pointer rests: (320, 240) whenever the client area holds that point.
+TEST(PointerRest, IsTheFixedPointOrTheCentreOfASmallWindow) {
+    struct Case {
+        int width, height, x, y;
+    };
+    const Case cases[] = {
+        {1024, 768, 320, 240},  // windowed or fullscreen: the game's own point
+        {640, 480, 320, 240},   // its centre happens to be the same
+        {321, 241, 320, 240},   // the smallest that still holds it
+        {320, 480, 160, 240},   // too narrow: the centre
+        {800, 240, 400, 120},   // too low: the centre
+        {1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const PointerRest rest = pointerRest(c.width, c.height);
+        EXPECT_EQ(rest.x, c.x) << c.width << " x " << c.height;
+        EXPECT_EQ(rest.y, c.y) << c.width << " x " << c.height;
+    }
+}
+
+}  // namespace

@@ -123,8 +123,9 @@ close)
     echo "ended ${elapsed} s after the close request"
     ;;
 cursor)
+    # The pointer, moved as a mouse moves it, goes back where it rests: the window's (320, 240).
     start_game
-    xdo mousemove 600 500 || fail "could not move the pointer"
+    xdo mousemove_relative -- 280 260 || fail "could not move the pointer"
     for _ in $(seq 100); do
         location=$(xdo getmouselocation)
         case "$location" in "x:320 y:240 "*) break ;; esac

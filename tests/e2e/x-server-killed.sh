@@ -23,7 +23,7 @@ ln -s "$run_dir/data" "$work/data"
 # state | what is done to the game before its X server is killed
 states=(
   "at rest|true"
-  "a ball rolling, the pointer moving|xdotool mousemove 300 240 click 1 mousemove 340 240"
+  "a ball rolling, the pointer moving|xdotool click 1 mousemove_relative -- 40 0"
   "slow motion and the spheres shown|xdotool key 9 key c"
 )
 for entry in "${states[@]}"; do

@@ -1,5 +1,5 @@
-# The screen pointer service on a real X server (a private Xvfb when no display is set).
-add_executable(test_platform_pointer test_screen_pointer.cpp)
+# Pointer capture on a real X server (a private Xvfb when no display is set).
+add_executable(test_platform_pointer pointer_capture_test.cpp)
 target_link_libraries(test_platform_pointer PRIVATE lb_platform GTest::gtest_main)
 add_test(NAME platform.pointer
          COMMAND ${LANEBROOK_WITH_DISPLAY} $<TARGET_FILE:test_platform_pointer>)
