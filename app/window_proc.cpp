@@ -63,6 +63,9 @@ intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, 
         case msg::kClose:
             postQuitMessage(0);  // the window itself goes at shutdown
             return 0;
+        case msg::kDestroy:
+            postQuitMessage(0);  // ended from outside, as with the close box
+            return 0;
         case msg::kKeyDown:
             recordKey(wParam, 1);
             return 0;

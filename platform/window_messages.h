@@ -10,6 +10,7 @@
 #include "platform/handles.h"
 
 namespace msg {
+constexpr uint32_t kDestroy = 0x0002;   // the window was destroyed by another program
 constexpr uint32_t kSize = 0x0005;      // lParam: low word width, high word height
 constexpr uint32_t kActivate = 0x0006;  // wParam: low word 1 active / 0 not, high word minimised
 constexpr uint32_t kClose = 0x0010;     // the user asked to close the window

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/retry.h"
+#include "platform/sdl/window_lifetime.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ bool tryVideo(std::string& why) {
 }  // namespace
 
 bool startVideo(std::string& why) {
+    // Before SDL's own: it puts back the handler it found when it closes its connections,
+    // which is when the last errors about a window destroyed from outside are read.
+    filterWindowErrors();
     return retryXConnection([&why] { return tryVideo(why); });
 }
 

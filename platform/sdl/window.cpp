@@ -7,6 +7,7 @@
 
 #include "platform/sdl/display_connection_watch.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_lifetime.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ PlatformWindow* createWindow(const WindowRequest& request) {
         return nullptr;
     }
     watchWindowConnection(window);
+    watchWindowLifetime(window);
     setMessageBoxOwner(window);
     return platformWindow(window);
 }

@@ -7,6 +7,7 @@
 #include "platform/sdl/hangup.h"
 #include "platform/sdl/pointer_motion.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/window_lifetime.h"
 #include "platform/window_class.h"
 
 namespace {
@@ -59,6 +60,16 @@ WindowFacts factsFor(const SDL_Event& event) {
     return facts;
 }
 
+// The destruction of the window by another program, once, when it has been seen (an event,
+// or a failed request while drawing); the event's own messages are of a window that is gone.
+bool reportWindowGone(WindowMessage& out) {
+    if (!takeWindowGone()) return false;
+    out = WindowMessage{};
+    out.window = platformWindow(messageBoxOwner());
+    out.message = msg::kDestroy;
+    return true;
+}
+
 bool takePending(WindowMessage& out) {
     if (pendingNext >= pendingCount) return false;
     out = pending[pendingNext++];
@@ -69,6 +80,7 @@ bool takePending(WindowMessage& out) {
 
 bool peekMessage(WindowMessage& out) {
     if (takePending(out)) return true;
+    if (reportWindowGone(out)) return true;
     SDL_Event event;
     // A hangup becomes the SDL_QUIT that SIGINT and SIGTERM make, here outside the handler.
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0 && takeHangup()) {
@@ -79,6 +91,8 @@ bool peekMessage(WindowMessage& out) {
     while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
         noteRepaint(event);
         if (event.type == SDL_MOUSEMOTION) notePointerMotion(event.motion);
+        if (event.type == SDL_SYSWMEVENT) noteWindowSystemEvent(event.syswm.msg);
+        if (reportWindowGone(out)) return true;
         pendingCount = translateEvent(event, factsFor(event), pending);
         pendingNext = 0;
         if (takePending(out)) return true;
