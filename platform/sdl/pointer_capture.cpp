@@ -29,8 +29,6 @@ bool capturePointer(PlatformWindow* window, int x, int y) {
     // Only the window the user is typing to takes the mouse: never one behind another.
     if (sdl == nullptr || SDL_GetKeyboardFocus() != sdl) return false;
     if (captured) return true;
-    // Where the pointer rests while hidden; relative mode itself moves it no more.
-    SDL_WarpMouseInWindow(sdl, x, y);
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
         std::fprintf(stderr, "The mouse cannot steer: %s\n", SDL_GetError());
         return false;
@@ -40,6 +38,8 @@ bool capturePointer(PlatformWindow* window, int x, int y) {
     capturing = sdl;
     restX = x;
     restY = y;
+    wandered = true;  // put where it rests from the start
+    restCapturedPointer();
     return true;
 }
 

@@ -32,9 +32,7 @@ bool tryVideo(std::string& why) {
 }  // namespace
 
 bool startVideo(std::string& why) {
-    // Before SDL's own: it puts back the handler it found when it closes its connections,
-    // which is when the last errors about a window destroyed from outside are read.
-    filterWindowErrors();
+    filterWindowErrors();  // before SDL's own handler
     return retryXConnection([&why] { return tryVideo(why); });
 }
 

@@ -107,6 +107,7 @@ bool showWindow(PlatformWindow* window) {
 bool destroyWindow(PlatformWindow* window) {
     if (window == nullptr || SDL_GetWindowID(sdlWindow(window)) == 0) return false;
     setMessageBoxOwner(nullptr);
+    forgetGoneWindow(sdlWindow(window));
     SDL_DestroyWindow(sdlWindow(window));
     return true;
 }

@@ -13,3 +13,6 @@ void watchWindowLifetime(SDL_Window* window);
 void noteWindowSystemEvent(const SDL_SysWMmsg* message);
 // True once, the first time after the watched window was found gone.
 bool takeWindowGone();
+// Before SDL destroys a window that was destroyed from outside: what SDL's teardown would
+// wait for from the server in vain.
+void forgetGoneWindow(SDL_Window* window);
