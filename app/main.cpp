@@ -66,9 +66,7 @@ PeriodicTimer simulationTimer;
 }
 
 // Random seed from the calendar time, then the start-up's world, before the timer.
-void prepareWorld() {
-    setUpWorld(static_cast<uint32_t>(std::time(nullptr)), gameCursor);
-}
+void prepareWorld() { setUpWorld(static_cast<uint32_t>(std::time(nullptr)), gameCursor); }
 
 void startSimulation() {
     worldExchange.publish(ball, pins);  // the first frame has a world to draw

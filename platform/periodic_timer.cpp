@@ -78,6 +78,7 @@ void PeriodicTimer::stop() {
 }
 
 void PeriodicTimer::run() {
+    pthread_setname_np(pthread_self(), "timer");  // how top and the benchmarks tell it apart
     if (priority_ == TimerPriority::RealtimeIfAllowed) realtime_.store(raiseToRealtime());
     int64_t deadline = clock_.now() + periodNs_;
     for (;;) {

@@ -92,8 +92,8 @@ TEST_F(PointerCaptureTest, SumsTheMovementWhileCapturedAndLetsThePointerGoAfter)
 TEST_F(PointerCaptureTest, RefusesAWindowWithoutTheKeyboardFocus) {
     ASSERT_EQ(std::system("xdotool mousemove 900 700"), 0);
     // The keyboard to the root window: the test window loses the focus as to another program.
-    ASSERT_EQ(std::system("xdotool windowfocus $(xwininfo -root | awk '/Window id:/ { print $4 }')"),
-              0);
+    ASSERT_EQ(
+        std::system("xdotool windowfocus $(xwininfo -root | awk '/Window id:/ { print $4 }')"), 0);
     pumpAndSum(200);
     EXPECT_FALSE(capturePointer(window, 320, 240));
     int x = -1;
