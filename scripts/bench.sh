@@ -11,4 +11,6 @@ for b in "$build"/bench/bench_*; do
 done
 echo "== game_pace (the game in its window, beside a bare SDL window)"
 bash "$here/bench/game_pace.sh" "$build" || status=1
+echo "== pointer_pace (30 s of steering at normal priority)"
+bash "$here/bench/pointer_pace.sh" 30 "$build/run" "$build/run/lanebrook" || status=1
 exit $status
