@@ -91,11 +91,13 @@ bool drawIfChanged(const FrameView& next, FrameView& shown, bool& anyShown) {
 }
 
 // Takes one message per pass; when none is waiting, draws if the picture has changed, else
-// waits for a message (minimised, it only waits). A wait lasts at most a tick, as the tick
-// itself may end the game. Returns the exit status: the quit message's code, or 0 when the
-// loop ended any other way.
+// waits for a message (minimised, it only waits). A moving world never waits: each pass finds
+// a new picture. At rest a wait lasts a few ticks, so that the first change after rest (a
+// slow-motion step, the tick ending the game) is seen at most that much later, while a game
+// at rest wakes a hundred times a second, not a thousand. Returns the exit status: the quit
+// message's code, or 0 when the loop ended any other way.
 int runMainLoop() {
-    constexpr int kWaitMs = 1;
+    constexpr int kRestWaitMs = 10;
     int exitStatus = 0;
     FrameView next;
     FrameView shown;
@@ -116,7 +118,7 @@ int runMainLoop() {
             updateFrameView(next);
             if (drawIfChanged(next, shown, anyShown)) continue;
         }
-        waitForMessage(kWaitMs);
+        waitForMessage(kRestWaitMs);
     }
     return exitStatus;
 }
