@@ -30,8 +30,11 @@
 namespace {
 
 constexpr char kTitle[] = "Lanebrook";
-// Ticks a late timer thread may run back to back before it drops the rest.
-constexpr int kTickBacklog = 10;
+// Ticks a late timer thread may run back to back before it drops the rest: a tenth of a
+// second, so that a desktop that keeps the thread waiting (it runs at normal priority for
+// users without real-time rights) costs no tick, while a longer stall (a suspend, a debugger)
+// is not replayed at once.
+constexpr int kTickBacklog = 100;
 
 // The controls' view of the mouse: a cursor that the captured pointer's movement has moved
 // from the spot the controls last put it on. Only the timer thread reads it, without waiting
