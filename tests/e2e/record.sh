@@ -191,6 +191,18 @@ bad-input)
         xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for ${bad%:*}"
         echo "${bad%:*}: $(head -n 1 "$work/err")"
     done
+    # A command line the game cannot follow, and a recording it cannot write: status 2 and a
+    # reason, before any window.
+    for args in "--record $work/no/such/folder/game.rec" "--record $work" \
+                "--record a.rec --replay $work/order.rec" "--replay" "--fast"; do
+        # shellcheck disable=SC2086  # the cases are words
+        (cd "$work" && timeout 20 "$game" $args) > "$work/out" 2> "$work/err"
+        status=$?
+        [ "$status" -eq 2 ] || fail "lanebrook $args: exit $status"
+        grep -q '^lanebrook: ' "$work/err" || fail "lanebrook $args said: $(cat "$work/err")"
+        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for $args"
+        echo "$args: $(head -n 1 "$work/err")"
+    done
     ;;
 *)
     fail "unknown case $case_name"
