@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "allocation_counter.h"
 #include "play/control_state.h"
 #include "play/controls.h"
+#include "play/spsc_ring.h"
 #include "play/tick.h"
 #include "play/world_hash.h"
 #include "play/world_setup.h"
@@ -237,6 +239,51 @@ TEST(Recording, CutAtAnyByteParsesOrNamesTheCutLine) {
         if (size < text.size() && text[size] == '\n') ++lines;
     }
     EXPECT_TRUE(parseTraceScript(text).ok);
+}
+
+// The tick never waits for the writer: with the ring full, each further event is dropped and
+// counted, and the ticks go on.
+TEST(Recording, AFullRingDropsAndCountsWithoutWaiting) {
+    static RecordRing small;  // the real size, never drained here
+    RecordingTap tap(small);
+    MovingCursor cursor;
+    setControlsCursor(&cursor);
+    setUpWorld(1, cursor);
+    setControlsObserver(&tap);
+    constexpr uint64_t kTicks = kRecordRingEvents + 1000;
+    for (uint64_t t = 0; t < kTicks; ++t) {
+        cursor.x += 1;  // a cursor event every tick
+        onTimerTick();
+    }
+    setControlsObserver(nullptr);
+    setControlsCursor(nullptr);
+    EXPECT_EQ(tap.ticks(), kTicks);
+    EXPECT_EQ(tap.lost(), 1000u);
+    ScriptEvent event;
+    uint64_t kept = 0;
+    while (small.pop(event)) EXPECT_EQ(event.tick, kept++);  // the first ones, in order
+    EXPECT_EQ(kept, kRecordRingEvents);
+}
+
+// One producer, one consumer, each on its own thread: every record arrives once, in order.
+TEST(Recording, TheRingHandsEveryRecordOverInOrderBetweenThreads) {
+    static SpscRing<uint64_t, 64> ring;  // small, so that both sides often find it full or empty
+    constexpr uint64_t kRecords = 200000;
+    std::thread producer([] {
+        for (uint64_t i = 0; i < kRecords; ++i)
+            while (!ring.push(i)) std::this_thread::yield();
+    });
+    uint64_t expected = 0;
+    uint64_t value = 0;
+    while (expected < kRecords) {
+        if (!ring.pop(value)) {
+            std::this_thread::yield();
+            continue;
+        }
+        ASSERT_EQ(value, expected++);
+    }
+    producer.join();
+    EXPECT_FALSE(ring.pop(value));
 }
 
 }  // namespace
