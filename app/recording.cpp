@@ -74,10 +74,10 @@ bool openRecording(const std::string& path, std::string& error) {
 }
 
 void startRecording(uint32_t seed) {
-    write(
-        "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook --replay "
-        "read it.\n" +
-        scriptSeedLine(seed));
+    // The seed first: a file cut anywhere in its first line is then no script at all.
+    write(scriptSeedLine(seed) +
+          "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook --replay "
+          "read it.\n");
     setControlsObserver(&tap);
     writer = std::thread(runWriter);
 }

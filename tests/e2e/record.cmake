@@ -7,5 +7,5 @@ foreach(case play-1 play-2 replay killed bad-input)
   add_test(NAME e2e.record.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${record_run} ${case} $<TARGET_FILE:lanebrook>
                    $<TARGET_FILE:lanebrook-trace> ${LANEBROOK_RUN_DIR})
-  set_tests_properties(e2e.record.${case} PROPERTIES TIMEOUT 90 RESOURCE_LOCK x-pointer)
+  set_tests_properties(e2e.record.${case} PROPERTIES TIMEOUT 150 RESOURCE_LOCK x-pointer)
 endforeach()

@@ -103,6 +103,30 @@ play_2() {
     xdo click 1; sleep 0.4; press Return; press KP_Subtract 0.2; sleep 0.5
 }
 
+# The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
+# the unit tests cut one at every byte): cut at a line's end, lanebrook-trace replays it;
+# anywhere else it refuses it with status 2, naming the line the cut falls in.
+check_cuts() {
+    local size cut prefix lines status
+    size=$(stat -c %s "$1")
+    for cut in $(seq 0 30) $(seq 31 $(( size / 40 + 1 )) "$size") $(seq $(( size - 30 )) "$size"); do
+        [ "$cut" -ge 0 ] && [ "$cut" -le "$size" ] || continue
+        head -c "$cut" "$1" > "$work/cut"
+        prefix=$(cat "$work/cut"; echo .)  # the dot keeps a last newline from $(...)
+        lines=${prefix//[!$'\n']/}
+        lines=$(( ${#lines} + 1 ))
+        "$trace" --hash "$work/cut" > /dev/null 2> "$work/cut-err"
+        status=$?
+        if [ "$cut" -eq 0 ] || [ "${prefix: -2:1}" = $'\n' ]; then
+            [ "$status" -eq 0 ] || fail "cut after $cut bytes (a line's end): status $status"
+        else
+            [ "$status" -eq 2 ] || fail "cut after $cut bytes: status $status"
+            grep -q "^line $lines: " "$work/cut-err" ||
+                fail "cut after $cut bytes: $(cat "$work/cut-err")"
+        fi
+    done
+}
+
 case "$case_name" in
 play-*)
     start_game --record "$work/game.rec"
@@ -123,6 +147,7 @@ play-*)
     done
     replayed=$("$trace" --hash "$work/game.rec") || fail "lanebrook-trace failed: $replayed"
     [ "$replayed" = "$recorded" ] || fail "replayed to $replayed, recorded $recorded"
+    check_cuts "$work/game.rec"
     ;;
 replay)
     # A game of its own: a second's wait, then a throw that knocks pins over.
