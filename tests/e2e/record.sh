@@ -160,6 +160,9 @@ replay)
     # it reset nothing; past the file's end the last picture stays and the game goes on.
     start_game --replay "$work/game.rec"
     sleep 0.5; shot start
+    xdo mousemove 600 500; sleep 0.3         # the pointer is the user's: never put back
+    location=$(xdo getmouselocation)
+    case "$location" in "x:600 y:500 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
     sleep 3; xdo click 3; press Return; press c
     sleep 4; shot end
     sleep 1; shot later
