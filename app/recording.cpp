@@ -29,11 +29,13 @@ std::atomic<bool> stopping{false};
 std::FILE* file = nullptr;
 std::string filePath;
 int writeErrno = 0;  // the first write failure, writer thread until joined
+uint64_t bytesWritten = 0;
 
 void write(const std::string& text) {
     if (writeErrno != 0) return;  // events are still drained, so that the ring never fills
     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
         writeErrno = errno != 0 ? errno : EIO;
+    bytesWritten += text.size();
 }
 
 void drain() {
@@ -105,6 +107,13 @@ bool finishRecording() {
     if (writeErrno != 0) {
         std::fprintf(stderr, "lanebrook: cannot write the recording %s: %s\n", named().c_str(),
                      std::strerror(writeErrno));
+    }
+    // Kept whole all the same: the limit guards the readers from files of any size.
+    if (bytesWritten > kMaxTraceScriptBytes) {
+        std::fprintf(stderr,
+                     "lanebrook: the recording %s is larger than the %llu MiB that lanebrook-trace "
+                     "and --replay read\n",
+                     named().c_str(), static_cast<unsigned long long>(kMaxTraceScriptBytes >> 20));
     }
     return lost == 0 && writeErrno == 0;
 }

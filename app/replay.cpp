@@ -3,6 +3,8 @@
 #include "app/replay.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "files/printable.h"
