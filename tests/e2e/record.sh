@@ -21,8 +21,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # such.
 input_lost=
 xdo() {
-    local attempt
-    for attempt in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         if xdotool "$@"; then return 0; fi
         sleep 0.1
     done
@@ -56,8 +56,8 @@ start_game() {
 }
 
 wait_for_exit() {
-    local limit=$1 i
-    for i in $(seq $(( limit * 50 ))); do
+    local limit=$1 _
+    for _ in $(seq $(( limit * 50 ))); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.02
     done
@@ -78,8 +78,8 @@ rack_pixels_changed() {
 press() { xdo keydown "$1" && sleep "${2:-0.1}" && xdo keyup "$1"; }
 # Moves the pointer by $1 pixels sideways, in $2 steps, from where the game puts it back.
 steer() {
-    local i
-    for i in $(seq "$2"); do xdo mousemove_relative -- "$1" 0; sleep 0.03; done
+    local _
+    for _ in $(seq "$2"); do xdo mousemove_relative -- "$1" 0; sleep 0.03; done
 }
 
 # Two games of about ten seconds, with different input: aim, throw, the next ball, a fresh
@@ -110,7 +110,7 @@ check_cuts() {
     local size cut prefix lines status
     size=$(stat -c %s "$1")
     for cut in $(seq 0 30) $(seq 31 $(( size / 40 + 1 )) "$size") $(seq $(( size - 30 )) "$size"); do
-        [ "$cut" -ge 0 ] && [ "$cut" -le "$size" ] || continue
+        if [ "$cut" -lt 0 ] || [ "$cut" -gt "$size" ]; then continue; fi
         head -c "$cut" "$1" > "$work/cut"
         prefix=$(cat "$work/cut"; echo .)  # the dot keeps a last newline from $(...)
         lines=${prefix//[!$'\n']/}
