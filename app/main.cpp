@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include <unistd.h>
 
 #include "app/display_setup.h"
 #include "app/frame_view.h"
+#include "app/game_options.h"
 #include "app/gl_window.h"
+#include "app/recording.h"
+#include "app/replay.h"
 #include "app/run_stats.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
@@ -69,14 +73,20 @@ PeriodicTimer simulationTimer;
 }
 
 // Random seed from the calendar time, then the start-up's world, before the timer.
-void prepareWorld() { setUpWorld(static_cast<uint32_t>(std::time(nullptr)), gameCursor); }
+void prepareWorld() {
+    if (gameOptions.replaying) return setUpReplayWorld();
+    const auto seed = static_cast<uint32_t>(std::time(nullptr));
+    setUpWorld(seed, gameCursor);
+    if (!gameOptions.recordPath.empty()) startRecording(seed);
+}
 
 void startSimulation() {
     worldExchange.publish(ball, pins);  // the first frame has a world to draw
-    setControlsCursor(&gameCursor);
+    if (!gameOptions.replaying) setControlsCursor(&gameCursor);
     // Not checked: without ticks the scene is still drawn and the close box still works.
     // Real-time where allowed: a frame being drawn keeps a core busy.
-    simulationTimer.start(onTimerTick, std::chrono::milliseconds(1), kTickBacklog,
+    simulationTimer.start(gameOptions.replaying ? onReplayTick : onTimerTick,
+                          std::chrono::milliseconds(1), kTickBacklog,
                           TimerPriority::RealtimeIfAllowed);
 }
 
@@ -111,7 +121,7 @@ int runMainLoop() {
             if (message.message == msg::kQuit) {
                 controlState.quit = 1;
                 exitStatus = static_cast<int>(message.wParam);
-            } else {
+            } else if (!gameOptions.replaying || !takeReplayInput(message)) {
                 dispatchMessage(message);
             }
             continue;
@@ -126,9 +136,30 @@ int runMainLoop() {
     return exitStatus;
 }
 
+// The command line, and the file it names, before anything is shown: -1 to go on, else the
+// exit status.
+int readCommandLine(int argc, char** argv) {
+    constexpr int kExitBadCommandLine = 2;
+    const int status = readGameOptions(argc, argv);
+    if (status >= 0) return status;
+    std::string error;
+    bool ready = true;
+    if (gameOptions.replaying) {
+        ready = loadReplay(gameOptions.replayPath, error);
+    } else if (!gameOptions.recordPath.empty()) {
+        ready = openRecording(gameOptions.recordPath, error);
+    }
+    if (ready) return -1;
+    std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
+    return kExitBadCommandLine;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int commandLineStatus = readCommandLine(argc, argv);
+    if (commandLineStatus >= 0) return commandLineStatus;
+    glWindow.steersWithMouse = !gameOptions.replaying;  // a replay leaves the pointer free
     controlState.quit = 0;
     watchDisplayConnections(endWithoutDisplay);
     // The models come first, before any window: a missing one ends the program here.
@@ -145,8 +176,9 @@ int main() {
     beginRunStats();
     startSimulation();
     const int exitStatus = runMainLoop();
-    simulationTimer.stop();  // no tick may run once the window starts to go
+    simulationTimer.stop();                   // no tick may run once the window starts to go
+    const bool recorded = finishRecording();  // the end line: the world as the last tick left it
     printRunStats(simulationTimer.lateness());
     destroyGlWindow();
-    return exitStatus;
+    return recorded ? exitStatus : 1;
 }

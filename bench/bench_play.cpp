@@ -1,5 +1,5 @@
-// The timer thread's work per tick: the controls alone, the whole tick, and the replay tool's
-// tick with and without its JSON line.
+// The timer thread's work per tick: the controls alone and with a recording, the whole tick,
+// and the replay tool's tick with and without its JSON line.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "play/controls.h"
 #include "play/tick.h"
 #include "sim/world.h"
+#include "tools/lanebrook-trace/trace_record.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/world_json.h"
 
@@ -34,6 +35,31 @@ void BM_ProcessControls(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProcessControls)->Arg(0)->Arg(1)->ArgName("keysHeld");
+
+RecordRing benchRing;
+
+// The same with a recording listening: a cursor event every tick, and with keysHeld two keys
+// going down and up on alternate ticks; the ring is emptied as a writer would.
+void BM_ProcessControlsRecorded(benchmark::State& state) {
+    StandInCursor cursor;
+    setUpTraceWorld(1, cursor);
+    RecordingTap tap(benchRing);
+    setControlsObserver(&tap);
+    int wiggle = 0;
+    ScriptEvent event;
+    for (auto _ : state) {
+        cursor.moveTo(320 + (++wiggle & 7) - 4, 240);
+        if (state.range(0) != 0) {
+            controlState.keys[vk::kAdd] = wiggle & 1;
+            controlState.keys['1'] = wiggle & 1;
+        }
+        processControls();
+        while (benchRing.pop(event)) benchmark::DoNotOptimize(event);
+    }
+    setControlsObserver(nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ProcessControlsRecorded)->Arg(0)->Arg(1)->ArgName("keysChanging");
 
 // A full rack's play, over and over: throw, let the pins fly, fresh rack after 3000 ticks.
 void playOneTick(StandInCursor& cursor, int& tickInRack) {

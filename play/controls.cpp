@@ -11,6 +11,14 @@
 namespace {
 
 ScreenCursor* controlsCursor = nullptr;
+ControlsObserver* controlsObserver = nullptr;
+ControlsInput tickInput;  // this tick's, filled as the controls look (timer thread only)
+
+uint32_t keyBit(int virtualKey) {
+    for (int i = 0; i < kControlKeyCount; ++i)
+        if (kControlKeys[i] == virtualKey) return uint32_t{1} << i;
+    return 0;
+}
 
 // Leftward mouse pixels to lateral ball velocity: two float32 factors, applied in double.
 constexpr float kMouseScale = 0.15f;
@@ -32,14 +40,22 @@ constexpr int16_t kRepeatLimit = 250;
 // press here sees a tap exactly once.
 bool held(int virtualKey) {
     const bool pressed = controlState.keyWentDown[virtualKey].exchange(0) != 0;
-    return controlState.keys[virtualKey].load() != 0 || pressed;
+    const bool down = controlState.keys[virtualKey].load() != 0 || pressed;
+    if (down) tickInput.heldKeys |= keyBit(virtualKey);
+    return down;
 }
 
 void sampleMouse() {
     int x = kCursorHomeX;
     int y = kCursorHomeY;
     // An unreadable cursor counts as unmoved; it is still put back.
-    if (controlsCursor == nullptr || !controlsCursor->position(x, y)) x = kCursorHomeX;
+    if (controlsCursor == nullptr || !controlsCursor->position(x, y)) {
+        x = kCursorHomeX;
+        y = kCursorHomeY;
+    }
+    tickInput.mouseSampled = true;
+    tickInput.cursorX = x;
+    tickInput.cursorY = y;
     if (controlsCursor != nullptr) controlsCursor->moveTo(kCursorHomeX, kCursorHomeY);
     // 32-bit two's complement difference, without signed overflow for far-off readings.
     const auto dx =
@@ -117,6 +133,7 @@ void advanceRepeat(int16_t& repeat) {
 
 void answerClicks() {
     if (controlState.leftClicked != 0) {
+        tickInput.leftClick = true;
         if (ball.z < kBallPastLaneZ) {
             resetRack(lane::kPinStandingHeight, rack::kNextBall);
             controlState.showCollisionSpheres = 0;
@@ -126,6 +143,7 @@ void answerClicks() {
         controlState.leftClicked = 0;
     }
     if (controlState.rightClicked != 0) {
+        tickInput.rightClick = true;
         resetRack(lane::kPinStandingHeight, rack::kFresh);
         controlState.showCollisionSpheres = 0;
         controlState.rightClicked = 0;
@@ -135,8 +153,10 @@ void answerClicks() {
 }  // namespace
 
 void setControlsCursor(ScreenCursor* cursor) { controlsCursor = cursor; }
+void setControlsObserver(ControlsObserver* observer) { controlsObserver = observer; }
 
 void processControls() {
+    tickInput = ControlsInput{};
     // The same test as the tick's physics step, on the values as they are on entry.
     if (controlState.tickCount % controlState.stepDivisor == 0) sampleMouse();
     if (held(vk::kEscape)) controlState.quit = 1;
@@ -149,4 +169,5 @@ void processControls() {
     advanceRepeat(controlState.upKeyRepeat);
     advanceRepeat(controlState.downKeyRepeat);
     answerClicks();
+    if (controlsObserver != nullptr) controlsObserver->sawInput(tickInput);
 }

@@ -15,7 +15,7 @@ platform:
 model: math platform files
 render: model sim math
 play: sim math
-app: play render model settings platform sim math
+app: play render model settings platform sim math files tools/lanebrook-trace
 tools/lanebrook-trace: play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform

@@ -12,3 +12,5 @@ int drawRandom() {
     state = state * 214013u + 2531011u;
     return static_cast<int>((state >> 16) & 0x7FFFu);
 }
+
+uint32_t randomState() { return state; }

@@ -9,6 +9,7 @@
 
 #include "files/read_file.h"
 #include "play/tick.h"
+#include "play/world_hash.h"
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/trace_script.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr int kExitFailure = 1;   // the output could not be written
-constexpr int kExitBadInput = 2;  // bad options or script: nothing was run
+constexpr int kExitFailure = 1;     // the output could not be written
+constexpr int kExitBadInput = 2;    // bad options or script: nothing was run
+constexpr int kExitOtherWorld = 3;  // a recording replayed to another final world
 
 // The whole script, from the file or from standard input; false with `error` set on failure.
 // A named script must be a regular file within the limit, checked before reading; standard
@@ -32,16 +34,17 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     return read;
 }
 
-void replay(const TraceOptions& options, const std::vector<ScriptEvent>& events) {
+void replay(const TraceOptions& options, const ReplayPlan& plan,
+            const std::vector<ScriptEvent>& events) {
     StandInCursor cursor;
-    setUpTraceWorld(options.seed, cursor);
+    setUpTraceWorld(plan.seed, cursor);
     std::string line;
     size_t next = 0;
-    for (uint64_t t = 0; t < options.ticks; ++t) {
-        for (; next < events.size() && events[next].tick == t; ++next)
-            applyScriptEvent(events[next], cursor);
+    for (uint64_t t = 0; t < plan.ticks; ++t) {
+        next = applyEventsOfTick(events, next, t, cursor);
         onTimerTick();
-        if ((t + 1) % options.every == 0 || t == options.ticks - 1) {
+        if (options.hash) continue;
+        if ((t + 1) % options.every == 0 || t == plan.ticks - 1) {
             formatWorldJson(line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
@@ -71,11 +74,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return kExitBadInput;
     }
-    replay(parsed.options, script.events);
+    const ReplayPlan plan = planReplay(parsed.options, script);
+    replay(parsed.options, plan, script.events);
+    const uint64_t hash = finalWorldHash();
+    if (parsed.options.hash) std::printf("%s\n", worldHashText(hash).c_str());
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n",
                      std::strerror(errno));
         return kExitFailure;
+    }
+    if (plan.checkHash && hash != plan.recordedHash) {
+        std::fprintf(stderr, "lanebrook-trace: the replay ends in world %s, the recording in %s\n",
+                     worldHashText(hash).c_str(), worldHashText(plan.recordedHash).c_str());
+        return kExitOtherWorld;
     }
     return 0;
 }

@@ -10,15 +10,20 @@ static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096,
               "the usage text names the script's limits");
 
 const char* const kTraceUsage =
-    "usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [SCRIPT]\n"
+    "usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT]\n"
     "Runs the controls and the physics tick after tick, with no window and no timer,\n"
     "from a script of input events (SCRIPT, or standard input when absent or \"-\"),\n"
     "and prints the world state as one JSON line after every K-th tick and the last.\n"
     "A script holds at most 16 MiB in lines of at most 4096 bytes; a SCRIPT named\n"
     "must be a regular file (pipe anything else in).\n"
-    "  --seed S    random seed, 0 to 4294967295 (default 1)\n"
-    "  --ticks N   ticks to run (default 1000)\n"
-    "  --every K   print every K-th tick, K >= 1 (default 1)\n";
+    "A game's recording (lanebrook --record) carries its seed and its tick count,\n"
+    "and replays to its end; one cut short replays to just past its last event.\n"
+    "A whole recording that replays to a world other than the one it names ends\n"
+    "with status 3.\n"
+    "  --seed S    random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
+    "  --ticks N   ticks to run (default: the recording's, else 1000)\n"
+    "  --every K   print every K-th tick, K >= 1 (default 1)\n"
+    "  --hash      print only the final world's hash, as a recording's end line has it\n";
 
 namespace {
 
@@ -71,13 +76,17 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
         std::string fault;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--hash") {
+            options.hash = true;
         } else if (isOption(arg, "--seed")) {
             fault =
                 readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(), value);
             options.seed = static_cast<uint32_t>(value);
+            options.seedGiven = true;
         } else if (isOption(arg, "--ticks")) {
             fault = readOption(argc, argv, i, "--ticks", 0, kAny, value);
             options.ticks = value;
+            options.ticksGiven = true;
         } else if (isOption(arg, "--every")) {
             fault = readOption(argc, argv, i, "--every", 1, kAny, value);
             options.every = value;

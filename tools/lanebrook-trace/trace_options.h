@@ -1,4 +1,4 @@
-// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [SCRIPT].
+// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT].
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,9 @@ struct TraceOptions {
     uint64_t every = 1;  // print after tick t when (t + 1) % every == 0, and after the last
     std::string script;  // empty or "-": standard input
     bool help = false;
+    bool seedGiven = false;   // else a recording's seed line, or the default
+    bool ticksGiven = false;  // else a recording's end, or the default
+    bool hash = false;        // print the final-world hash in place of the JSON lines
 };
 
 struct TraceOptionsParse {

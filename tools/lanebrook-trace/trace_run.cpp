@@ -50,3 +50,31 @@ void applyScriptEvent(const ScriptEvent& event, StandInCursor& cursor) {
             break;
     }
 }
+
+size_t applyEventsOfTick(const std::vector<ScriptEvent>& events, size_t next, uint64_t tick,
+                         StandInCursor& cursor, int ignoredKey) {
+    for (; next < events.size() && events[next].tick == tick; ++next) {
+        const ScriptEvent& event = events[next];
+        const bool key =
+            event.kind == ScriptEventKind::KeyDown || event.kind == ScriptEventKind::KeyUp;
+        if (key && event.a == ignoredKey) continue;
+        applyScriptEvent(event, cursor);
+    }
+    return next;
+}
+
+ReplayPlan planReplay(const TraceOptions& options, const ScriptParse& script) {
+    ReplayPlan plan;
+    plan.seed = options.seedGiven || !script.hasSeed ? options.seed : script.seed;
+    if (options.ticksGiven || !script.hasSeed) {
+        plan.ticks = options.ticks;
+    } else if (script.hasEnd) {
+        plan.ticks = script.endTicks;
+    } else {
+        plan.ticks = script.events.empty() ? 0 : script.events.back().tick + 1;
+    }
+    plan.checkHash = script.hasSeed && script.hasEnd && plan.seed == script.seed &&
+                     plan.ticks == script.endTicks;
+    plan.recordedHash = script.endHash;
+    return plan;
+}

@@ -2,9 +2,11 @@
 #include "tools/lanebrook-trace/trace_script.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 
 #include "files/printable.h"
+#include "play/world_hash.h"
 
 namespace {
 
@@ -99,6 +101,51 @@ std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& 
     return "unknown event " + quoted(name);
 }
 
+constexpr size_t kHashDigits = 16;
+
+// A recording's own lines: `seed S` and `end TICKS HASH`. Says what is wrong, or nothing.
+std::string parseSeed(const std::vector<std::string_view>& words, ScriptParse& result) {
+    if (result.hasSeed) return "a second seed line";
+    if (!result.events.empty()) return "the seed line must come before every event";
+    uint64_t seed = 0;
+    if (words.size() != 2) return "seed takes one number";
+    if (!parseUnsigned(words[1], 10, std::numeric_limits<uint32_t>::max(), seed))
+        return "seed " + quoted(words[1]) + " is not a whole number from 0 to 4294967295";
+    result.hasSeed = true;
+    result.seed = static_cast<uint32_t>(seed);
+    return {};
+}
+
+std::string parseEnd(const std::vector<std::string_view>& words, ScriptParse& result) {
+    if (words.size() != 3) return "end takes the tick count and the hash";
+    if (!parseUnsigned(words[1], 10, std::numeric_limits<uint64_t>::max(), result.endTicks))
+        return "bad tick count " + quoted(words[1]) + " (a decimal integer >= 0)";
+    if (words[2].size() != kHashDigits ||
+        !parseUnsigned(words[2], 16, std::numeric_limits<uint64_t>::max(), result.endHash))
+        return "bad hash " + quoted(words[2]) + " (16 hex digits)";
+    if (!result.events.empty() && result.events.back().tick >= result.endTicks) {
+        return "the end after " + std::to_string(result.endTicks) +
+               " ticks comes before an event at tick " + std::to_string(result.events.back().tick);
+    }
+    result.hasEnd = true;
+    return {};
+}
+
+// One line's words into `result`: an event or a recording's own line.
+std::string parseLine(const std::vector<std::string_view>& words, ScriptParse& result) {
+    if (result.hasEnd) return "nothing may follow the end line";
+    if (words[0] == "seed") return parseSeed(words, result);
+    if (words[0] == "end") return parseEnd(words, result);
+    ScriptEvent event{};
+    std::string fault = parseEvent(words, event);
+    if (fault.empty() && !result.events.empty() && event.tick < result.events.back().tick) {
+        fault = "tick " + std::to_string(event.tick) + " comes after tick " +
+                std::to_string(result.events.back().tick) + "; ticks must not decrease";
+    }
+    if (fault.empty()) result.events.push_back(event);
+    return fault;
+}
+
 // The parse of a script whose first fault is on lineNumber: no events.
 ScriptParse failed(uint64_t lineNumber, const std::string& fault) {
     ScriptParse result;
@@ -127,18 +174,43 @@ ScriptParse parseTraceScript(std::string_view text) {
             return failed(lineNumber,
                           "longer than " + std::to_string(kMaxTraceLineBytes) + " bytes");
         }
+        if (line.find('\0') != std::string_view::npos)
+            return failed(lineNumber, "a NUL byte: this is not a text script");
         const std::vector<std::string_view> words = wordsOf(line);
-        if (words.empty()) continue;
-
-        ScriptEvent event{};
-        std::string fault = parseEvent(words, event);
-        if (fault.empty() && !result.events.empty() && event.tick < result.events.back().tick) {
-            fault = "tick " + std::to_string(event.tick) + " comes after tick " +
-                    std::to_string(result.events.back().tick) + "; ticks must not decrease";
+        const bool recording = result.hasSeed || (!words.empty() && words[0] == "seed");
+        if (recording && end == text.size()) {
+            return failed(lineNumber, "cut short: the recording's last line has no newline");
         }
+        if (words.empty()) continue;
+        const std::string fault = parseLine(words, result);
         if (!fault.empty()) return failed(lineNumber, fault);
-        result.events.push_back(event);
     }
     result.ok = true;
     return result;
+}
+
+std::string scriptEventLine(const ScriptEvent& event) {
+    std::string line = std::to_string(event.tick);
+    char key[8];
+    switch (event.kind) {
+        case ScriptEventKind::Cursor:
+            return line + " cursor " + std::to_string(event.a) + " " + std::to_string(event.b) +
+                   "\n";
+        case ScriptEventKind::KeyDown:
+        case ScriptEventKind::KeyUp:
+            std::snprintf(key, sizeof key, "0x%02X", static_cast<unsigned>(event.a & 0xFF));
+            return line + (event.kind == ScriptEventKind::KeyDown ? " keydown " : " keyup ") + key +
+                   "\n";
+        case ScriptEventKind::LeftClick:
+            return line + " lclick\n";
+        case ScriptEventKind::RightClick:
+            return line + " rclick\n";
+    }
+    return line + "\n";
+}
+
+std::string scriptSeedLine(uint32_t seed) { return "seed " + std::to_string(seed) + "\n"; }
+
+std::string scriptEndLine(uint64_t ticks, uint64_t hash) {
+    return "end " + std::to_string(ticks) + " " + worldHashText(hash) + "\n";
 }

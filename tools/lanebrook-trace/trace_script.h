@@ -2,6 +2,11 @@
 //
 // One event a line, `TICK EVENT ARGS`: `cursor X Y`, `keydown VK`, `keyup VK`, `lclick`,
 // `rclick`. `#` starts a comment, blank lines are ignored, ticks never decrease.
+//
+// A game's recording adds two lines: `seed S` before every event (the random seed, 0 to
+// 2^32 - 1), and last `end TICKS HASH`, the ticks the game ran and its final-world hash (16
+// hex digits), every event's tick below TICKS. A recording (a script with a seed line) is
+// written a whole line at a time, so a last line without its newline is a cut one.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +28,11 @@ struct ScriptParse {
     bool ok = false;
     std::vector<ScriptEvent> events;  // in file order
     std::string error;                // "line N: ..." when not ok; N counts every line
+    bool hasSeed = false;             // a recording's `seed` line
+    uint32_t seed = 0;
+    bool hasEnd = false;  // a recording's `end` line: the game ended and said so
+    uint64_t endTicks = 0;
+    uint64_t endHash = 0;
 };
 
 // The largest script read: about 800,000 cursor moves, a quarter of an hour of one every tick;
@@ -37,3 +47,8 @@ std::string quoted(std::string_view word);
 // Refuses a line longer than kMaxTraceLineBytes (before splitting it), and quotes at most a
 // short, escaped excerpt of a bad word.
 ScriptParse parseTraceScript(std::string_view text);
+
+// The lines a recording is written in, each with its newline, read back by parseTraceScript.
+std::string scriptEventLine(const ScriptEvent& event);
+std::string scriptSeedLine(uint32_t seed);
+std::string scriptEndLine(uint64_t ticks, uint64_t hash);

@@ -1,5 +1,6 @@
 // libFuzzer target: the replay-script parser on arbitrary text. An accepted script is one the
-// replay can run: ticks never decrease, key codes index the key table.
+// replay can run: ticks never decrease, key codes index the key table, and a recording's end
+// comes after its every event.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool key =
             event.kind == ScriptEventKind::KeyDown || event.kind == ScriptEventKind::KeyUp;
         if (key && (event.a < 0 || event.a > 255)) __builtin_trap();
+        if (parse.hasEnd && event.tick >= parse.endTicks) __builtin_trap();
     }
     return 0;
 }

@@ -101,7 +101,88 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
                       ScriptFault{"7\n", "line 1: an event must follow the tick"},
                       ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n",
-                                  "line 3: unknown event 'bad'"}));
+                                  "line 3: unknown event 'bad'"},
+                      // A recording's own lines.
+                      ScriptFault{"seed 4294967296\n", "line 1: seed '4294967296' is not a whole"},
+                      ScriptFault{"seed -1\n", "line 1: seed '-1' is not a whole number"},
+                      ScriptFault{"seed\n", "line 1: seed takes one number"},
+                      ScriptFault{"seed 1\nseed 2\n", "line 2: a second seed line"},
+                      ScriptFault{"0 lclick\nseed 2\n", "line 2: the seed line must come before"},
+                      ScriptFault{"seed 1\n4 lclick\nend 4 0123456789abcdef\n",
+                                  "line 3: the end after 4 ticks comes before an event at tick 4"},
+                      ScriptFault{"seed 1\nend 4 0123456789abcde\n", "line 2: bad hash"},
+                      ScriptFault{"seed 1\nend 4 0123456789abcdefg\n", "line 2: bad hash"},
+                      ScriptFault{"seed 1\nend x 0123456789abcdef\n", "line 2: bad tick count"},
+                      ScriptFault{"seed 1\nend 4\n", "line 2: end takes the tick count and"},
+                      ScriptFault{"end 9 0123456789abcdef\n9 lclick\n",
+                                  "line 2: nothing may follow the end line"},
+                      ScriptFault{"seed 1\n3 lclick\n3 rcl", "line 3: cut short"},
+                      ScriptFault{"seed 1", "line 1: cut short"},
+                      ScriptFault{"seed 1\n# a comm", "line 2: cut short"}));
+
+TEST(TraceScript, ReadsARecordingsSeedAndEnd) {
+    const ScriptParse parse = parseTraceScript(
+        "# recorded\nseed 4294967295\n0 lclick\n9 keydown 0x0D\nend 10 00000000ffffffff\n# ok\n");
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_TRUE(parse.hasSeed);
+    EXPECT_EQ(parse.seed, 4294967295u);
+    EXPECT_TRUE(parse.hasEnd);
+    EXPECT_EQ(parse.endTicks, 10u);
+    EXPECT_EQ(parse.endHash, 0xffffffffu);
+    EXPECT_EQ(parse.events.size(), 2u);
+}
+
+// What the recording writes, the parser reads back as the same events.
+TEST(TraceScript, WrittenLinesReadBackAlike) {
+    const std::vector<ScriptEvent> events = {
+        {0, Kind::Cursor, 310, -5},   {0, Kind::KeyDown, 0x1B, 0},
+        {3, Kind::KeyUp, 0x6D, 0},    {3, Kind::LeftClick, 0, 0},
+        {12, Kind::RightClick, 0, 0}, {12, Kind::Cursor, std::numeric_limits<int32_t>::min(), 7},
+    };
+    std::string text = scriptSeedLine(77);
+    for (const ScriptEvent& e : events) text += scriptEventLine(e);
+    text += scriptEndLine(13, 0x0123456789abcdefull);
+    EXPECT_EQ(scriptEndLine(13, 0x0123456789abcdefull), "end 13 0123456789abcdef\n");
+    const ScriptParse parse = parseTraceScript(text);
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.events, events);
+    EXPECT_EQ(parse.seed, 77u);
+    EXPECT_EQ(parse.endTicks, 13u);
+    EXPECT_EQ(parse.endHash, 0x0123456789abcdefull);
+}
+
+TraceOptionsParse parseArgs(std::vector<const char*> args);
+
+// Where a replay starts and ends: the options first, then the recording, then the defaults.
+TEST(TraceScript, PlansAReplayFromOptionsRecordingOrDefaults) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* script;
+        uint32_t seed;
+        uint64_t ticks;
+        bool checkHash;
+    };
+    const char* whole = "seed 9\n5 lclick\nend 20 0000000000000001\n";
+    const char* cut = "seed 9\n5 lclick\n";
+    const Case cases[] = {
+        {{}, "5 lclick\n", 1, 1000, false},  // an old script: the defaults
+        {{"--seed", "3", "--ticks", "7"}, "5 lclick\n", 3, 7, false},
+        {{}, whole, 9, 20, true},  // a whole recording, checked
+        {{}, cut, 9, 6, false},    // cut short: just past its last event
+        {{}, "seed 9\n", 9, 0, false},
+        {{"--ticks", "20"}, whole, 9, 20, true},
+        {{"--ticks", "21"}, whole, 9, 21, false},
+        {{"--seed", "2"}, whole, 2, 20, false},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse script = parseTraceScript(c.script);
+        ASSERT_TRUE(script.ok) << script.error;
+        const ReplayPlan plan = planReplay(parseArgs(c.args).options, script);
+        EXPECT_EQ(plan.seed, c.seed) << c.script;
+        EXPECT_EQ(plan.ticks, c.ticks) << c.script;
+        EXPECT_EQ(plan.checkHash, c.checkHash) << c.script;
+    }
+}
 
 // A long line is refused before it is split into words, and a bad token is quoted as a
 // short excerpt with its control and non-ASCII bytes escaped: a script cannot flood the
@@ -125,6 +206,8 @@ TEST(TraceScript, RefusesLongLinesAndQuotesOnlyAPrintableExcerpt) {
          "line 1: unknown event '" + std::string(32, 'z') + "...'"},
         {"\xff\xfe lclick\n", "line 1: bad tick '\\xff\\xfe' (a decimal integer >= 0)"},
         {"0 keydown 9\a\n", "line 1: bad key code '9\\x07' (0..255, decimal or 0x hex)"},
+        {std::string("0 lclick\n1 l\0click\n", 19),
+         "line 2: a NUL byte: this is not a text script"},
     };
     for (const Case& c : cases) {
         const ScriptParse parse = parseTraceScript(c.text);

@@ -118,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScript{"0 lclick\n# a comment counts\n\n3 keydown 300\n",
                                 "line 4: bad key code"},
                       BadScript{"10 lclick\n9 rclick\n", "line 2: tick 9 comes after tick 10"},
-                      BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"}));
+                      BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"},
+                      BadScript{"seed 4294967296\n0 lclick\n", "line 1: seed '4294967296'"},
+                      BadScript{"seed 1\n0 lclick\n5 rcl", "line 3: cut short"},
+                      BadScript{"seed 1\n9 lclick\nend 9 0000000000000000\n", "line 3: the end"}));
 
 TEST_F(TraceTool, BadScriptOnStandardInputIsReportedTheSameWay) {
     const ToolRun r = run({"--ticks", "5"}, "0 cursor 1\n");
@@ -222,6 +225,42 @@ TEST_F(TraceTool, EventsAtOrAfterTheLastTickAreNeverApplied) {
     const ToolRun r = run({"--ticks", "5"}, "5 lclick\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(worldLines(r.out).back()["ball"]["vz"].number, 0);
+}
+
+// --- Recordings: their seed and end, the final world's hash ----------------------------------
+
+TEST_F(TraceTool, ARecordingReplaysToItsEndAndItsHashIsChecked) {
+    const std::string events = "0 cursor 300 240\n0 lclick\n";
+    const ToolRun plain = run({"--hash", "--seed", "5", "--ticks", "300"}, events);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(plain.out.size(), 17u) << plain.out;  // 16 hex digits and a newline
+    const std::string end = "end 300 " + plain.out;
+    const std::string recording = tempScript("seed 5\n" + events + end);
+
+    const ToolRun hashed = run({"--hash", recording});
+    EXPECT_EQ(hashed.status, 0) << hashed.err;
+    EXPECT_EQ(hashed.out, plain.out);
+    const ToolRun lines = run({recording});
+    EXPECT_EQ(lines.status, 0) << lines.err;
+    EXPECT_EQ(worldLines(lines.out).size(), 300u);
+
+    // Another seed leads to another world than the end line names: said, and status 3.
+    const ToolRun other = run({"--hash", tempScript("seed 6\n" + events + end)});
+    EXPECT_EQ(other.status, 3);
+    EXPECT_NE(other.out, plain.out);
+    EXPECT_NE(other.err.find("the replay ends in world"), std::string::npos) << other.err;
+    // Run to another length, nothing is compared.
+    EXPECT_EQ(run({"--hash", "--ticks", "299", recording}).status, 0);
+}
+
+TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastEventOrIsRefusedWhole) {
+    const ToolRun atLineEnd = run({tempScript("seed 5\n0 lclick\n40 rclick\n")});
+    EXPECT_EQ(atLineEnd.status, 0) << atLineEnd.err;
+    EXPECT_EQ(worldLines(atLineEnd.out).size(), 41u);
+    const ToolRun midLine = run({tempScript("seed 5\n0 lclick\n40 rcl")});
+    EXPECT_EQ(midLine.status, 2);
+    EXPECT_EQ(midLine.out, "");
+    EXPECT_EQ(midLine.err.rfind("line 3: cut short", 0), 0u) << midLine.err;
 }
 
 TEST_F(TraceTool, TheSeedSetsThePinsYawsOnly) {

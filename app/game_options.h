@@ -1,0 +1,18 @@
+// The game's command line: [--record FILE | --replay FILE].
+#pragma once
+
+#include <string>
+
+struct GameOptions {
+    std::string recordPath;  // empty: no recording
+    std::string replayPath;  // empty: a live game
+    // Input comes from a recording: the window's own keys and clicks do not play, and the
+    // pointer is left free.
+    bool replaying = false;
+};
+
+extern GameOptions gameOptions;
+
+// Reads the command line into gameOptions. -1 to go on; otherwise the exit status to end with
+// (0 after --help, 2 after a bad command line, said on stderr).
+int readGameOptions(int argc, const char* const* argv);

@@ -1,0 +1,20 @@
+// The game's replay (--replay FILE): a recording shown in the window, its ticks run by the
+// timer at the recorded pace or faster or slower, with input from the file alone.
+#pragma once
+
+#include <string>
+
+#include "platform/window_messages.h"
+
+// Reads and checks the whole recording before anything is shown; false with a message that
+// names the file and, for a fault in it, the line.
+bool loadReplay(const std::string& path, std::string& error);
+// The recorded game's start-up world, with the controls reading the replay's stand-in cursor.
+void setUpReplayWorld();
+// The timer's tick while replaying: the next recorded ticks, as many as the pace asks for, up
+// to the recording's end, where the last picture stays.
+void onReplayTick();
+// Main thread: the window's key and button messages while replaying. Up, Down and the digits
+// set the pace, Escape ends the replay; every other key and every click is dropped. False for
+// a message of another kind, which goes to the window procedure as usual.
+bool takeReplayInput(const WindowMessage& message);

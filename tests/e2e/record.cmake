@@ -1,0 +1,11 @@
+# Recording and replaying the real game under X: two played games whose recordings replay to
+# the hash the game wrote, a replay in the window, a killed game's file, and broken recordings
+# refused.
+set(record_run ${CMAKE_CURRENT_SOURCE_DIR}/record.sh)
+
+foreach(case play-1 play-2 replay killed bad-input)
+  add_test(NAME e2e.record.${case}
+           COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${record_run} ${case} $<TARGET_FILE:lanebrook>
+                   $<TARGET_FILE:lanebrook-trace> ${LANEBROOK_RUN_DIR})
+  set_tests_properties(e2e.record.${case} PROPERTIES TIMEOUT 150 RESOURCE_LOCK x-pointer)
+endforeach()

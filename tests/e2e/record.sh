@@ -1,0 +1,239 @@
+#!/usr/bin/env bash
+# End-to-end checks of recording and replaying, on the real game under X.
+#   record.sh CASE GAME TRACE RUN_DIR
+# CASE: play-N (a game of about ten seconds played with xdotool and recorded: lanebrook-trace
+# must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
+# replay (a recording shown in the window, slowed and sped up, ended by Escape), killed (a
+# recording game killed: what it wrote still replays), or bad-input
+# (broken recordings: lanebrook-trace and lanebrook --replay both refuse them, naming the
+# line, with exit status 2 and no window).
+set -uo pipefail
+
+case_name=$1
+game=$2
+trace=$3
+run_dir=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# xdotool, tried again when the X server drops its connection (seen now and then with Xvfb);
+# a command that never got through is remembered, so that a game missing some input fails as
+# such.
+input_lost=
+xdo() {
+    local _
+    for _ in 1 2 3; do
+        if xdotool "$@"; then return 0; fi
+        sleep 0.1
+    done
+    input_lost="$input_lost; xdotool $*"
+    return 1
+}
+
+# The game runs in a directory of its own: data/ from the run directory and a 1024 x 768
+# window's display settings. (Where the game looks for them is this function's business.)
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+prepare_run_dir() {
+    [ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
+    (cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
+        --refresh default) || fail "could not write QDX.cfg"
+}
+prepare_run_dir
+
+# Starts the game with arguments "$@" and waits for its window.
+start_game() {
+    (cd "$work" && exec "$game" "$@") 2> "$work/stderr" &
+    game_pid=$!
+    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || { cat "$work/stderr" >&2; fail "no window titled \"Lanebrook\" appeared"; }
+    xdo windowfocus --sync "$window" || true
+}
+
+wait_for_exit() {
+    local limit=$1 _
+    for _ in $(seq $(( limit * 50 ))); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "still running after ${limit} s"
+    wait "$game_pid"
+    status=$?
+    game_pid=
+}
+
+# A screenshot of the game's window as $work/$1.png.
+shot() { import -window "$window" "$work/$1.png" || fail "no screenshot $1"; }
+# How many pixels of the pin rack's part of the picture differ between two screenshots.
+rack_pixels_changed() {
+    compare -metric AE -fuzz 8% -extract 560x330+120+100 "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Holds a key for $2 seconds (a tenth by default).
+press() { xdo keydown "$1" && sleep "${2:-0.1}" && xdo keyup "$1"; }
+# Moves the pointer by $1 pixels sideways, in $2 steps, from where the game puts it back.
+steer() {
+    local _
+    for _ in $(seq "$2"); do xdo mousemove_relative -- "$1" 0; sleep 0.03; done
+}
+
+# Two games of about ten seconds, with different input: aim, throw, the next ball, a fresh
+# rack, slow motion and the sphere view in each, and taps shorter than a tick.
+play_1() {
+    steer -6 10; xdo click 1; steer 4 15
+    press KP_Subtract 0.5; press c; sleep 2.5
+    xdo click 1; sleep 0.3                        # the next ball (the last one lies in the pit)
+    press Down; press Down; steer 8 10; xdo click 1
+    press 3; sleep 1.5; press Up 0.4; press 1; sleep 1.0
+    press Return; xdo click 3; sleep 0.3          # the next ball, then a fresh rack
+    xdo keydown c keyup c                          # a tap: down and up between two ticks
+    press KP_Add 0.3; sleep 0.5
+}
+play_2() {
+    press 5; steer 10 8; xdo click 1 click 1; press 0 0.05; sleep 1.0
+    press 2; steer -12 12; sleep 1.0
+    press Return; sleep 0.2; press c; press c 0.5
+    xdo click 3; sleep 0.2; press 1; steer -5 5; xdo click 1; sleep 2.5
+    press Down 0.6; xdo keydown Up keyup Up; sleep 0.3
+    xdo click 1; sleep 0.4; press Return; press KP_Subtract 0.2; sleep 0.5
+}
+
+# The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
+# the unit tests cut one at every byte): cut at a line's end, lanebrook-trace replays it;
+# anywhere else it refuses it with status 2, naming the line the cut falls in.
+check_cuts() {
+    local size cut prefix lines status
+    size=$(stat -c %s "$1")
+    for cut in $(seq 0 30) $(seq 31 $(( size / 40 + 1 )) "$size") $(seq $(( size - 30 )) "$size"); do
+        if [ "$cut" -lt 0 ] || [ "$cut" -gt "$size" ]; then continue; fi
+        head -c "$cut" "$1" > "$work/cut"
+        prefix=$(cat "$work/cut"; echo .)  # the dot keeps a last newline from $(...)
+        lines=${prefix//[!$'\n']/}
+        lines=$(( ${#lines} + 1 ))
+        "$trace" --hash "$work/cut" > /dev/null 2> "$work/cut-err"
+        status=$?
+        if [ "$cut" -eq 0 ] || [ "${prefix: -2:1}" = $'\n' ]; then
+            [ "$status" -eq 0 ] || fail "cut after $cut bytes (a line's end): status $status"
+        else
+            [ "$status" -eq 2 ] || fail "cut after $cut bytes: status $status"
+            grep -q "^line $lines: " "$work/cut-err" ||
+                fail "cut after $cut bytes: $(cat "$work/cut-err")"
+        fi
+    done
+}
+
+case "$case_name" in
+play-*)
+    start_game --record "$work/game.rec"
+    "play_${case_name#play-}"
+    [ -z "$input_lost" ] || fail "input not sent: ${input_lost#; }"
+    press Escape || fail "could not send Escape"
+    wait_for_exit 5
+    [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+    end=$(tail -n 1 "$work/game.rec")
+    read -r word ticks recorded <<< "$end"
+    [ "$word" = end ] || fail "the recording's last line is \"$end\""
+    [ "$ticks" -gt 8000 ] || fail "only $ticks ticks recorded"
+    events=$(grep -c '^[0-9]' "$work/game.rec")
+    echo "$ticks ticks, $events events, final world $recorded"
+    for kind in cursor lclick rclick 'keydown 0x43' 'keydown 0x0D' 'keydown 0x28'; do
+        grep -q " $kind" "$work/game.rec" ||
+            { grep -v cursor "$work/game.rec" >&2; fail "no \"$kind\" in the recording"; }
+    done
+    replayed=$("$trace" --hash "$work/game.rec") || fail "lanebrook-trace failed: $replayed"
+    [ "$replayed" = "$recorded" ] || fail "replayed to $replayed, recorded $recorded"
+    check_cuts "$work/game.rec"
+    ;;
+replay)
+    # A game of its own: a second's wait, then a throw that knocks pins over.
+    start_game --record "$work/game.rec"
+    sleep 1; steer -3 3; xdo click 1; sleep 3
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after recording"
+
+    # At the recorded pace: the throw plays from the file; a live right click and Return after
+    # it reset nothing; past the file's end the last picture stays and the game goes on.
+    start_game --replay "$work/game.rec"
+    sleep 0.5; shot start
+    xdo mousemove 600 500; sleep 0.3         # the pointer is the user's: never put back
+    location=$(xdo getmouselocation)
+    case "$location" in "x:600 y:500 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
+    sleep 3; xdo click 3; press Return; press c
+    sleep 4; shot end
+    sleep 1; shot later
+    changed=$(rack_pixels_changed "$work/start.png" "$work/end.png")
+    [ "${changed%.*}" -gt 5000 ] || fail "the replayed throw left the rack as it was ($changed)"
+    moved=$(rack_pixels_changed "$work/end.png" "$work/later.png")
+    [ "${moved%.*}" -lt 50 ] || fail "the picture changed after the end ($moved pixels)"
+    kill -0 "$game_pid" 2>/dev/null || fail "the replay ended by itself at the file's end"
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
+
+    # Slowed by 5 at once, the throw has not come after three seconds; sped up again, the
+    # replay ends in the same picture as before.
+    start_game --replay "$work/game.rec"
+    press 5; sleep 3; shot slow
+    slowed=$(rack_pixels_changed "$work/start.png" "$work/slow.png")
+    [ "${slowed%.*}" -lt 1000 ] || fail "slowed by 5, the rack changed within 3 s ($slowed)"
+    press 1; press Up; sleep 5; shot again
+    same=$(rack_pixels_changed "$work/end.png" "$work/again.png")
+    [ "${same%.*}" -lt 50 ] || fail "the second replay ended elsewhere ($same pixels differ)"
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
+    [ -s "$work/stderr" ] && { cat "$work/stderr" >&2; fail "the replay said something"; }
+    echo "rack pixels: $changed changed by the throw; $moved after the end; $slowed slowed"
+    ;;
+killed)
+    # Killed a second and a half after a throw: the file has the throw and replays cleanly
+    # (with no end line, up to its last event).
+    start_game --record "$work/game.rec"
+    steer -4 4; xdo click 1; sleep 1.5
+    kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=
+    grep -q '^[0-9]* lclick$' "$work/game.rec" || fail "the throw is not in the file"
+    grep -q '^end ' "$work/game.rec" && fail "a killed game wrote its end line"
+    "$trace" --hash "$work/game.rec" > /dev/null || fail "lanebrook-trace refused the file"
+    echo "$(grep -c '^[0-9]' "$work/game.rec") events kept"
+    ;;
+bad-input)
+    printf 'seed 7\n0 lclick\n5 cursor 300 2' > "$work/cut.rec"
+    printf 'seed 4294967296\n0 lclick\n' > "$work/seed.rec"
+    printf 'seed 7\n9 lclick\n3 rclick\nend 10 0123456789abcdef\n' > "$work/order.rec"
+    head -c 2000 "$game" > "$work/binary.rec"
+    for bad in cut:3 seed:1 order:3 binary:1; do
+        file=$work/${bad%:*}.rec line=${bad#*:}
+        "$trace" "$file" > "$work/out" 2> "$work/err"
+        status=$?
+        [ "$status" -eq 2 ] || fail "lanebrook-trace: exit $status on ${bad%:*}"
+        [ ! -s "$work/out" ] || fail "lanebrook-trace ran ${bad%:*}"
+        grep -q "^line $line: " "$work/err" || fail "lanebrook-trace on ${bad%:*}: $(cat "$work/err")"
+        (cd "$work" && timeout 20 "$game" --replay "$file") > "$work/out" 2> "$work/err"
+        status=$?
+        [ "$status" -eq 2 ] || fail "lanebrook --replay: exit $status on ${bad%:*}"
+        grep -q "${bad%:*}.rec: line $line: " "$work/err" ||
+            fail "lanebrook --replay on ${bad%:*}: $(cat "$work/err")"
+        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for ${bad%:*}"
+        echo "${bad%:*}: $(head -n 1 "$work/err")"
+    done
+    # A command line the game cannot follow, and a recording it cannot write: status 2 and a
+    # reason, before any window.
+    for args in "--record $work/no/such/folder/game.rec" "--record $work" \
+                "--record a.rec --replay $work/order.rec" "--replay" "--fast"; do
+        # shellcheck disable=SC2086  # the cases are words
+        (cd "$work" && timeout 20 "$game" $args) > "$work/out" 2> "$work/err"
+        status=$?
+        [ "$status" -eq 2 ] || fail "lanebrook $args: exit $status"
+        grep -q '^lanebrook: ' "$work/err" || fail "lanebrook $args said: $(cat "$work/err")"
+        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for $args"
+        echo "$args: $(head -n 1 "$work/err")"
+    done
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"

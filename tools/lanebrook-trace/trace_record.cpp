@@ -1,0 +1,26 @@
+// Turns each tick's controls input into script events for a recording.
+#include "tools/lanebrook-trace/trace_record.h"
+
+#include "play/world_setup.h"
+
+void RecordingTap::queue(ScriptEventKind kind, int32_t a, int32_t b) {
+    if (!ring_.push(ScriptEvent{tick_, kind, a, b})) lost_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void RecordingTap::sawInput(const ControlsInput& input) {
+    // The replay's stand-in cursor is back home after every sample, so only a move is news.
+    if (input.mouseSampled && (input.cursorX != kCursorHomeX || input.cursorY != kCursorHomeY))
+        queue(ScriptEventKind::Cursor, input.cursorX, input.cursorY);
+    const uint32_t changed = input.heldKeys ^ held_;
+    for (int i = 0; i < kControlKeyCount; ++i) {
+        const uint32_t bit = uint32_t{1} << i;
+        if ((changed & bit) == 0) continue;
+        const bool down = (input.heldKeys & bit) != 0;
+        queue(down ? ScriptEventKind::KeyDown : ScriptEventKind::KeyUp, kControlKeys[i], 0);
+    }
+    held_ = input.heldKeys;
+    if (input.leftClick) queue(ScriptEventKind::LeftClick, 0, 0);
+    if (input.rightClick) queue(ScriptEventKind::RightClick, 0, 0);
+    ++tick_;
+    ticks_.store(tick_, std::memory_order_release);
+}
