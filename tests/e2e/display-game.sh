@@ -117,7 +117,24 @@ case "$case_name" in
     click "$config_window" 296 24  # Windowed
     press "$config_window" Return
     expect_game_window "1024x768+*"
-    expect_bytes "$run/QDX.cfg" "00 02 00 00 00 01 00 00 00 03 00 00 00"
+    expect_bytes "$run/QDX.cfg" "00 02 00 00 00 01 00 00 00 07 00 00 00"
+    close_game
+    ;;
+  first-run-return)
+    # No QDX.cfg and Return pressed at once in the configurator: its first choice is a mode
+    # the display offers, and the game opens its window with it.
+    cp "$config" "$run/lanebrook-config"
+    start_game
+    config_window=$(window_named "$config_title" 20)
+    [ -n "$config_window" ] || fail "the configurator window did not appear"
+    sleep 0.5
+    press "$config_window" Return
+    expected=$(first_choice_bytes)
+    case "$expected" in
+      01*) expect_game_window "1024x768+0+0" ;;
+      *) expect_game_window "1024x768+*" ;;
+    esac
+    expect_bytes "$run/QDX.cfg" "$expected"
     close_game
     ;;
   *) fail "unknown case $case_name" ;;

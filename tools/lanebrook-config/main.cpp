@@ -24,9 +24,10 @@ int save(const display_file::Codes& codes) {
     return kExitWritten;
 }
 
-int fromWindow(display_file::Codes choice) {
+int fromWindow() {
+    display_file::Codes choice{};
     std::string error;
-    switch (runConfigWindow(choice, error)) {
+    switch (runConfigWindow(savedCodes(display_file::kFileName), choice, error)) {
         case WindowOutcome::Confirmed:
             return save(choice);
         case WindowOutcome::Cancelled:
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
     if (command.action == CommandLine::Action::WriteFile) {
         return save(command.chosen.over(currentCodes(display_file::kFileName)));
     }
-    return fromWindow(currentCodes(display_file::kFileName));
+    return fromWindow();
 }
