@@ -15,6 +15,7 @@
 #include "platform/display_connection.h"
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
+#include "platform/process.h"
 #include "platform/screen_pointer.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -24,6 +25,7 @@
 #include "play/tick.h"
 #include "play/world_setup.h"
 #include "render/scene.h"
+#include "settings/game_files.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
 
@@ -120,15 +122,18 @@ int runMainLoop() {
 int main() {
     controlState.quit = 0;
     watchDisplayConnections(endWithoutDisplay);
+    // data/ and QDX.cfg where the executable lies, whatever the current directory.
+    const GameFiles files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
     // The models come first, before any window: a missing one ends the program here.
     setTextureLoader(loadTexture);  // makes no texture until a context exists
-    if (!loadSceneModels()) {
+    setTextureFolder(files.dataDir);
+    if (!loadSceneModels(files.dataDir)) {
         showMessageBox("Error", kModelLoadFailedText, MessageIcon::Error);
         return 1;  // the shell must see the failure
     }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
     // without a window nothing could end the loop, so start-up ends here.
-    if (setupDisplay(kTitle) != DisplaySetup::WindowCreated) return 1;
+    if (setupDisplay(kTitle, files.settingsPath) != DisplaySetup::WindowCreated) return 1;
     prepareWorld();
     loadSceneTextures();  // now that there is a context
     beginRunStats();

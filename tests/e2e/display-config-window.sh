@@ -5,10 +5,10 @@
 # Usage: display-config-window.sh CONFIG_TOOL CLOSE_TOOL CASE
 # The click positions follow the fixed layout in tools/lanebrook-config/settings_form.h.
 source "$(dirname "$0")/display-lib.sh"
-config=$1
 close_tool=$2
 case_name=$3
 dir=$scratch
+config=$(own_copy "$1" "$dir")  # QDX.cfg goes beside it
 title="Lanebrook display settings"
 
 # Spots inside the controls: the two radios of the first row, the resolution list and its
@@ -21,7 +21,7 @@ ok_button=(286 219)
 cancel_button=(396 219)
 
 open_window() {
-  start "$dir" "$config"
+  start / "$config"
   config_pid=$last_pid
   window=$(window_named "$title" 10)
   [ -n "$window" ] || fail "the configurator window did not appear"
@@ -53,7 +53,7 @@ case "$case_name" in
     ;;
   shows-the-current-file)
     # A file of non-default choices: OK without a change must write it back unchanged.
-    (cd "$dir" && "$config" --windowed --resolution 1280x1024 --depth 16 --refresh default)
+    "$config" --windowed --resolution 1280x1024 --depth 16 --refresh default
     open_window
     click "$window" "${ok_button[@]}"
     expect_exit 0
@@ -67,7 +67,7 @@ case "$case_name" in
     expect_bytes "$dir/QDX.cfg" none
     ;;
   cancel-keeps-the-file)
-    (cd "$dir" && "$config" --windowed --resolution 800x600)
+    "$config" --windowed --resolution 800x600
     open_window
     click "$window" "${fullscreen[@]}"  # a change, then thrown away
     click "$window" "${cancel_button[@]}"
@@ -93,7 +93,7 @@ case "$case_name" in
   not-offered-is-refused)
     # Fullscreen 1600 x 1200 at 120 Hz, a mode few displays list (the tests' Xvfb does not):
     # OK and Return leave the window open and the file as it was; the form says why.
-    (cd "$dir" && "$config" --fullscreen --resolution 1600x1200 --depth 32 --refresh 120)
+    "$config" --fullscreen --resolution 1600x1200 --depth 32 --refresh 120
     before=$(file_bytes "$dir/QDX.cfg")
     open_window
     press "$window" Return
@@ -107,5 +107,5 @@ case "$case_name" in
     ;;
   *) fail "unknown case $case_name" ;;
 esac
-[ -z "$(ls -A "$dir" | grep -v '^QDX.cfg$' || true)" ] || fail "stray files: $(ls -A "$dir")"
+[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] || fail "stray files: $(ls -A "$dir")"
 echo "display-config-window $case_name: ok"

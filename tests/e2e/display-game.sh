@@ -8,7 +8,7 @@ config=$2
 data=$3
 close_tool=$4
 case_name=$5
-run=$scratch/run
+run=$(realpath "$scratch")/run  # as the game finds its own directory
 game_title="Lanebrook"
 config_title="Lanebrook display settings"
 
@@ -17,8 +17,12 @@ mkdir -p "$run"
 cp "$game" "$run/lanebrook"
 [ -d "$data" ] && ln -s "$data" "$run/data"
 
+# QDX.cfg lies beside the game: a copy of the configurator there writes it, then goes, so
+# that the game does not find one unless a case puts it there.
 write_settings() {
-  (cd "$run" && "$config" "$@") || fail "could not write QDX.cfg"
+  own_copy "$config" "$run" >/dev/null
+  "$run/lanebrook-config" "$@" || fail "could not write QDX.cfg"
+  rm "$run/lanebrook-config"
 }
 
 # The game's messages also go to standard error, with their exact text.
@@ -136,6 +140,30 @@ case "$case_name" in
     esac
     expect_bytes "$run/QDX.cfg" "$expected"
     close_game
+    ;;
+  window-failure-explained)
+    # A fullscreen mode the display lacks (the tests' Xvfb lists no refresh rates): besides
+    # its message, standard error names the mode, the nearest offered ones and the way out.
+    write_settings --fullscreen --resolution 1024x768 --depth 32 --refresh 75
+    start_game
+    box=$(box_titled "SHUTDOWN ERROR" 20)
+    if [ -z "$box" ] && [ -n "$(window_named "$game_title" 0)" ]; then
+      echo "display-game $case_name: skipped, this display offers 1024 x 768 at 75 Hz"
+      kill "$game_pid"
+      exit 77
+    fi
+    [ -n "$box" ] || fail "the box \"SHUTDOWN ERROR\" never appeared"
+    dismiss_box "$box" "SHUTDOWN ERROR"
+    wait_exit "$game_pid" 10
+    expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
+    for line in \
+      "The window could not be opened: fullscreen 1024 x 768 at 75 Hz, 32-bit colour." \
+      "The nearest modes the display offers: " \
+      "run $run/lanebrook-config (a window to choose in)" \
+      "$run/lanebrook-config --windowed --resolution 1024x768 for a window of that size." \
+      "The choice is kept in $run/QDX.cfg; delete that file"; do
+      grep -qF "$line" "$game_errors" || fail "no \"$line\" on stderr: $(cat "$game_errors")"
+    done
     ;;
   *) fail "unknown case $case_name" ;;
 esac

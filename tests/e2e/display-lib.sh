@@ -21,6 +21,13 @@ fail() {
   exit 1
 }
 
+# own_copy PROGRAM DIR: copies PROGRAM into DIR and prints the copy's path. The game and the
+# configurator keep data/ and QDX.cfg beside their executable, so a test runs copies of its own.
+own_copy() {
+  cp "$1" "$2/" || fail "cannot copy $1 into $2"
+  echo "$2/$(basename "$1")"
+}
+
 # The bytes the configurator's first choice writes on this screen: a 1024 x 768 window when
 # the screen is larger both ways, else fullscreen in its own size (1024 x 768 under the tests'
 # Xvfb) at the display's default rate.
