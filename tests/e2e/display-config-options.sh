@@ -24,5 +24,6 @@ status=0
 expect_bytes "$dir/QDX.cfg" "00 05 00 00 00 00 00 00 00 06 00 00 00"
 
 "$config" --help | grep -q -- '--refresh' || fail "--help does not explain --refresh"
-[ "$(ls -A "$dir" | grep -v '^lanebrook-config$')" = "QDX.cfg" ] || fail "stray files: $(ls -A "$dir")"
+[ "$(ls -A "$dir" | grep -v '^lanebrook-config$')" = "QDX.cfg" ] ||
+  fail "stray files: $(ls -A "$dir")"
 echo "display-config-options: ok"

@@ -107,5 +107,6 @@ case "$case_name" in
     ;;
   *) fail "unknown case $case_name" ;;
 esac
-[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] || fail "stray files: $(ls -A "$dir")"
+[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] ||
+  fail "stray files: $(ls -A "$dir")"
 echo "display-config-window $case_name: ok"
