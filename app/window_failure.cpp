@@ -78,10 +78,11 @@ std::string windowFailureReport(const DisplaySettings& asked,
                                 const std::string& configurator, const std::string& settingsPath) {
     std::string report = "The window could not be opened: " + askedText(asked) + ".\n";
     report += offeredLine(asked, offered);
+    // The command lines on lines of their own, to be copied as they are.
     const std::string tool = shellWord(configurator);
-    report += "To choose a mode the display offers, run " + tool + " (a window to choose in), or " +
-              tool + " --windowed --resolution " + std::to_string(asked.width) + "x" +
-              std::to_string(asked.height) + " for a window of that size.\n";
+    report += "To choose a mode it offers, run the configurator:\n    " + tool +
+              "\nor, for a window of that size:\n    " + tool + " --windowed --resolution " +
+              std::to_string(asked.width) + "x" + std::to_string(asked.height) + "\n";
     if (!settingsPath.empty()) {
         report += "The choice is kept in " + shellWord(settingsPath) +
                   "; delete that file to be asked again at the next start.\n";

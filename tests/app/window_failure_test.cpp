@@ -67,9 +67,10 @@ TEST(WindowFailureReport, NamesTheModeTheNearestOnesAndTheWayOut) {
     EXPECT_EQ(report,
               "The window could not be opened: fullscreen 1024 x 768 at 75 Hz, 32-bit colour.\n"
               "The nearest modes the display offers: 1024 x 768.\n"
-              "To choose a mode the display offers, run /opt/lb/bin/lanebrook-config (a window "
-              "to choose in), or /opt/lb/bin/lanebrook-config --windowed --resolution 1024x768 "
-              "for a window of that size.\n"
+              "To choose a mode it offers, run the configurator:\n"
+              "    /opt/lb/bin/lanebrook-config\n"
+              "or, for a window of that size:\n"
+              "    /opt/lb/bin/lanebrook-config --windowed --resolution 1024x768\n"
               "The choice is kept in /home/u/.config/lanebrook/QDX.cfg; delete that file to be "
               "asked again at the next start.\n");
 }
@@ -83,9 +84,10 @@ TEST(WindowFailureReport, AWindowNoListAndNoSettingsFile) {
     EXPECT_EQ(report,
               "The window could not be opened: a window of 800 x 600.\n"
               "The display lists no modes.\n"
-              "To choose a mode the display offers, run lanebrook-config (a window to choose "
-              "in), or lanebrook-config --windowed --resolution 800x600 for a window of that "
-              "size.\n");
+              "To choose a mode it offers, run the configurator:\n"
+              "    lanebrook-config\n"
+              "or, for a window of that size:\n"
+              "    lanebrook-config --windowed --resolution 800x600\n");
 }
 
 // The command lines can be pasted into a shell as they are.
@@ -93,7 +95,7 @@ TEST(WindowFailureReport, PathsThatNeedQuotingAreQuoted) {
     const std::string report =
         windowFailureReport(fullscreen(640, 480, 0), {{640, 480, 60}},
                             "/tmp/my games/lanebrook-config", "/tmp/it's/QDX.cfg");
-    EXPECT_NE(report.find("run '/tmp/my games/lanebrook-config' (a window"), std::string::npos)
+    EXPECT_NE(report.find("\n    '/tmp/my games/lanebrook-config' --windowed"), std::string::npos)
         << report;
     EXPECT_NE(report.find("kept in '/tmp/it'\\''s/QDX.cfg';"), std::string::npos) << report;
     EXPECT_NE(report.find("fullscreen 640 x 480 at the display's default rate"), std::string::npos)

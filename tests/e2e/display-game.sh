@@ -159,11 +159,12 @@ case "$case_name" in
     for line in \
       "The window could not be opened: fullscreen 1024 x 768 at 75 Hz, 32-bit colour." \
       "The nearest modes the display offers: " \
-      "run $run/lanebrook-config (a window to choose in)" \
-      "$run/lanebrook-config --windowed --resolution 1024x768 for a window of that size." \
+      "To choose a mode it offers, run the configurator:" \
+      "    $run/lanebrook-config --windowed --resolution 1024x768" \
       "The choice is kept in $run/QDX.cfg; delete that file"; do
       grep -qF "$line" "$game_errors" || fail "no \"$line\" on stderr: $(cat "$game_errors")"
     done
+    grep -qxF "    $run/lanebrook-config" "$game_errors" || fail "no configurator line on stderr"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
