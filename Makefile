@@ -1,9 +1,10 @@
 # Lanebrook: `make run` builds and starts the game, `make test` runs every test.
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run test bench fuzz soak tsan sanitize screenshots clean
+.PHONY: all setup configure build run install test bench fuzz soak tsan sanitize screenshots clean
 
 all: build
 
@@ -18,6 +19,10 @@ build: configure
 
 run: build
 	cd $(BUILD)/run && ./lanebrook
+
+# The game, the configurator, the data, a desktop entry and the icon under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Window tests start their own Xvfb when no display is set (tests/with-display.sh).
 test: build

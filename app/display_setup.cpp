@@ -2,9 +2,12 @@
 // opening the window with them.
 #include "app/display_setup.h"
 
+#include <cstdio>
+
 #include "app/gl_window.h"
+#include "app/window_failure.h"
 #include "platform/message_box.h"
-#include "settings/display_codes.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -35,25 +38,39 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
         readDisplaySettingsFile(path, settings);
     }
     if (services.createWindow(settings)) return DisplaySetup::WindowCreated;
+    if (services.explainWindowFailure) services.explainWindowFailure(settings);
     services.showMessage(kWindowCaption, kWindowFailedText);
     return DisplaySetup::WindowFailed;
 }
 
-DisplaySetup setupDisplay(const char* title) {
+namespace {
+
+// The configurator beside the game, never through PATH; "" when the game cannot tell where
+// it lies.
+std::string configuratorPath() {
+    const std::string directory = executableDirectory();
+    if (directory.empty()) return "";
+    const std::string separator = directory == "/" ? "" : "/";
+    return directory + separator + kConfiguratorName;
+}
+
+}  // namespace
+
+DisplaySetup setupDisplay(const char* title, const std::string& settingsPath) {
     DisplayServices services;
-    services.settingsPath = display_file::kFileName;
-    services.runConfigurator = [] {
-        // Beside the game, never through PATH; no directory means no configurator.
-        const std::string directory = executableDirectory();
-        if (directory.empty()) return ProgramRun::LaunchFailed;
-        const std::string separator = directory == "/" ? "" : "/";
-        return runProgramAndWait(directory + separator + kConfiguratorName);
-    };
+    services.settingsPath = settingsPath;
+    services.runConfigurator = [] { return runProgramAndWait(configuratorPath()); };
     services.showMessage = [](const char* caption, const char* text) {
         showMessageBox(caption, text, MessageIcon::Information);
     };
     services.createWindow = [title](const DisplaySettings& s) {
         return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate, s.fullscreen);
+    };
+    services.explainWindowFailure = [settingsPath](const DisplaySettings& s) {
+        const std::string tool = configuratorPath();
+        const std::string report = windowFailureReport(
+            s, offeredScreenModes(), tool.empty() ? kConfiguratorName : tool, settingsPath);
+        std::fputs(report.c_str(), stderr);
     };
     return setupDisplayWith(services);
 }

@@ -21,6 +21,8 @@ struct DisplayServices {
     std::function<ProgramRun()> runConfigurator;  // runs it and waits for its end
     std::function<void(const char* caption, const char* text)> showMessage;
     std::function<bool(const DisplaySettings&)> createWindow;
+    // Says on stderr why the window could not be opened, before its message; may be empty.
+    std::function<void(const DisplaySettings&)> explainWindowFailure;
 };
 
 // Reads the settings file; when it cannot be opened, runs the configurator, waits for it and
@@ -29,7 +31,7 @@ struct DisplayServices {
 // user before this goes on.
 DisplaySetup setupDisplayWith(const DisplayServices& services);
 
-// The game's display step: QDX.cfg in the current directory, the configurator
-// lanebrook-config from the executable's own directory, message boxes, and createGlWindow
-// with `title`.
-DisplaySetup setupDisplay(const char* title);
+// The game's display step: the settings file at `settingsPath` (see settings/game_files.h),
+// the configurator lanebrook-config from the executable's own directory, message boxes, and
+// createGlWindow with `title`; a window that fails is explained on stderr.
+DisplaySetup setupDisplay(const char* title, const std::string& settingsPath);

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
 #include "platform/pointer_capture.h"
+#include "platform/process.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "play/control_state.h"
@@ -28,6 +29,7 @@
 #include "play/tick.h"
 #include "play/world_setup.h"
 #include "render/scene.h"
+#include "settings/game_files.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
 
@@ -162,15 +164,18 @@ int main(int argc, char** argv) {
     glWindow.steersWithMouse = !gameOptions.replaying;  // a replay leaves the pointer free
     controlState.quit = 0;
     watchDisplayConnections(endWithoutDisplay);
+    // data/ and QDX.cfg where the executable lies, whatever the current directory.
+    const GameFiles files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
     // The models come first, before any window: a missing one ends the program here.
     setTextureLoader(loadTexture);  // makes no texture until a context exists
-    if (!loadSceneModels()) {
+    setTextureFolder(files.dataDir);
+    if (!loadSceneModels(files.dataDir)) {
         showMessageBox("Error", kModelLoadFailedText, MessageIcon::Error);
         return 1;  // the shell must see the failure
     }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
     // without a window nothing could end the loop, so start-up ends here.
-    if (setupDisplay(kTitle) != DisplaySetup::WindowCreated) return 1;
+    if (setupDisplay(kTitle, files.settingsPath) != DisplaySetup::WindowCreated) return 1;
     prepareWorld();
     loadSceneTextures();  // now that there is a context
     beginRunStats();

@@ -17,9 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Each game is copied beside data/ and a QDX.cfg of the run's own: it finds them beside itself.
 ln -s "$run_dir/data" "$work/data"
-(cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
-    --refresh default) >/dev/null
+cp "$run_dir/lanebrook-config" "$work/"
+"$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 --refresh default >/dev/null
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 number <&3
@@ -48,8 +49,8 @@ for _ in $(seq $(( seconds * 50 + 100 ))); do
 done
 
 for game in "$@"; do
-    game=$(realpath "$game")
-    (cd "$work" && LANEBROOK_STATS=1 exec setpriv --bounding-set -sys_nice "$game") \
+    cp "$game" "$work/lanebrook"
+    (cd "$work" && LANEBROOK_STATS=1 exec setpriv --bounding-set -sys_nice ./lanebrook) \
         2>"$work/stderr" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --name '^Lanebrook$' | head -n 1)

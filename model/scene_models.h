@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "model/model.h"
 
@@ -23,12 +24,12 @@ struct SceneModels {
 // The scene's models, read by the scene drawing; filled at start-up and kept for the whole run.
 extern SceneModels sceneModels;
 
-// Creates and loads the models in their load order ("data/Pin.ms3d" first, "data/Lane.ms3d"
-// last, relative to the current directory), each created only once the one before it has
-// loaded. At the first failure it stops and returns false: the failed model stays in its slot,
-// empty, and the later slots stay empty.
-bool loadSceneModels(SceneModels& models);
-bool loadSceneModels();
+// Creates and loads the models in their load order (Pin.ms3d first, Lane.ms3d last) from
+// dataDir ("data", relative to the current directory, unless told otherwise), each created only
+// once the one before it has loaded. At the first failure it stops and returns false: the
+// failed model stays in its slot, empty, and the later slots stay empty.
+bool loadSceneModels(SceneModels& models, const std::string& dataDir = "data");
+bool loadSceneModels(const std::string& dataDir = "data");
 
 // loadTextures on every model present, in the load order; start-up calls it once the GL
 // context is current.

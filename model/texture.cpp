@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr const char* kDataDir = "data";
+// The data folder; the game sets it from where its executable lies.
+std::string textureFolder = "data";
 
 void reportRefusal(const files::ReadError& error) {
     // A missing texture is left untextured without a word, as it always was.
@@ -44,12 +45,13 @@ BmpLimits glTextureLimits() {
 
 // The BMP that textureName names, opened so that no link leads out of data/.
 std::optional<RgbImage> loadTextureImage(const std::string& textureName, const BmpLimits& limits) {
-    const std::optional<std::filesystem::path> path = resolveTexturePath(kDataDir, textureName);
+    const std::optional<std::filesystem::path> path =
+        resolveTexturePath(textureFolder, textureName);
     if (!path) return std::nullopt;
     files::OpenFile file;
     files::ReadError error;
-    const std::string relative = path->lexically_relative(kDataDir).string();
-    if (!files::openBeneath(kDataDir, relative, kMaxTextureBytes, file, error)) {
+    const std::string relative = path->lexically_relative(textureFolder).string();
+    if (!files::openBeneath(textureFolder, relative, kMaxTextureBytes, file, error)) {
         reportRefusal(error);
         return std::nullopt;
     }
@@ -68,6 +70,8 @@ std::optional<RgbImage> loadBmp(const char* path) {
     }
     return decodeChecked(file, BmpLimits{});
 }
+
+void setTextureFolder(const std::string& dataDir) { textureFolder = dataDir; }
 
 uint32_t loadTexture(const std::string& textureName) {
     if (textureName.empty() || !glContextIsCurrent()) return 0;

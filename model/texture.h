@@ -21,6 +21,10 @@ constexpr uint64_t kMaxTextureBytes = uint64_t{64} << 20;
 // box and no texture. The new texture stays bound. Install it with setTextureLoader(loadTexture).
 uint32_t loadTexture(const std::string& textureName);
 
+// The folder loadTexture takes the images from in place of "data" (relative to the current
+// directory): the game's data folder wherever it was started from.
+void setTextureFolder(const std::string& dataDir);
+
 // The image in the file at path, or nothing: no path, or a file that cannot be opened (no
 // message box; stderr says why unless it is missing), or one that cannot be decoded or is
 // larger than the default BmpLimits (the decoder shows a message).

@@ -2,6 +2,8 @@
 // Main thread only, between registerWindowClass and unregisterWindowClass.
 #pragma once
 
+#include <vector>
+
 #include "platform/handles.h"
 
 struct WindowRequest {
@@ -16,6 +18,15 @@ struct WindowRequest {
 // True when the display offers exactly width x height at refreshRate Hz (any rate for 0). The
 // colour depth of an X display cannot be changed, so it is not part of the mode.
 bool displayOffersMode(int width, int height, int refreshRate);
+struct ScreenMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;  // Hz; 0 when the display does not say
+};
+// The display's fullscreen modes as it lists them (empty when the video has not started).
+std::vector<ScreenMode> offeredScreenModes();
+// The mode the desktop is in now; false when the video has not started.
+bool desktopScreenMode(ScreenMode& mode);
 // Puts the display back in its desktop mode if `window` changed it; true when it is back.
 bool restoreDisplayMode(PlatformWindow* window);
 // Shows or hides the mouse cursor over the program's windows.

@@ -19,6 +19,7 @@ app: play render model settings platform sim math files tools/lanebrook-trace
 tools/lanebrook-trace: play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform
+tools/lanebrook-icon: model platform
 "
 # Who may include SDL or Xlib, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
+  desktop-file-utils
   # a window manager, for the tests of focus and minimising
   openbox
   # SDL's X11 message box needs a core font ("-*-*-medium-r-normal--*-120-*"); without one

@@ -30,9 +30,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# Its own directory: data/ from the run directory, a 1024 x 768 window, default refresh.
+# Its own directory: copies of the programs (data/ and QDX.cfg are found beside them), data/
+# from the run directory, a 1024 x 768 window, default refresh.
+cp "$game" "$build/run/lanebrook-config" "$work/"
+game=$work/lanebrook
 [ -d "$build/run/data" ] && ln -s "$build/run/data" "$work/data"
-(cd "$work" && "$build/run/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
+(cd "$work" && "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
     --refresh default) || { echo "tsan: could not write QDX.cfg" >&2; exit 1; }
 
 export TSAN_OPTIONS="halt_on_error=0 exitcode=66 log_path=$work/tsan second_deadlock_stack=1"

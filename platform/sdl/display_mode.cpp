@@ -35,6 +35,25 @@ bool displayOffersMode(int width, int height, int refreshRate) {
     return false;
 }
 
+std::vector<ScreenMode> offeredScreenModes() {
+    std::vector<ScreenMode> modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) == 0) {
+            modes.push_back({mode.w, mode.h, mode.refresh_rate});
+        }
+    }
+    return modes;
+}
+
+bool desktopScreenMode(ScreenMode& mode) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return false;
+    mode = {desktop.w, desktop.h, desktop.refresh_rate};
+    return true;
+}
+
 bool restoreDisplayMode(PlatformWindow* window) {
     // SDL changes the mode with the fullscreen window; leaving fullscreen puts the desktop back.
     if (window == nullptr) return true;

@@ -26,6 +26,8 @@ std::ostream& operator<<(std::ostream& out, const Message& m) {
 const Message kLaunchFailed{"WAIT FOR CONFIG ERROR", "Error executing config program"};
 const Message kWaitFailed{"WAIT FOR CONFIG ERROR", "Error waiting for program to start"};
 const Message kWindowFailed{"SHUTDOWN ERROR", "AHH... It blew up creating the window!"};
+// The lines on stderr that say why, before the message (window_failure_test checks them).
+const Message kExplained{"stderr", "why the window failed"};
 
 struct Settings {
     bool fullscreen;
@@ -71,6 +73,7 @@ TEST_P(DisplaySetupFlow, RunsTheConfiguratorOnlyWhenNeededAndReportsEachFailure)
         window = s;
         return c.windowOpens;
     };
+    services.explainWindowFailure = [&](const DisplaySettings&) { messages.push_back(kExplained); };
 
     EXPECT_EQ(setupDisplayWith(services), c.result);
     EXPECT_EQ(configuratorRuns, c.configuratorRuns ? 1 : 0);
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                               std::nullopt,
                               false,
                               false,
-                              {kWindowFailed},
+                              {kExplained, kWindowFailed},
                               Settings{false, 800, 600, 16, 60},
                               D::WindowFailed},
                     SetupCase{"no configurator and no window: both messages, in order",
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                               std::nullopt,
                               false,
                               true,
-                              {kLaunchFailed, kWindowFailed},
+                              {kLaunchFailed, kExplained, kWindowFailed},
                               kDefaults,
                               D::WindowFailed}));
 

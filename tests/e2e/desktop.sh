@@ -42,11 +42,14 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 
-# The game in a directory of its own, with data/ from the run directory; $1 the display choice.
+# The game in a directory of its own: copies of the game and the configurator (they find data/
+# and QDX.cfg beside themselves) and data/ from the run directory. Arguments: the display choice.
+cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
+    fail "could not copy the programs"
+game=$work/lanebrook
 ln -s "$run_dir/data" "$work/data"
 start_game() {
-    (cd "$work" && "$run_dir/lanebrook-config" "$@" --depth 32 --refresh default) ||
-        fail "could not write QDX.cfg"
+    "$work/lanebrook-config" "$@" --depth 32 --refresh default || fail "could not write QDX.cfg"
     (cd "$work" && exec "$game") 2> "$work/stderr" &
     game_pid=$!
     window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)

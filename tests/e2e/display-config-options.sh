@@ -2,27 +2,28 @@
 # lanebrook-config with options writes the exact 13 bytes of QDX.cfg, with no window and no
 # display, and a bad option writes nothing. Usage: display-config-options.sh CONFIG_TOOL
 source "$(dirname "$0")/display-lib.sh"
-config=$1
 dir=$scratch
+config=$(own_copy "$1" "$dir")  # it writes QDX.cfg beside itself, wherever it is started
 unset DISPLAY
 
-cd "$dir"
+cd /
 "$config" --fullscreen --resolution 1024x768 --depth 32 --refresh 75 ||
   fail "fullscreen options: exit $?"
-expect_bytes QDX.cfg "01 02 00 00 00 01 00 00 00 03 00 00 00"
+expect_bytes "$dir/QDX.cfg" "01 02 00 00 00 01 00 00 00 03 00 00 00"
 
 "$config" --windowed --resolution 640x480 --depth 16 --refresh default ||
   fail "windowed options: exit $?"
-expect_bytes QDX.cfg "00 00 00 00 00 00 00 00 00 07 00 00 00"
+expect_bytes "$dir/QDX.cfg" "00 00 00 00 00 00 00 00 00 07 00 00 00"
 
 "$config" --resolution 1600x1200 --refresh 120 || fail "partial options: exit $?"
-expect_bytes QDX.cfg "00 05 00 00 00 00 00 00 00 06 00 00 00"
+expect_bytes "$dir/QDX.cfg" "00 05 00 00 00 00 00 00 00 06 00 00 00"
 
 status=0
 "$config" --resolution 1600x1201 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "a bad resolution exits with $status, not 2"
-expect_bytes QDX.cfg "00 05 00 00 00 00 00 00 00 06 00 00 00"
+expect_bytes "$dir/QDX.cfg" "00 05 00 00 00 00 00 00 00 06 00 00 00"
 
 "$config" --help | grep -q -- '--refresh' || fail "--help does not explain --refresh"
-[ "$(ls -A "$dir")" = "QDX.cfg" ] || fail "stray files: $(ls -A "$dir")"
+[ "$(ls -A "$dir" | grep -v '^lanebrook-config$')" = "QDX.cfg" ] ||
+  fail "stray files: $(ls -A "$dir")"
 echo "display-config-options: ok"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The configurator's window on a real X display: it shows the current file, OK (button or
-# Return) writes the choice; Cancel (button or Escape) and the close box write nothing.
+# The configurator's window on a real X display: it shows the current file (with none, a mode
+# the display offers), OK (button or Return) writes the choice unless the display does not
+# offer it; Cancel (button or Escape) and the close box write nothing.
 # Usage: display-config-window.sh CONFIG_TOOL CLOSE_TOOL CASE
 # The click positions follow the fixed layout in tools/lanebrook-config/settings_form.h.
 source "$(dirname "$0")/display-lib.sh"
-config=$1
 close_tool=$2
 case_name=$3
 dir=$scratch
+config=$(own_copy "$1" "$dir")  # QDX.cfg goes beside it
 title="Lanebrook display settings"
 
 # Spots inside the controls: the two radios of the first row, the resolution list and its
@@ -20,7 +21,7 @@ ok_button=(286 219)
 cancel_button=(396 219)
 
 open_window() {
-  start "$dir" "$config"
+  start / "$config"
   config_pid=$last_pid
   window=$(window_named "$title" 10)
   [ -n "$window" ] || fail "the configurator window did not appear"
@@ -35,10 +36,11 @@ expect_exit() {
 
 case "$case_name" in
   return-writes-defaults)
+    # With no file the first choice is one the display offers, and Return takes it.
     open_window
     press "$window" Return
     expect_exit 0
-    expect_bytes "$dir/QDX.cfg" "01 02 00 00 00 01 00 00 00 03 00 00 00"
+    expect_bytes "$dir/QDX.cfg" "$(first_choice_bytes)"
     ;;
   clicks-choose-and-ok-writes)
     open_window
@@ -47,11 +49,11 @@ case "$case_name" in
     click "$window" "${second_entry[@]}"
     click "$window" "${ok_button[@]}"
     expect_exit 0
-    expect_bytes "$dir/QDX.cfg" "00 01 00 00 00 01 00 00 00 03 00 00 00"
+    expect_bytes "$dir/QDX.cfg" "00 01 00 00 00 01 00 00 00 07 00 00 00"
     ;;
   shows-the-current-file)
     # A file of non-default choices: OK without a change must write it back unchanged.
-    (cd "$dir" && "$config" --windowed --resolution 1280x1024 --depth 16 --refresh default)
+    "$config" --windowed --resolution 1280x1024 --depth 16 --refresh default
     open_window
     click "$window" "${ok_button[@]}"
     expect_exit 0
@@ -65,7 +67,7 @@ case "$case_name" in
     expect_bytes "$dir/QDX.cfg" none
     ;;
   cancel-keeps-the-file)
-    (cd "$dir" && "$config" --windowed --resolution 800x600)
+    "$config" --windowed --resolution 800x600
     open_window
     click "$window" "${fullscreen[@]}"  # a change, then thrown away
     click "$window" "${cancel_button[@]}"
@@ -86,9 +88,25 @@ case "$case_name" in
     kill -0 "$config_pid" 2>/dev/null || fail "Escape in an open list closed the configurator"
     press "$window" Return
     expect_exit 0
-    expect_bytes "$dir/QDX.cfg" "01 02 00 00 00 01 00 00 00 03 00 00 00"
+    expect_bytes "$dir/QDX.cfg" "$(first_choice_bytes)"
+    ;;
+  not-offered-is-refused)
+    # Fullscreen 1600 x 1200 at 120 Hz, a mode few displays list (the tests' Xvfb does not):
+    # OK and Return leave the window open and the file as it was; the form says why.
+    "$config" --fullscreen --resolution 1600x1200 --depth 32 --refresh 120
+    before=$(file_bytes "$dir/QDX.cfg")
+    open_window
+    press "$window" Return
+    click "$window" "${ok_button[@]}"
+    sleep 0.5
+    kill -0 "$config_pid" 2>/dev/null || fail "OK on a mode the display lacks closed the window"
+    expect_bytes "$dir/QDX.cfg" "$before"
+    press "$window" Escape
+    expect_exit 1
+    expect_bytes "$dir/QDX.cfg" "$before"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
-[ -z "$(ls -A "$dir" | grep -v '^QDX.cfg$' || true)" ] || fail "stray files: $(ls -A "$dir")"
+[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] ||
+  fail "stray files: $(ls -A "$dir")"
 echo "display-config-window $case_name: ok"

@@ -8,7 +8,7 @@ config=$2
 data=$3
 close_tool=$4
 case_name=$5
-run=$scratch/run
+run=$(realpath "$scratch")/run  # as the game finds its own directory
 game_title="Lanebrook"
 config_title="Lanebrook display settings"
 
@@ -17,8 +17,12 @@ mkdir -p "$run"
 cp "$game" "$run/lanebrook"
 [ -d "$data" ] && ln -s "$data" "$run/data"
 
+# QDX.cfg lies beside the game: a copy of the configurator there writes it, then goes, so
+# that the game does not find one unless a case puts it there.
 write_settings() {
-  (cd "$run" && "$config" "$@") || fail "could not write QDX.cfg"
+  own_copy "$config" "$run" >/dev/null
+  "$run/lanebrook-config" "$@" || fail "could not write QDX.cfg"
+  rm "$run/lanebrook-config"
 }
 
 # The game's messages also go to standard error, with their exact text.
@@ -117,8 +121,50 @@ case "$case_name" in
     click "$config_window" 296 24  # Windowed
     press "$config_window" Return
     expect_game_window "1024x768+*"
-    expect_bytes "$run/QDX.cfg" "00 02 00 00 00 01 00 00 00 03 00 00 00"
+    expect_bytes "$run/QDX.cfg" "00 02 00 00 00 01 00 00 00 07 00 00 00"
     close_game
+    ;;
+  first-run-return)
+    # No QDX.cfg and Return pressed at once in the configurator: its first choice is a mode
+    # the display offers, and the game opens its window with it.
+    cp "$config" "$run/lanebrook-config"
+    start_game
+    config_window=$(window_named "$config_title" 20)
+    [ -n "$config_window" ] || fail "the configurator window did not appear"
+    sleep 0.5
+    press "$config_window" Return
+    expected=$(first_choice_bytes)
+    case "$expected" in
+      01*) expect_game_window "1024x768+0+0" ;;
+      *) expect_game_window "1024x768+*" ;;
+    esac
+    expect_bytes "$run/QDX.cfg" "$expected"
+    close_game
+    ;;
+  window-failure-explained)
+    # A fullscreen mode the display lacks (the tests' Xvfb lists no refresh rates): besides
+    # its message, standard error names the mode, the nearest offered ones and the way out.
+    write_settings --fullscreen --resolution 1024x768 --depth 32 --refresh 75
+    start_game
+    box=$(box_titled "SHUTDOWN ERROR" 20)
+    if [ -z "$box" ] && [ -n "$(window_named "$game_title" 0)" ]; then
+      echo "display-game $case_name: skipped, this display offers 1024 x 768 at 75 Hz"
+      kill "$game_pid"
+      exit 77
+    fi
+    [ -n "$box" ] || fail "the box \"SHUTDOWN ERROR\" never appeared"
+    dismiss_box "$box" "SHUTDOWN ERROR"
+    wait_exit "$game_pid" 10
+    expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
+    for line in \
+      "The window could not be opened: fullscreen 1024 x 768 at 75 Hz, 32-bit colour." \
+      "The nearest modes the display offers: " \
+      "To choose a mode it offers, run the configurator:" \
+      "    $run/lanebrook-config --windowed --resolution 1024x768" \
+      "The choice is kept in $run/QDX.cfg; delete that file"; do
+      grep -qF "$line" "$game_errors" || fail "no \"$line\" on stderr: $(cat "$game_errors")"
+    done
+    grep -qxF "    $run/lanebrook-config" "$game_errors" || fail "no configurator line on stderr"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

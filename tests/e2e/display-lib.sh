@@ -21,6 +21,30 @@ fail() {
   exit 1
 }
 
+# own_copy PROGRAM DIR: copies PROGRAM into DIR and prints the copy's path. The game and the
+# configurator keep data/ and QDX.cfg beside their executable, so a test runs copies of its own.
+own_copy() {
+  cp "$1" "$2/" || fail "cannot copy $1 into $2"
+  echo "$2/$(basename "$1")"
+}
+
+# The bytes the configurator's first choice writes on this screen: a 1024 x 768 window when
+# the screen is larger both ways, else fullscreen in its own size (1024 x 768 under the tests'
+# Xvfb) at the display's default rate.
+first_choice_bytes() {
+  local size width height
+  size=$(screen_size)
+  width=${size%x*}
+  height=${size#*x}
+  if [ "$width" -gt 1024 ] && [ "$height" -gt 768 ]; then
+    echo "00 02 00 00 00 01 00 00 00 07 00 00 00"
+  elif [ "$size" = "1024x768" ]; then
+    echo "01 02 00 00 00 01 00 00 00 07 00 00 00"
+  else
+    fail "no first choice known for a $size screen"
+  fi
+}
+
 # start DIR COMMAND...: runs COMMAND in DIR in the background; its pid in $last_pid.
 start() {
   local dir=$1

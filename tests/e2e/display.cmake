@@ -12,7 +12,7 @@ endif()
 
 foreach(case return-writes-defaults clicks-choose-and-ok-writes shows-the-current-file
              escape-writes-nothing cancel-keeps-the-file close-box-writes-nothing
-             escape-closes-an-open-list-only)
+             escape-closes-an-open-list-only not-offered-is-refused)
   add_test(NAME display-config-window-${case}
     COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${display_scripts}/display-config-window.sh
             $<TARGET_FILE:lanebrook-config> $<TARGET_FILE:send_close_request> ${case})
@@ -25,11 +25,11 @@ if(NOT TARGET lanebrook)
   return()
 endif()
 foreach(case windowed-800x600 fullscreen-1024x768 no-configurator configurator-cancel
-             configurator-window)
+             configurator-window first-run-return window-failure-explained)
   add_test(NAME display-game-${case}
     COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${display_scripts}/display-game.sh
             $<TARGET_FILE:lanebrook> $<TARGET_FILE:lanebrook-config> ${LANEBROOK_RUN_DIR}/data
             $<TARGET_FILE:send_close_request> ${case})
   set_tests_properties(display-game-${case} PROPERTIES
-    LABELS display-e2e RESOURCE_LOCK x-pointer TIMEOUT 90)
+    LABELS display-e2e RESOURCE_LOCK x-pointer TIMEOUT 90 SKIP_RETURN_CODE 77)
 endforeach()

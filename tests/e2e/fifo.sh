@@ -54,7 +54,8 @@ mkdir -p "$work/model/data"
 cp -r "$run_dir/data/." "$work/model/data/"
 rm "$work/model/data/Ball.ms3d"
 mkfifo "$work/model/data/Ball.ms3d"
-(cd "$work/model" && exec "$game") 2>"$work/stderr" </dev/null &
+cp "$game" "$work/model/lanebrook"  # data/ is found beside the game
+(cd "$work/model" && exec ./lanebrook) 2>"$work/stderr" </dev/null &
 game_pid=$!
 for _ in $(seq 150); do
   box=$(xwininfo -root -tree 2>/dev/null | awk '/ "Error":/ { print $1; exit }')

@@ -30,8 +30,9 @@ xdo() {
     return 1
 }
 
-# The game runs in a directory of its own: data/ from the run directory and a 1024 x 768
-# window's display settings. (Where the game looks for them is this function's business.)
+# The game runs in a directory of its own: copies of the game and the configurator (they find
+# data/ and QDX.cfg beside themselves), data/ from the run directory and a 1024 x 768
+# window's display settings.
 work=$(mktemp -d)
 game_pid=
 cleanup() {
@@ -40,9 +41,12 @@ cleanup() {
 }
 trap cleanup EXIT
 prepare_run_dir() {
+    cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
+        fail "could not copy the programs"
+    game=$work/lanebrook
     [ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
-    (cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
-        --refresh default) || fail "could not write QDX.cfg"
+    "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 --refresh default ||
+        fail "could not write QDX.cfg"
 }
 prepare_run_dir
 

@@ -22,7 +22,8 @@ xdo() {
     return 1
 }
 
-# The game runs in a directory of its own: data/ from the run directory, and display settings
+# The game runs in a directory of its own: copies of the game and the configurator (they find
+# data/ and QDX.cfg beside themselves), data/ from the run directory, and display settings
 # for a 1024 x 768 window (windowed, 1024 x 768, 32 bits, the display's own refresh rate).
 work=$(mktemp -d)
 game_pid=
@@ -31,8 +32,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
+    fail "could not copy the programs"
+game=$work/lanebrook
 [ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
-(cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
+(cd "$work" && "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
     --refresh default) || fail "could not write QDX.cfg"
 
 start_game() {
@@ -150,12 +154,13 @@ throw)
     [ "$status" -eq 0 ] || fail "exit status $status after Escape"
     ;;
 missing-model)
-    # Without the ball's model the game says so and ends before any window opens.
+    # Without the ball's model the game says so and ends before any window opens; standard
+    # error names the file, beside the game wherever it was started from, and the reason.
     rm -f "$work/data"
     mkdir "$work/data"
     cp -r "$run_dir/data/." "$work/data/"
     rm "$work/data/Ball.ms3d"
-    (cd "$work" && exec "$game") 2> "$work/stderr" &
+    (cd / && exec "$game") 2> "$work/stderr" &
     game_pid=$!
     box=$(window_titled Error) || { cat "$work/stderr" >&2; fail "the box \"Error\" never appeared"; }
     xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a game window opened"
@@ -167,6 +172,9 @@ missing-model)
     [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"
     grep -qF 'Couldn'"'"'t load the model data\model.ms3d' "$work/stderr" ||
         fail "standard error lacks the message: $(cat "$work/stderr")"
+    grep -qF "Cannot read $(realpath "$work")/data/Ball.ms3d: No such file or directory" \
+        "$work/stderr" ||
+        fail "standard error does not name the file and the reason: $(cat "$work/stderr")"
     ;;
 signal-*)
     # A signal that asks the program to end (the terminal gone, for HUP) ends it as the close

@@ -16,8 +16,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Copies of the programs: data/ and QDX.cfg are found beside them.
+cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" || fail "cannot copy"
+game=$work/lanebrook
 ln -s "$run_dir/data" "$work/data"
-(cd "$work" && "$run_dir/lanebrook-config" --windowed --resolution 800x600 --depth 32 \
+(cd "$work" && "$work/lanebrook-config" --windowed --resolution 800x600 --depth 32 \
   --refresh default) || fail "could not write QDX.cfg"
 
 # state | what is done to the game before its X server is killed

@@ -186,6 +186,20 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     }
 }
 
+// The game's data folder is found from its executable, not the current directory: textures
+// come from the folder set with setTextureFolder, wherever the program was started.
+TEST_F(ModelGl, TexturesComeFromTheDataFolderSetWhateverTheCurrentDirectory) {
+    std::filesystem::create_directories(dir / "game" / "data");
+    std::filesystem::create_directories(dir / "elsewhere" / "data");
+    writeFile((dir / "game" / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
+    WorkingDirectory inside(dir / "elsewhere");
+    EXPECT_EQ(loadTexture("Picture.bmp"), 0u) << "not in the current directory's data/";
+    setTextureFolder((dir / "game" / "data").string());
+    const uint32_t texture = loadTexture("Picture.bmp");
+    setTextureFolder("data");
+    EXPECT_NE(texture, 0u);
+}
+
 TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
     const uint32_t texture = someTexture();
     Ms3dFile lastWithout = squareModel("");

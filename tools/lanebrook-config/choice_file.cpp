@@ -15,13 +15,25 @@
 
 #include "settings/display_settings.h"
 
-display_file::Codes currentCodes(const std::string& path) {
-    DisplaySettings settings;
-    readDisplaySettingsFile(path.c_str(), settings);
-    // The reader only yields table values, so every code is found.
+namespace {
+
+// The reader only yields table values, so every code is found.
+display_file::Codes codesOf(const DisplaySettings& settings) {
     return {settings.fullscreen, display_file::resolutionCode(settings.width, settings.height),
             display_file::depthCode(settings.colorBits),
             display_file::refreshCode(settings.refreshRate)};
+}
+
+}  // namespace
+
+display_file::Codes currentCodes(const std::string& path) {
+    return savedCodes(path).value_or(codesOf(DisplaySettings{}));
+}
+
+std::optional<display_file::Codes> savedCodes(const std::string& path) {
+    DisplaySettings settings;
+    if (!readDisplaySettingsFile(path.c_str(), settings)) return std::nullopt;
+    return codesOf(settings);
 }
 
 namespace {

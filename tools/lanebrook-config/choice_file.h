@@ -1,6 +1,7 @@
 // Reading the current choice from QDX.cfg and saving a new one, whole or not at all.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "settings/display_codes.h"
@@ -8,6 +9,8 @@
 // The codes the game would use for the file at `path`: its own where they are valid, the
 // defaults for the rest and when there is no file.
 display_file::Codes currentCodes(const std::string& path);
+// The same, but nothing when there is no file that can be read.
+std::optional<display_file::Codes> savedCodes(const std::string& path);
 
 // Writes the 13 bytes of `codes` to `path` through a temporary file in the same directory,
 // flushed to disk and renamed over `path`: a reader sees the old file or the new one, never

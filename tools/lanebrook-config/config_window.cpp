@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/video.h"
+#include "platform/window.h"
 #include "tools/lanebrook-config/settings_form.h"
 
 namespace {
@@ -20,14 +21,19 @@ constexpr Uint32 kIdleWaitMs = 100;  // redraw at least this often; the form has
 
 std::vector<DisplayMode> displayModes() {
     std::vector<DisplayMode> modes;
-    const int count = SDL_GetNumDisplayModes(0);
-    for (int i = 0; i < count; ++i) {
-        SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(0, i, &mode) == 0) {
-            modes.push_back({mode.w, mode.h, mode.refresh_rate});
-        }
+    for (const ScreenMode& mode : offeredScreenModes()) {
+        modes.push_back({mode.width, mode.height, mode.refreshRate});
     }
     return modes;
+}
+
+// The saved choice, or the first one for this display.
+display_file::Codes startingChoice(const std::optional<display_file::Codes>& saved,
+                                   const OfferedModes& offered) {
+    if (saved) return *saved;
+    ScreenMode desktop;
+    desktopScreenMode(desktop);  // 0 x 0 when the display does not say
+    return firstChoice({desktop.width, desktop.height, desktop.refreshRate}, offered);
 }
 
 // Return and Escape answer the form (the keypad's Enter as well).
@@ -86,6 +92,7 @@ FormResult runForm(SDL_Window* window, SettingsForm& form) {
 }
 
 WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
+                             const std::optional<display_file::Codes>& saved,
                              display_file::Codes& choice) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -93,7 +100,8 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
-    SettingsForm form(choice, OfferedModes(displayModes()));
+    const OfferedModes offered(displayModes());
+    SettingsForm form(startingChoice(saved, offered), offered);
     const FormResult result = runForm(window, form);
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -105,7 +113,8 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
 
 }  // namespace
 
-WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
+WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
+                              display_file::Codes& choice, std::string& error) {
     std::string why;  // SDL's own account; the user is told plainly
     if (!startVideo(why)) {
         error = "no display to show the settings on: no window system found";
@@ -122,7 +131,7 @@ WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error) {
     } else {
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(1);
-        outcome = runWithContext(window, context, choice);
+        outcome = runWithContext(window, context, saved, choice);
         SDL_GL_DeleteContext(context);
     }
     if (window != nullptr) SDL_DestroyWindow(window);

@@ -1,12 +1,15 @@
 // The configurator's window: the settings form on SDL2 and OpenGL 2 until OK or Cancel.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "settings/display_codes.h"
 
 enum class WindowOutcome { Confirmed, Cancelled, Failed };
 
-// Shows the form starting from `choice` and leaves the user's pick in it on Confirmed.
-// Failed (with `error` set) when no window could be opened.
-WindowOutcome runConfigWindow(display_file::Codes& choice, std::string& error);
+// Shows the form starting from the `saved` choice, or with none the first choice for this
+// display (firstChoice), and leaves the user's pick in `choice` on Confirmed. Failed (with
+// `error` set) when no window could be opened.
+WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
+                              display_file::Codes& choice, std::string& error);

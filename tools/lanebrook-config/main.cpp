@@ -1,9 +1,13 @@
-// lanebrook-config: chooses the display settings and writes them to QDX.cfg in the current
-// directory, from a small window or, for scripts, from its options.
+// lanebrook-config: chooses the display settings and writes them to the game's QDX.cfg (beside
+// the executables in a run directory, in the user's configuration folder when installed; see
+// settings/game_files.h), from a small window or, for scripts, from its options.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "platform/process.h"
 #include "settings/display_codes.h"
+#include "settings/game_files.h"
 #include "tools/lanebrook-config/choice_file.h"
 #include "tools/lanebrook-config/config_window.h"
 #include "tools/lanebrook-config/options.h"
@@ -15,27 +19,30 @@ constexpr int kExitCancelled = 1;
 constexpr int kExitBadOption = 2;
 constexpr int kExitFailed = 3;
 
-int save(const display_file::Codes& codes) {
+int failed(const std::string& error) {
+    std::fprintf(stderr, "lanebrook-config: %s\n", error.c_str());
+    return kExitFailed;
+}
+
+// The folder is made on the first save: an installed game's may not exist yet.
+int save(const std::string& path, const display_file::Codes& codes) {
     std::string error;
-    if (!saveCodes(display_file::kFileName, codes, error)) {
-        std::fprintf(stderr, "lanebrook-config: %s\n", error.c_str());
-        return kExitFailed;
-    }
+    if (!makeSettingsFolder(path, error) || !saveCodes(path, codes, error)) return failed(error);
     return kExitWritten;
 }
 
-int fromWindow(display_file::Codes choice) {
+int fromWindow(const std::string& path) {
+    display_file::Codes choice{};
     std::string error;
-    switch (runConfigWindow(choice, error)) {
+    switch (runConfigWindow(savedCodes(path), choice, error)) {
         case WindowOutcome::Confirmed:
-            return save(choice);
+            return save(path, choice);
         case WindowOutcome::Cancelled:
             return kExitCancelled;
         case WindowOutcome::Failed:
             break;
     }
-    std::fprintf(stderr, "lanebrook-config: %s\n", error.c_str());
-    return kExitFailed;
+    return failed(error);
 }
 
 }  // namespace
@@ -54,10 +61,16 @@ int main(int argc, char** argv) {
         case CommandLine::Action::OpenWindow:
             break;
     }
-    // What an earlier run killed mid-save left beside the file goes before this one writes.
-    removeStaleTemporaries(display_file::kFileName);
-    if (command.action == CommandLine::Action::WriteFile) {
-        return save(command.chosen.over(currentCodes(display_file::kFileName)));
+    // The same file as the game's, found the same way.
+    const std::string path =
+        locateGameFiles(executableDirectory(), userFoldersFromEnvironment()).settingsPath;
+    if (path.empty()) {
+        return failed("no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is set");
     }
-    return fromWindow(currentCodes(display_file::kFileName));
+    // What an earlier run killed mid-save left beside the file goes before this one writes.
+    removeStaleTemporaries(path);
+    if (command.action == CommandLine::Action::WriteFile) {
+        return save(path, command.chosen.over(currentCodes(path)));
+    }
+    return fromWindow(path);
 }

@@ -10,6 +10,32 @@ const display_file::Resolution* resolutionOf(int32_t code) {
 
 }  // namespace
 
+display_file::Codes firstChoice(const DisplayMode& desktop, const OfferedModes& offered) {
+    using namespace display_file;
+    const int32_t window = resolutionCode(1024, 768);
+    const int32_t displayDefault = refreshCode(0);
+    const int32_t deep = depthCode(32);
+    if (desktop.width > kResolutions[window].width &&
+        desktop.height > kResolutions[window].height) {
+        return {false, window, deep, displayDefault};
+    }
+    const int32_t own = resolutionCode(desktop.width, desktop.height);
+    if (own >= 0 && offered.resolutionOffered(own)) return {true, own, deep, displayDefault};
+    // The table runs from the smallest size up.
+    int32_t fitting = 0;
+    for (int32_t code = static_cast<int32_t>(kResolutions.size()) - 1; code > 0; --code) {
+        const Resolution& r = kResolutions[static_cast<size_t>(code)];
+        if (r.width <= desktop.width && r.height <= desktop.height) {
+            fitting = code;
+            break;
+        }
+    }
+    for (int32_t code = fitting; code >= 0; --code) {
+        if (offered.resolutionOffered(code)) return {true, code, deep, displayDefault};
+    }
+    return {false, fitting, deep, displayDefault};
+}
+
 bool OfferedModes::resolutionOffered(int32_t resolutionCode) const {
     const display_file::Resolution* resolution = resolutionOf(resolutionCode);
     if (resolution == nullptr) return false;

@@ -30,3 +30,10 @@ public:
 private:
     std::vector<DisplayMode> modes_;
 };
+
+// The first choice when there is no QDX.cfg, one the display offers: a 1024 x 768 window when
+// the screen (`desktop`, its current mode) is larger than that both ways, else fullscreen in
+// the screen's own size at its default rate. Where the file's sizes lack that one: fullscreen
+// at the largest offered size that fits the screen, else a window of the largest size that
+// fits it (640 x 480 at least).
+display_file::Codes firstChoice(const DisplayMode& desktop, const OfferedModes& offered);

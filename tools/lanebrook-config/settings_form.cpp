@@ -89,11 +89,15 @@ FormResult SettingsForm::frame(FormKey key) {
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
     drawChoices(listWasOpen && key == FormKey::Cancel);
 
-    if (choice_.fullscreen && !offered_.offered(choice_)) {
+    const bool unusable = choice_.fullscreen && !offered_.offered(choice_);
+    if (!unusable) refused_ = false;
+    if (unusable) {
         ImGui::SetCursorPos(ImVec2(kLabelX, kNoteRowY));
-        ImGui::TextColored(kWarningColour,
-                           "The display does not offer this mode: the game\n"
-                           "cannot open fullscreen with it.");
+        ImGui::TextColored(kWarningColour, refused_
+                                               ? "Not saved: the display does not offer this "
+                                                 "mode.\nChoose one it offers, or Windowed."
+                                               : "The display does not offer this mode: the game\n"
+                                                 "cannot open fullscreen with it.");
     }
 
     FormResult result = FormResult::Open;
@@ -106,6 +110,11 @@ FormResult SettingsForm::frame(FormKey key) {
     // With a list open, the keys belong to the list.
     if (!listWasOpen && key == FormKey::Confirm) result = FormResult::Confirmed;
     if (!listWasOpen && key == FormKey::Cancel) result = FormResult::Cancelled;
+    // Saving it would only make every later start fail.
+    if (result == FormResult::Confirmed && unusable) {
+        result = FormResult::Open;
+        refused_ = true;
+    }
     ImGui::End();
     listOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     return result;

@@ -38,7 +38,8 @@ public:
         : choice_(choice), offered_(std::move(offered)) {}
 
     // Draws one frame of the form over the whole window, changing the choice as the user
-    // picks. Call between ImGui::NewFrame and ImGui::Render.
+    // picks. Call between ImGui::NewFrame and ImGui::Render. OK on a fullscreen mode the
+    // display does not offer is refused, and the form says why: the game could not open.
     FormResult frame(FormKey key);
     const display_file::Codes& choice() const { return choice_; }
 
@@ -48,4 +49,5 @@ private:
     display_file::Codes choice_;
     OfferedModes offered_;
     bool listOpen_ = false;  // as the last frame left it: what the user saw when pressing a key
+    bool refused_ = false;   // OK was refused; said until the choice is one the display offers
 };

@@ -1,5 +1,6 @@
 // lanebrook-config run with options: what it writes is what the game reads back, a bad
-// option writes nothing, and a file that cannot be replaced is reported.
+// option writes nothing, and a file that cannot be replaced is reported. Each run uses a copy
+// of the tool in a folder of its own, since QDX.cfg is written beside the executable.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/display_codes.h"
@@ -18,9 +21,28 @@
 
 namespace {
 
-// Runs the configurator in `directory` with `arguments`, its output silenced; its exit status.
-int runConfigurator(const std::string& directory, const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(LANEBROOK_CONFIG_TOOL)};
+constexpr const char* kToolName = "lanebrook-config";
+
+// Environment variables for a run: unset where the value is empty.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Places a copy of the configurator in `folder` (a hard link where it can be); its path.
+std::string placeTool(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path tool = folder / kToolName;
+    std::error_code error;
+    fs::create_directories(folder);
+    if (fs::exists(tool)) return tool.string();
+    fs::create_hard_link(LANEBROOK_CONFIG_TOOL, tool, error);
+    if (error) fs::copy_file(LANEBROOK_CONFIG_TOOL, tool);
+    return tool.string();
+}
+
+// Runs `tool` with `arguments` and `environment` from the root folder, its output silenced;
+// its exit status.
+int runTool(const std::string& tool, const std::vector<std::string>& arguments,
+            const Environment& environment = {}) {
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = fork();
@@ -28,12 +50,31 @@ int runConfigurator(const std::string& directory, const std::vector<std::string>
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
         dup2(null, 2);
-        if (chdir(directory.c_str()) == 0) execv(argv[0], argv.data());
+        for (const auto& [name, value] : environment) {
+            if (value.empty()) {
+                unsetenv(name.c_str());
+            } else {
+                setenv(name.c_str(), value.c_str(), 1);
+            }
+        }
+        if (chdir("/") == 0) execv(argv[0], argv.data());
         _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a copy of the configurator placed in `directory`, where it keeps QDX.cfg beside itself.
+int runConfigurator(const std::string& directory, const std::vector<std::string>& arguments) {
+    return runTool(placeTool(directory), arguments);
+}
+
+// What lies beside the tool's copy.
+std::vector<std::string> entriesBesideTool(const TempDir& dir) {
+    std::vector<std::string> names = dir.entries();
+    names.erase(std::remove(names.begin(), names.end(), kToolName), names.end());
+    return names;
 }
 
 struct Settings {
@@ -63,7 +104,8 @@ TEST_P(DisplayConfigOptions, WriteWhatTheGameReadsBack) {
     EXPECT_EQ(s.height, c.expected.height);
     EXPECT_EQ(s.colorBits, c.expected.colorBits);
     EXPECT_EQ(s.refreshRate, c.expected.refreshRate);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"QDX.cfg"}) << "no temporary file left";
+    EXPECT_EQ(entriesBesideTool(dir), std::vector<std::string>{"QDX.cfg"})
+        << "no temporary file left";
 }
 
 // Every entry of every table once, the rest at their defaults.
@@ -132,7 +174,7 @@ TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
             if (fileBefore) {
                 EXPECT_EQ(after, before) << arguments[0];
             }
-            EXPECT_EQ(dir.entries().size(), fileBefore ? 1u : 0u) << arguments[0];
+            EXPECT_EQ(entriesBesideTool(dir).size(), fileBefore ? 1u : 0u) << arguments[0];
         }
     }
 }
@@ -140,7 +182,7 @@ TEST(DisplayConfig, BadOptionsExitWithTwoAndWriteNothing) {
 TEST(DisplayConfig, HelpWritesNothing) {
     TempDir dir;
     EXPECT_EQ(runConfigurator(dir.path(), {"--help"}), 0);
-    EXPECT_TRUE(dir.entries().empty());
+    EXPECT_TRUE(entriesBesideTool(dir).empty());
 }
 
 // A temporary file that a configurator killed mid-save left (no one holds it) is cleared
@@ -155,7 +197,7 @@ TEST(DisplayConfig, AStartThatWritesClearsAwayADeadWritersTemporaryFile) {
         dir.write("QDX.cfg", {});
         dir.write("QDX.cfg.k1LLed", {1, 2, 3});
         EXPECT_EQ(runConfigurator(dir.path(), c.arguments), 0) << c.arguments[0];
-        std::vector<std::string> left = dir.entries();
+        std::vector<std::string> left = entriesBesideTool(dir);
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, c.left) << c.arguments[0];
     }
@@ -167,8 +209,45 @@ TEST(DisplayConfig, AFileThatCannotBeReplacedIsAFailure) {
     TempDir dir;
     std::filesystem::create_directory(dir.file("QDX.cfg"));
     EXPECT_EQ(runConfigurator(dir.path(), {"--windowed"}), 3);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"QDX.cfg"});
+    EXPECT_EQ(entriesBesideTool(dir), std::vector<std::string>{"QDX.cfg"});
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("QDX.cfg")));
+}
+
+// Installed (PREFIX/bin beside PREFIX/share/lanebrook/data), the configurator keeps QDX.cfg
+// in the user's configuration folder, making the folders it needs, and nothing in the prefix.
+TEST(DisplayConfig, InstalledWritesTheUsersConfigurationFolder) {
+    const struct {
+        std::string why;
+        Environment environment;  // "@" stands for the test's folder
+        std::string expected;     // where QDX.cfg appears, in the test's folder
+    } cases[] = {
+        {"$XDG_CONFIG_HOME",
+         {{"XDG_CONFIG_HOME", "@/xdg"}, {"HOME", "@/home"}},
+         "xdg/lanebrook/QDX.cfg"},
+        {"no $XDG_CONFIG_HOME: $HOME/.config",
+         {{"XDG_CONFIG_HOME", ""}, {"HOME", "@/home"}},
+         "home/.config/lanebrook/QDX.cfg"},
+        {"a relative $XDG_CONFIG_HOME is passed over",
+         {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", "@/home"}},
+         "home/.config/lanebrook/QDX.cfg"},
+    };
+    namespace fs = std::filesystem;
+    for (const auto& c : cases) {
+        TempDir dir;
+        fs::create_directories(dir / "prefix/share/lanebrook/data");
+        const std::string tool = placeTool(dir / "prefix/bin");
+        Environment environment = c.environment;
+        for (auto& [name, value] : environment) {
+            if (!value.empty() && value[0] == '@') value = dir.path() + value.substr(1);
+        }
+        ASSERT_EQ(runTool(tool, {"--windowed", "--resolution", "800x600"}, environment), 0)
+            << c.why;
+        bool exists = false;
+        const std::vector<uint8_t> bytes = dir.read(c.expected, exists);
+        EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0})) << c.why;
+        EXPECT_FALSE(fs::exists(dir / "prefix/bin/QDX.cfg")) << c.why;
+        EXPECT_FALSE(fs::exists(dir / "prefix/share/lanebrook/QDX.cfg")) << c.why;
+    }
 }
 
 }  // namespace

@@ -59,4 +59,62 @@ INSTANTIATE_TEST_SUITE_P(
         OfferCase{"a negative resolution code", kSomeModes, -1, refreshCode(60), false, false},
         OfferCase{"a refresh code past the table", {}, resolutionCode(640, 480), 8, true, false}));
 
+struct FirstCase {
+    const char* why;
+    DisplayMode desktop;
+    std::vector<DisplayMode> modes;
+    Codes expected;
+};
+void PrintTo(const FirstCase& c, std::ostream* os) { *os << c.why; }
+
+class FirstChoice : public ::testing::TestWithParam<FirstCase> {};
+
+// With no QDX.cfg, the form opens on a choice the display offers.
+TEST_P(FirstChoice, IsOneTheDisplayOffers) {
+    const FirstCase& c = GetParam();
+    const OfferedModes offered(c.modes);
+    const Codes first = firstChoice(c.desktop, offered);
+    EXPECT_EQ(first.fullscreen, c.expected.fullscreen);
+    EXPECT_EQ(first.resolution, c.expected.resolution);
+    EXPECT_EQ(first.depth, c.expected.depth);
+    EXPECT_EQ(first.refresh, c.expected.refresh);
+    if (first.fullscreen) EXPECT_TRUE(offered.offered(first));
+}
+
+const int32_t kDefaultRate = refreshCode(0);
+const std::vector<DisplayMode> kXvfbModes = {{1024, 768, 0}};
+const std::vector<DisplayMode> kLaptopModes = {{1366, 768, 60}, {1024, 768, 60}, {800, 600, 60}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstChoice,
+    ::testing::Values(
+        FirstCase{"a larger screen: a 1024 x 768 window",
+                  {1920, 1080, 60},
+                  {{1920, 1080, 60}, {1024, 768, 60}},
+                  {false, resolutionCode(1024, 768), 1, kDefaultRate}},
+        FirstCase{"a screen just 1024 x 768: fullscreen in its own mode",
+                  {1024, 768, 0},
+                  kXvfbModes,
+                  {true, resolutionCode(1024, 768), 1, kDefaultRate}},
+        FirstCase{"as high as the window but not wider: fullscreen at the largest that fits",
+                  {1366, 768, 60},
+                  kLaptopModes,
+                  {true, resolutionCode(1024, 768), 1, kDefaultRate}},
+        FirstCase{"a small screen in a listed size",
+                  {800, 600, 60},
+                  {{800, 600, 60}, {640, 480, 60}},
+                  {true, resolutionCode(800, 600), 1, kDefaultRate}},
+        FirstCase{"its own size unlisted by the display: the largest listed one that fits",
+                  {800, 600, 60},
+                  {{640, 480, 60}},
+                  {true, resolutionCode(640, 480), 1, kDefaultRate}},
+        FirstCase{"no listed size fits: a window of the largest size that does",
+                  {900, 700, 60},
+                  {{900, 700, 60}},
+                  {false, resolutionCode(800, 600), 1, kDefaultRate}},
+        FirstCase{"a screen smaller than any: a 640 x 480 window",
+                  {320, 240, 60},
+                  {{320, 240, 60}},
+                  {false, resolutionCode(640, 480), 1, kDefaultRate}}));
+
 }  // namespace

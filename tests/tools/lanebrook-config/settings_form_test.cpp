@@ -367,4 +367,32 @@ TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {
     EXPECT_EQ(form.choice().resolution, display_file::resolutionCode(1600, 1200));
 }
 
+constexpr const char* kRefusal = "Not saved: the display does not offer this mode.";
+
+// OK and Return on a fullscreen mode the display lacks are refused, and the form says why
+// until the choice is one it can use; a window of the same size is then accepted.
+TEST(FormRefusal, OkOnAModeTheDisplayDoesNotOffer) {
+    for (const Answer ok : {Answer::OkButton, Answer::ReturnKey}) {
+        FormDriver form(kDefaults, kFewModes);  // 1024 x 768 at 75 Hz: not offered
+        EXPECT_FALSE(shows(form.text(), kRefusal));
+        EXPECT_EQ(give(form, ok), FormResult::Open);
+        const std::string refused = form.text();
+        EXPECT_TRUE(shows(refused, kRefusal)) << refused;
+        EXPECT_FALSE(shows(refused, kNote)) << "the refusal stands in for the note";
+        EXPECT_EQ(give(form, ok), FormResult::Open) << "refused again";
+
+        form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));  // Windowed
+        EXPECT_FALSE(shows(form.text(), kRefusal));
+        EXPECT_EQ(give(form, ok), FormResult::Confirmed);
+        EXPECT_FALSE(form.choice().fullscreen);
+    }
+}
+
+// Cancel still answers at once, whatever the choice.
+TEST(FormRefusal, CancelIsNeverRefused) {
+    FormDriver form(kDefaults, kFewModes);
+    EXPECT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    EXPECT_EQ(give(form, Answer::EscapeKey), FormResult::Cancelled);
+}
+
 }  // namespace

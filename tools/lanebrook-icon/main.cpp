@@ -1,0 +1,76 @@
+// lanebrook-icon: writes the game's icon, a pin and the ball from data/'s own models and
+// images, as an SVG file. The build runs it; no display is needed.
+//   lanebrook-icon DATA_DIR OUTPUT.svg
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "icon_svg.h"
+#include "model/model.h"
+
+namespace {
+
+constexpr int kSize = 256;  // the picture's side in pixels; it scales to any size
+
+// The images of a model's materials, decoded once each; a missing one leaves the material's
+// colour.
+std::vector<const RgbImage*> materialImages(const Model& model, const std::string& dataDir,
+                                            std::map<std::string, std::optional<RgbImage>>& cache) {
+    std::vector<const RgbImage*> images;
+    for (int32_t i = 0; i < model.materialCount; ++i) {
+        const std::string& name = model.materials[i].textureName;
+        if (name.empty()) {
+            images.push_back(nullptr);
+            continue;
+        }
+        auto found = cache.find(name);
+        if (found == cache.end()) {
+            found = cache.emplace(name, decodeBmp((dataDir + "/" + name).c_str())).first;
+        }
+        images.push_back(found->second ? &*found->second : nullptr);
+    }
+    return images;
+}
+
+// The lowest point of the model: it stands on the floor at y 0.
+float lowestY(const Model& model) {
+    float lowest = 0.0f;
+    for (int32_t i = 0; i < model.vertexCount; ++i) {
+        if (i == 0 || model.vertices[i].position[1] < lowest)
+            lowest = model.vertices[i].position[1];
+    }
+    return lowest;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("Usage: lanebrook-icon DATA_DIR OUTPUT.svg\n", stderr);
+        return 2;
+    }
+    const std::string dataDir = argv[1];
+    Ms3dModel pin;
+    Ms3dModel ball;
+    if (!pin.load(dataDir + "/Pin.ms3d", nullptr) || !ball.load(dataDir + "/Ball.ms3d", nullptr)) {
+        return 1;  // the reader has said which file and why
+    }
+    std::map<std::string, std::optional<RgbImage>> images;
+    // The pin behind and to the right, the ball before it on the left, both on the floor.
+    IconPart pinPart{&pin, materialImages(pin, dataDir, images), {3.0f, -lowestY(pin), -2.0f}};
+    IconPart ballPart{&ball, materialImages(ball, dataDir, images), {-1.0f, -lowestY(ball), 6.0f}};
+    const std::string svg = renderIconSvg({pinPart, ballPart}, kSize);
+
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out << svg;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "lanebrook-icon: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
