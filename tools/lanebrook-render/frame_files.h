@@ -1,0 +1,41 @@
+// The pictures lanebrook-render writes: one PNG a frame (libpng) and one animated WebP of them
+// all (libwebp's animation encoder).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct WebPAnimEncoder;
+
+class FrameFiles {
+public:
+    FrameFiles() = default;
+    ~FrameFiles();
+    FrameFiles(const FrameFiles&) = delete;
+    FrameFiles& operator=(const FrameFiles&) = delete;
+
+    // Makes the folder when it is missing (its parent must exist) and starts the animation of
+    // width x height pictures; false with `error` set on failure. Files are created in the
+    // folder opened here, never through a symbolic link in it.
+    bool open(const std::string& dir, int width, int height, std::string& error);
+
+    // Writes frame_TTTTTT.png for `tick` (T: at least six digits) and adds the picture, RGB
+    // rows top first, to the animation at `ms` from its start.
+    bool add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb, std::string& error);
+
+    // Writes animation.webp, its last picture shown until `endMs`.
+    bool finish(uint64_t endMs, std::string& error);
+
+    static constexpr const char* kAnimationName = "animation.webp";
+
+private:
+    bool writeFile(const std::string& name, const uint8_t* bytes, size_t size, std::string& error);
+
+    std::string dir_;
+    int dirFd_ = -1;
+    int width_ = 0;
+    int height_ = 0;
+    WebPAnimEncoder* animation_ = nullptr;
+    std::vector<uint8_t> png_;  // one frame's file, reused
+};
