@@ -12,6 +12,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -60,6 +61,7 @@ std::string systemReason() { return std::strerror(errno); }
 }  // namespace
 
 FrameFiles::~FrameFiles() {
+    if (pngWriter_.valid()) pngWriter_.wait();
     if (animation_ != nullptr) WebPAnimEncoderDelete(animation_);
     if (dirFd_ >= 0) close(dirFd_);
 }
@@ -88,13 +90,12 @@ bool FrameFiles::open(const std::string& dir, int width, int height, std::string
 
 bool FrameFiles::add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb,
                      std::string& error) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%06" PRIu64 ".png", tick);
-    if (!encodePng(rgb.data(), width_, height_, &png_)) {
-        error = "cannot encode " + dir_ + "/" + name + " (libpng)";
-        return false;
-    }
-    if (!writeFile(name, png_.data(), png_.size(), error)) return false;
+    // The frame's PNG is made on another thread while this one feeds the animation and the
+    // next frame is drawn: on two cores the frames come out at about the pace of the slower
+    // half. One PNG at a time is in flight, so its picture is the only copy kept.
+    if (!collectPng(error)) return false;
+    pngRgb_ = rgb;
+    pngWriter_ = std::async(std::launch::async, [this, tick] { return writePng(tick); });
 
     WebPConfig config;
     WebPPicture picture;
@@ -118,7 +119,25 @@ bool FrameFiles::add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb
     return true;
 }
 
+std::string FrameFiles::writePng(uint64_t tick) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%06" PRIu64 ".png", tick);
+    std::string error;
+    if (!encodePng(pngRgb_.data(), width_, height_, &png_))
+        error = "cannot encode " + dir_ + "/" + name + " (libpng)";
+    else
+        writeFile(name, png_.data(), png_.size(), error);
+    return error;
+}
+
+bool FrameFiles::collectPng(std::string& error) {
+    if (!pngWriter_.valid()) return true;
+    error = pngWriter_.get();
+    return error.empty();
+}
+
 bool FrameFiles::finish(uint64_t endMs, std::string& error) {
+    if (!collectPng(error)) return false;
     WebPData webp;
     WebPDataInit(&webp);
     if (!WebPAnimEncoderAdd(animation_, nullptr, static_cast<int>(endMs), nullptr) ||

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ public:
     bool open(const std::string& dir, int width, int height, std::string& error);
 
     // Writes frame_TTTTTT.png for `tick` (T: at least six digits) and adds the picture, RGB
-    // rows top first, to the animation at `ms` from its start.
+    // rows top first, to the animation at `ms` from its start. The PNG is finished by the
+    // next add or by finish, which report its failure.
     bool add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb, std::string& error);
 
     // Writes animation.webp, its last picture shown until `endMs`.
@@ -30,6 +32,8 @@ public:
     static constexpr const char* kAnimationName = "animation.webp";
 
 private:
+    std::string writePng(uint64_t tick);  // on the writer's thread; what failed, or nothing
+    bool collectPng(std::string& error);  // waits for the PNG in flight
     bool writeFile(const std::string& name, const uint8_t* bytes, size_t size, std::string& error);
 
     std::string dir_;
@@ -37,5 +41,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     WebPAnimEncoder* animation_ = nullptr;
-    std::vector<uint8_t> png_;  // one frame's file, reused
+    std::future<std::string> pngWriter_;  // the PNG in flight, when valid
+    std::vector<uint8_t> pngRgb_;         // its picture
+    std::vector<uint8_t> png_;            // its file, reused
 };
