@@ -4,7 +4,8 @@
 #   - a world nobody touches, at its first tick and a second later, against the game's own
 #     first frame (tests/render/reference/start.png, drawn in a window; same seed).
 # At most 0.5 % of the pixels may differ by more than 8 levels in colour: a Mesa update that
-# moves an edge by a pixel passes, a changed picture does not.
+# moves an edge by a pixel passes, a changed picture does not. After a change meant to alter
+# the pictures, the references are redrawn with the first command below (into reference/).
 #   golden_frames.sh TOOL SOURCE_ROOT
 set -euo pipefail
 tool=$1
