@@ -54,7 +54,6 @@ RenderScript readRenderScript(const std::string& path) {
                                     : files::readFile(path, kMaxTraceScriptBytes, text, failure);
     if (!read) {
         RenderScript result;
-        result.unreadable = true;
         result.error = "cannot read " + failure.text();
         return result;
     }

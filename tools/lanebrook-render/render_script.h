@@ -4,13 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/lanebrook-trace/trace_script.h"
 
 struct RenderScript {
     bool ok = false;
-    bool unreadable = false;  // the file itself could not be read (not its content)
     std::vector<ScriptEvent> events;
     std::string error;  // "PATH: line N: ..." for a fault in the text, else "cannot read ..."
 };
