@@ -41,16 +41,37 @@ fs::path dataFolder(const std::string& option) {
 }
 
 // The models name their files "data/..." from the working directory: the folder must be called
-// data, and its parent becomes the working directory.
-std::string checkDataFolder(const fs::path& data) {
+// data, and its parent becomes the working directory. `given`: named by --data.
+std::string checkDataFolder(const fs::path& data, bool given) {
     fs::path folder = data;
     if (folder.filename().empty()) folder = folder.parent_path();  // a trailing '/'
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec))
-        return "--data: " + folder.string() + " is not a folder";
+    if (folder.empty() || !fs::is_directory(folder, ec)) {
+        return given ? "--data: " + folder.string() + " is not a folder"
+                     : "no data folder beside this program (" + folder.string() + "): give --data";
+    }
     if (folder.filename() != "data")
         return "--data: the models' folder must be named data, not " + folder.filename().string();
     return {};
+}
+
+// Loads the models and their textures from `data` into the current context and sets the GL
+// state and projection the game draws with; false with `error` set.
+bool setUpScene(const fs::path& data, int width, int height, std::string& error) {
+    const fs::path runFolder = (data.filename().empty() ? data.parent_path() : data).parent_path();
+    if (chdir(runFolder.c_str()) != 0) {
+        error = "cannot enter " + runFolder.string();
+        return false;
+    }
+    setTextureLoader(loadTexture);
+    if (!loadSceneModels()) {
+        error = "cannot load the scene models from " + data.string();
+        return false;
+    }
+    loadSceneTextures();
+    setSceneGlState();
+    setSceneProjection(width, height);
+    return true;
 }
 
 struct Drawing {
@@ -121,25 +142,17 @@ int main(int argc, char** argv) {
                                        std::to_string(drawing.to) + " (give --to)");
     }
     const fs::path data = dataFolder(options.data);
-    const std::string dataFault = checkDataFolder(data);
+    const std::string dataFault = checkDataFolder(data, !options.data.empty());
     if (!dataFault.empty()) return fail(kExitBadInput, dataFault);
     std::error_code ec;
-    const fs::path out = fs::absolute(options.out, ec);
+    const fs::path out = fs::absolute(options.out, ec);  // before the working directory moves
 
     HeadlessGlContext gl(options.width, options.height);
     if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
-    const fs::path runFolder = (data.filename().empty() ? data.parent_path() : data).parent_path();
-    if (chdir(runFolder.c_str()) != 0)
-        return fail(kExitFailure, "cannot enter " + runFolder.string());
-    setTextureLoader(loadTexture);
-    if (!loadSceneModels())
-        return fail(kExitFailure, "cannot load the scene models from " + data.string());
-    loadSceneTextures();
-    setSceneGlState();
-    setSceneProjection(options.width, options.height);
+    std::string error;
+    if (!setUpScene(data, options.width, options.height, error)) return fail(kExitFailure, error);
 
     FrameFiles files;
-    std::string error;
     if (!files.open(out.string(), options.width, options.height, error) ||
         !renderTicks(script.events, options, drawing, gl, files, error)) {
         return fail(kExitFailure, error);
