@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What lanebrook-render writes, with no display (DISPLAY unset): a PNG for each drawn tick named
 # by the tick, one animation that lasts as long as the ticks drawn, the progress bar only on a
-# terminal, and no file written through a link left in the output folder.
+# terminal, no file written through a link left in the output folder, and nothing written when
+# the models cannot be loaded.
 #   output.sh TOOL SOURCE_ROOT
 set -euo pipefail
 tool=$1
@@ -57,5 +58,12 @@ status=0
 "$tool" "$strike" --out "$scratch/none/out" --to 0 2>"$scratch/err" || status=$?
 [ "$status" -eq 1 ] && grep -q 'cannot make the folder' "$scratch/err" ||
   fail "a missing parent: exit $status: $(cat "$scratch/err")"
+
+# A data folder with no models: a failure before any picture, and no --out folder.
+mkdir -p "$scratch/empty/data"
+status=0
+"$tool" "$strike" --out "$scratch/e" --data "$scratch/empty/data" 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'cannot load the scene models' "$scratch/err" && [ ! -e "$scratch/e" ] ||
+  fail "no models: exit $status: $(cat "$scratch/err")"
 
 [ "$failures" -eq 0 ] && echo "output: ok"
