@@ -1,15 +1,13 @@
 // The window and its rendering context: created in a fixed order, torn down in the reverse.
 #include "app/gl_window.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
-
 #include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/pointer_capture.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
 #include "play/control_state.h"
+#include "render/scene_gl.h"
 
 GlWindow glWindow;
 
@@ -93,34 +91,11 @@ void destroyGlWindow() {
 }
 
 void initGl() {
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glClearDepth(1.0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    glEnable(GL_NORMALIZE);
-    // Only light 1's diffuse colour is set; both lights keep every other default.
-    const GLfloat white[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
-    glEnable(GL_LIGHT1);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    setSceneGlState();
     controlState.leftButtonDown = 0;
     controlState.rightButtonDown = 0;
     controlState.leftClicked = 0;
     controlState.rightClicked = 0;
 }
 
-void resizeGlScene(int width, int height) {
-    if (height == 0) height = 1;
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height), 1.0, 1200.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
+void resizeGlScene(int width, int height) { setSceneProjection(width, height); }

@@ -3,8 +3,12 @@
 
 #include <string>
 
-// True when this thread has a current GL context made through SDL.
+// True when this thread has a current GL context made through SDL, or a headless one
+// (platform/headless_gl.h).
 bool glContextIsCurrent();
+
+// Said by the headless context when it becomes current on this thread and when it goes.
+void noteHeadlessContextCurrent(bool current);
 
 // A hidden window of the given size with a current compatibility (fixed-function) GL context,
 // double-buffered with a depth buffer; for drawing off screen in tests and benchmarks. Needs a

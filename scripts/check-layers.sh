@@ -20,9 +20,11 @@ tools/lanebrook-trace: play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform
 tools/lanebrook-icon: model platform
+tools/lanebrook-render: app render play model sim math platform files tools/lanebrook-trace
 "
-# Who may include SDL or Xlib, and who GL (path prefixes).
+# Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"
+egl="platform/egl/"
 gl="platform/ render/ app/ tools/lanebrook-config/ model/model_draw.cpp model/texture.cpp math/gl_rotate_quat.cpp"
 
 has_prefix() {  # has_prefix PATH PREFIXES...
@@ -50,6 +52,9 @@ while IFS=: read -r folder allowed; do
     case "$header" in
       SDL*|X11/*)
         has_prefix "${file#"$root"/}" $window_system || wrong "$where" "window-system header <$header> outside platform/"
+        continue ;;
+      EGL/*)
+        has_prefix "${file#"$root"/}" $egl || wrong "$where" "EGL header <$header> outside platform/egl/"
         continue ;;
       GL/*)
         has_prefix "${file#"$root"/}" $gl || wrong "$where" "GL header <$header> in a layer that draws nothing"

@@ -7,6 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libimgui-dev
+  # lanebrook-render: a GL context with no display (Mesa's surfaceless EGL platform, in
+  # libegl-mesa0), PNG frames and a WebP animation.
+  libegl-dev libegl-mesa0 libpng-dev libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick

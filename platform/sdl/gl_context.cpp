@@ -5,9 +5,17 @@
 
 #include "platform/video.h"
 
+namespace {
+
+thread_local bool headlessContextCurrent = false;
+
+}  // namespace
+
+void noteHeadlessContextCurrent(bool current) { headlessContextCurrent = current; }
+
 bool glContextIsCurrent() {
     // Null, without starting anything, when SDL video was never started.
-    return SDL_GL_GetCurrentContext() != nullptr;
+    return headlessContextCurrent || SDL_GL_GetCurrentContext() != nullptr;
 }
 
 HiddenGlWindow::HiddenGlWindow(int width, int height) {

@@ -26,6 +26,11 @@ cases=(
   'app/gl_window.cpp|#include "platform/sdl/sdl_handles.h"|fail|above the platform only its plain headers'
   'settings/display_settings.cpp|#include "files/read_file.h"|pass|QDX.cfg is read through files/'
   'files/read_file.cpp|#include "model/model.h"|fail|the file reading is the bottom layer'
+  'tools/lanebrook-render/main.cpp|#include "platform/headless_gl.h"|pass|the renderer gets its context from the platform'
+  'tools/lanebrook-render/main.cpp|#include "render/scene.h"|pass|the renderer draws with the game'"'"'s drawing'
+  'tools/lanebrook-render/main.cpp|#include <SDL.h>|fail|the renderer needs no window system'
+  'tools/lanebrook-render/main.cpp|#include <EGL/egl.h>|fail|only platform/egl/ includes EGL'
+  'platform/egl/headless_gl.cpp|#include <EGL/egl.h>|pass|the headless context is made with EGL'
 )
 
 failures=0

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# lanebrook-render refuses bad input before drawing anything: each case exits 2 with a message
+# that names the script's line or the option at fault, and leaves no --out folder behind.
+#   bad_input.sh TOOL SOURCE_ROOT
+set -euo pipefail
+tool=$1
+root=$2
+strike=$root/tests/tools/lanebrook-render/scripts/pocket_strike.txt
+scratch=$(mktemp -d /tmp/lanebrook-render-bad-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+export -n DISPLAY WAYLAND_DISPLAY  # refused long before a GL context would be wanted
+
+failures=0
+# refused WHY SCRIPT MESSAGE_REGEX [OPTIONS...]: exit 2, the message, no --out folder.
+refused() {
+  local why=$1 script=$2 message=$3 status=0
+  shift 3
+  rm -rf "$scratch/out"
+  "$tool" "$script" --out "$scratch/out" "$@" >/dev/null 2>"$scratch/err" || status=$?
+  if [ "$status" -ne 2 ]; then
+    echo "FAIL ($why): exit $status, not 2" >&2
+  elif ! grep -qE -- "$message" "$scratch/err"; then
+    echo "FAIL ($why): no /$message/ in: $(head -c 300 "$scratch/err")" >&2
+  elif [ -e "$scratch/out" ]; then
+    echo "FAIL ($why): the --out folder was made" >&2
+  else
+    return 0
+  fi
+  failures=$((failures + 1))
+}
+
+# why | script text (printf %b) | message
+scripts=(
+  'ticks out of order|0 cursor 248 240\n9 lclick\n4 rclick\n|line 3: tick 4 comes after tick 9'
+  'a script cut inside a word|0 cursor 248 240\n0 lcl|line 2: unknown event'
+  'a script cut inside a number|0 cursor 248 24|line 1: no newline at its end'
+  'an empty file|<empty>|line 1: empty'
+  'binary with no NUL|\xff\xfe\x01garbage\n|line 1: bad tick'
+  'binary with a NUL|# header\n0 lclick\x00\x01\n|line 2: a NUL byte'
+  'a cursor with one coordinate|0 cursor 248\n|line 1: cursor takes X and Y'
+  'a key code out of range|0 keydown 256\n|line 1: bad key code'
+)
+for entry in "${scripts[@]}"; do
+  IFS='|' read -r why text message <<< "$entry"
+  if [ "$text" = '<empty>' ]; then : > "$scratch/script.txt"; else printf '%b' "$text" > "$scratch/script.txt"; fi
+  refused "$why" "$scratch/script.txt" "$message"
+done
+refused 'a PNG given as the script' "$root/tests/tools/lanebrook-render/reference/frame_000300.png" \
+  'line [0-9]+: (a NUL byte|bad tick)'
+refused 'a missing script' "$scratch/no-such-script.txt" 'cannot read .*no-such-script'
+
+# why | options | message
+options=(
+  'a size with no height|--size 1024|--size takes WxH'
+  'a size of zero|--size 0x0|--size takes WxH'
+  'a size too wide|--size 5000x100|--size takes WxH'
+  'a negative side|--size 100x-5|--size takes WxH'
+  'every 0 ticks|--every 0|--every takes a whole number from 1'
+  'every a word|--every=fast|--every takes a whole number'
+  'to before from|--from 10 --to 5|--to 5 comes before --from 10'
+  'to past an hour|--to 3600001|--to takes a whole number from 0 to 3600000'
+  'from past the default end|--from 5000|--from 5000 comes after the last tick drawn'
+  'a negative tick|--from -1|unknown option|--from takes'
+  'an unknown option|--fast|unknown option'
+  'a seed too large|--seed 4294967296|--seed takes'
+  'no such data folder|--data /nonexistent/data|--data: .* is not a folder'
+  'a data folder of another name|--data /tmp|--data: the models. folder must be named data'
+  'a value missing|--every|--every needs a value'
+)
+for entry in "${options[@]}"; do
+  IFS='|' read -r why args message <<< "$entry"
+  read -r -a argv <<< "$args"
+  refused "$why" "$strike" "$message" "${argv[@]}"
+done
+rm -rf "$scratch/out"
+status=0
+"$tool" --out "$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 2 ] && grep -q 'a SCRIPT to replay is needed' "$scratch/err" ||
+  { echo "FAIL (no script): exit $status: $(cat "$scratch/err")" >&2; failures=$((failures + 1)); }
+
+# The stored strike cut at every byte: each cut inside a line is refused, naming its line. A cut
+# just after a newline leaves a whole, shorter script, which is drawn like any other.
+size=$(stat -c %s "$strike")
+cuts=0
+for ((n = 0; n < size; n++)); do
+  head -c "$n" "$strike" > "$scratch/cut.txt"
+  [ "$n" -gt 0 ] && [ "$(tail -c 1 "$scratch/cut.txt" | od -An -c | tr -d ' ')" = '\n' ] && continue
+  refused "cut after byte $n" "$scratch/cut.txt" '^lanebrook-render: .*: line [0-9]+: '
+  cuts=$((cuts + 1))
+done
+
+[ "$failures" -eq 0 ] && echo "bad input: ${#scripts[@]} scripts, ${#options[@]} options, $cuts cuts refused"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# What lanebrook-render writes, with no display (DISPLAY unset): a PNG for each drawn tick named
+# by the tick, one animation that lasts as long as the ticks drawn, the progress bar only on a
+# terminal, no file written through a link left in the output folder, and nothing written when
+# the models cannot be loaded.
+#   output.sh TOOL SOURCE_ROOT
+set -euo pipefail
+tool=$1
+root=$2
+strike=$root/tests/tools/lanebrook-render/scripts/pocket_strike.txt
+scratch=$(mktemp -d /tmp/lanebrook-render-out-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+export -n DISPLAY WAYLAND_DISPLAY
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+listing() { (cd "$1" && ls | tr '\n' ' '); }
+
+# The drawn ticks: from, from + every, ... up to to; each picture at --size.
+"$tool" "$strike" --out "$scratch/a" --size 64x48 --from 100 --every 250 --to 1100 2>"$scratch/err"
+[ -s "$scratch/err" ] && fail "standard error is not a terminal, yet: $(cat "$scratch/err")"
+expected='animation.webp frame_000100.png frame_000350.png frame_000600.png frame_000850.png frame_001100.png '
+[ "$(listing "$scratch/a")" = "$expected" ] || fail "files: $(listing "$scratch/a")"
+for png in "$scratch"/a/frame_*.png; do
+  [ "$(identify -format '%m %wx%h' "$png")" = 'PNG 64x48' ] || fail "$png is not a 64x48 PNG"
+done
+# Each picture lasts --every ms (the game's pace): (1100 - 100 + 250) ms, in centiseconds.
+read -r format canvas total <<< "$(identify -format '%m %Wx%H %T\n' "$scratch/a/animation.webp" |
+  awk '{ f = $1; c = $2; t += $3 } END { print f, c, t }')"
+[ "$format $canvas $total" = 'WEBP 64x48 125' ] || fail "animation: $format $canvas, $total cs"
+
+# With no --to: 3000 ticks after the script's last event (tick 0 here).
+"$tool" "$strike" --out "$scratch/b" --size 32x24 --every 1000
+[ "$(listing "$scratch/b")" = 'animation.webp frame_000000.png frame_001000.png frame_002000.png frame_003000.png ' ] ||
+  fail "default --to: $(listing "$scratch/b")"
+
+# On a terminal, a progress bar on standard error.
+script -qec "'$tool' '$strike' --out '$scratch/c' --size 32x24 --every 500 --to 1000" \
+  "$scratch/typescript" >/dev/null
+grep -q '\[#\{40\}\] 3/3 frames' "$scratch/typescript" ||
+  fail "no progress bar on a terminal: $(cat "$scratch/typescript")"
+
+# A link in the folder under a frame's name is refused, and what it points to left alone.
+mkdir "$scratch/d"
+echo precious > "$scratch/precious"
+ln -s "$scratch/precious" "$scratch/d/frame_000000.png"
+status=0
+"$tool" "$strike" --out "$scratch/d" --size 32x24 --to 0 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'cannot create .*frame_000000.png' "$scratch/err" ||
+  fail "a link in --out: exit $status: $(cat "$scratch/err")"
+[ "$(cat "$scratch/precious")" = precious ] || fail "written through the link"
+
+# A missing parent of --out is a failure to write, not a folder tree made.
+status=0
+"$tool" "$strike" --out "$scratch/none/out" --to 0 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'cannot make the folder' "$scratch/err" ||
+  fail "a missing parent: exit $status: $(cat "$scratch/err")"
+
+# A data folder with no models: a failure before any picture, and no --out folder.
+mkdir -p "$scratch/empty/data"
+status=0
+"$tool" "$strike" --out "$scratch/e" --data "$scratch/empty/data" 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && grep -q 'cannot load the scene models' "$scratch/err" && [ ! -e "$scratch/e" ] ||
+  fail "no models: exit $status: $(cat "$scratch/err")"
+
+[ "$failures" -eq 0 ] && echo "output: ok"

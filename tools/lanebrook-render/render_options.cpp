@@ -1,0 +1,155 @@
+// Reads lanebrook-render's options; a value out of range is an error, never clamped.
+#include "tools/lanebrook-render/render_options.h"
+
+#include <limits>
+#include <string_view>
+
+#include "tools/lanebrook-trace/trace_script.h"
+
+static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 3'600'000 && kMinSide == 16 &&
+                  kMaxSide == 4096,
+              "the usage text names the defaults and limits");
+
+const char* const kRenderUsage =
+    "usage: lanebrook-render SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T]\n"
+    "                        [--seed S] [--data DIR]\n"
+    "Replays a script of input events (lanebrook-trace's format) with no window and no\n"
+    "display, draws the world after every K-th tick as the game draws it, and writes each\n"
+    "picture to DIR/frame_TTTTTT.png (T the tick) and all of them to DIR/animation.webp,\n"
+    "which shows each picture for K ms: the game's own pace. Frame 0 is the world before\n"
+    "the first tick, as the game's first frame shows it.\n"
+    "  --out DIR    folder for the pictures, made when missing\n"
+    "  --every K    draw every K-th tick, K >= 1 (default 10)\n"
+    "  --size WxH   picture size, 16x16 to 4096x4096 (default 1024x768)\n"
+    "  --from T     first tick drawn (default 0)\n"
+    "  --to T       last tick drawn, at most 3600000 (default: 3000 after the script's\n"
+    "               last event)\n"
+    "  --seed S     random seed, 0 to 4294967295 (default 1, as lanebrook-trace's)\n"
+    "  --data DIR   the models and images, a folder named data (default: data beside\n"
+    "               this program)\n"
+    "A bad option or script is reported with its option or line; nothing is written then\n"
+    "and the exit status is 2.\n";
+
+namespace {
+
+bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
+    if (text.empty()) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (limit - digit) / 10) return false;
+        value = value * 10 + digit;
+    }
+    return true;
+}
+
+bool isOption(std::string_view arg, std::string_view name) {
+    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                           arg[name.size()] == '=');
+}
+
+// The value of the option at argv[i], as "--name V" or "--name=V"; advances i past it.
+bool optionText(int argc, const char* const* argv, int& i, std::string_view name,
+                std::string_view& text) {
+    const std::string_view arg = argv[i];
+    if (arg.size() > name.size() && arg[name.size()] == '=') {
+        text = arg.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= argc) return false;
+    text = argv[++i];
+    return true;
+}
+
+std::string readNumber(std::string_view name, std::string_view text, uint64_t min, uint64_t max,
+                       uint64_t& value) {
+    if (!parseDecimal(text, max, value) || value < min) {
+        return std::string(name) + " takes a whole number from " + std::to_string(min) + " to " +
+               std::to_string(max) + ", not " + quoted(text);
+    }
+    return {};
+}
+
+std::string readSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    uint64_t w = 0;
+    uint64_t h = 0;
+    if (x == std::string_view::npos || !parseDecimal(text.substr(0, x), kMaxSide, w) ||
+        !parseDecimal(text.substr(x + 1), kMaxSide, h) || w < kMinSide || h < kMinSide) {
+        return "--size takes WxH, each side from " + std::to_string(kMinSide) + " to " +
+               std::to_string(kMaxSide) + " pixels, not " + quoted(text);
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return {};
+}
+
+// One option at argv[i] into `options`; what is wrong with it, or nothing.
+std::string readOption(int argc, const char* const* argv, int& i, RenderOptions& options) {
+    const std::string_view arg = argv[i];
+    static constexpr std::string_view kValued[] = {"--out", "--every", "--size", "--from",
+                                                   "--to",  "--seed",  "--data"};
+    std::string_view name;
+    for (std::string_view candidate : kValued)
+        if (isOption(arg, candidate)) name = candidate;
+    if (name.empty()) return "unknown option " + quoted(arg);
+    std::string_view text;
+    if (!optionText(argc, argv, i, name, text)) return std::string(name) + " needs a value";
+    uint64_t value = 0;
+    std::string fault;
+    if (name == "--out" || name == "--data") {
+        if (text.empty()) return std::string(name) + " needs a folder";
+        (name == "--out" ? options.out : options.data) = std::string(text);
+    } else if (name == "--every") {
+        fault = readNumber(name, text, 1, kMaxRenderTick, options.every);
+    } else if (name == "--size") {
+        fault = readSize(text, options.width, options.height);
+    } else if (name == "--from") {
+        fault = readNumber(name, text, 0, kMaxRenderTick, options.from);
+    } else if (name == "--to") {
+        fault = readNumber(name, text, 0, kMaxRenderTick, value);
+        options.to = value;
+    } else {
+        fault = readNumber(name, text, 0, std::numeric_limits<uint32_t>::max(), value);
+        options.seed = static_cast<uint32_t>(value);
+    }
+    return fault;
+}
+
+std::string checkWhole(const RenderOptions& options) {
+    if (options.script.empty()) return "a SCRIPT to replay is needed";
+    if (options.out.empty()) return "--out DIR is needed";
+    if (options.to && *options.to < options.from) {
+        return "--to " + std::to_string(*options.to) + " comes before --from " +
+               std::to_string(options.from);
+    }
+    return {};
+}
+
+}  // namespace
+
+RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
+    RenderOptionsParse result;
+    RenderOptions& options = result.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string fault;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            fault = readOption(argc, argv, i, options);
+        } else if (!options.script.empty()) {
+            fault = "only one SCRIPT may be given";
+        } else {
+            options.script = std::string(arg);
+        }
+        if (!fault.empty()) {
+            result.error = fault;
+            return result;
+        }
+    }
+    if (!options.help) result.error = checkWhole(options);
+    result.ok = result.error.empty();
+    return result;
+}
