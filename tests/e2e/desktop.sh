@@ -68,9 +68,9 @@ wait_for_exit() {
 
 pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
 
-# Waits up to a second for the pointer to be at ($1, $2).
+# Waits up to 5 s (a slow start under load) for the pointer to be at ($1, $2).
 pointer_reaches() {
-    for _ in $(seq 50); do
+    for _ in $(seq 250); do
         [ "$(pointer)" = "$1 $2" ] && return 0
         sleep 0.02
     done
@@ -101,7 +101,7 @@ focus)
     other=$(timeout 10 xdotool search --sync --class Xmessage 2>/dev/null | head -n 1)
     [ -n "$other" ] || fail "the other window did not appear"
     xdotool windowactivate --sync "$other" || fail "could not focus the other window"
-    sleep 0.3
+    sleep 1  # for the game to take the loss of focus, even under load
     shot unfocused
     xdotool mousemove 800 600
     sleep 0.5
@@ -126,6 +126,8 @@ focus)
 minimised)
     start_game --windowed --resolution 1024x768
     read -r rest_x rest_y <<< "$(rest_point)"  # minimising does not move the window
+    # The game has taken its focus once the pointer rests: a slow start must not take it later.
+    pointer_reaches "$rest_x" "$rest_y" || fail "the pointer is at $(pointer), not at $rest_x $rest_y"
     xdotool windowminimize --sync "$window" || fail "could not minimise the game"
     sleep 0.3
     xdotool mousemove 800 600
