@@ -3,7 +3,7 @@
 # refused.
 set(record_run ${CMAKE_CURRENT_SOURCE_DIR}/record.sh)
 
-foreach(case play-1 play-2 replay killed bad-input)
+foreach(case play-1 play-2 replay replay-matches-render killed bad-input)
   add_test(NAME e2e.record.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${record_run} ${case} $<TARGET_FILE:lanebrook>
                    $<TARGET_FILE:lanebrook-trace> ${LANEBROOK_RUN_DIR})

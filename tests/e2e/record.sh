@@ -3,7 +3,8 @@
 #   record.sh CASE GAME TRACE RUN_DIR
 # CASE: play-N (a game of about ten seconds played with xdotool and recorded: lanebrook-trace
 # must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
-# replay (a recording shown in the window, slowed and sped up, ended by Escape), killed (a
+# replay (a recording shown in the window, slowed and sped up, ended by Escape),
+# replay-matches-render (the stored strike's last tick, replayed and drawn headless), killed (a
 # recording game killed: what it wrote still replays), or bad-input
 # (broken recordings: lanebrook-trace and lanebrook --replay both refuse them, naming the
 # line, with exit status 2 and no window).
@@ -191,6 +192,26 @@ replay)
     [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
     [ -s "$work/stderr" ] && { cat "$work/stderr" >&2; fail "the replay said something"; }
     echo "rack pixels: $changed changed by the throw; $moved after the end; $slowed slowed"
+    ;;
+replay-matches-render)
+    # The stored strike, replayed in the window to its last tick, shows the picture that
+    # lanebrook-render draws for that tick with no display.
+    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
+    last=$(awk '$1 == "end" { print $2 }' "$recording")
+    start_game --replay "$recording"
+    sleep $(( last / 1000 + 3 ))  # at the recorded pace, with room to spare
+    shot replayed
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
+    env -u DISPLAY "$run_dir/lanebrook-render" "$recording" --out "$work/drawn" \
+        --size 1024x768 --from "$last" --to "$last" 2> "$work/render.err" ||
+        { cat "$work/render.err" >&2; fail "lanebrook-render failed"; }
+    drawn=$(printf '%s/drawn/frame_%06d.png' "$work" "$last")
+    [ -f "$drawn" ] || fail "lanebrook-render drew no frame for tick $last"
+    # The tolerance of the golden pictures: at most 0.5 % of the pixels by more than 8 levels.
+    differ=$(compare -metric AE -fuzz 3.2% "$work/replayed.png" "$drawn" null: 2>&1 | cut -d' ' -f1)
+    echo "$differ of 786432 pixels differ between the replay and lanebrook-render"
+    [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
     ;;
 killed)
     # Killed a second and a half after a throw: the file has the throw and replays cleanly

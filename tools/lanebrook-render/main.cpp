@@ -40,31 +40,19 @@ fs::path dataFolder(const std::string& option) {
     return ec ? fs::path() : self.parent_path() / "data";
 }
 
-// The models name their files "data/..." from the working directory: the folder must be called
-// data, and its parent becomes the working directory. `given`: named by --data.
 std::string checkDataFolder(const fs::path& data, bool given) {
-    fs::path folder = data;
-    if (folder.filename().empty()) folder = folder.parent_path();  // a trailing '/'
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec)) {
-        return given ? "--data: " + folder.string() + " is not a folder"
-                     : "no data folder beside this program (" + folder.string() + "): give --data";
-    }
-    if (folder.filename() != "data")
-        return "--data: the models' folder must be named data, not " + folder.filename().string();
-    return {};
+    if (!data.empty() && fs::is_directory(data, ec)) return {};
+    return given ? "--data: " + data.string() + " is not a folder"
+                 : "no data folder beside this program (" + data.string() + "): give --data";
 }
 
 // Loads the models and their textures from `data` into the current context and sets the GL
 // state and projection the game draws with; false with `error` set.
 bool setUpScene(const fs::path& data, int width, int height, std::string& error) {
-    const fs::path runFolder = (data.filename().empty() ? data.parent_path() : data).parent_path();
-    if (chdir(runFolder.c_str()) != 0) {
-        error = "cannot enter " + runFolder.string();
-        return false;
-    }
     setTextureLoader(loadTexture);
-    if (!loadSceneModels()) {
+    setTextureFolder(data.string());
+    if (!loadSceneModels(data.string())) {
         error = "cannot load the scene models from " + data.string();
         return false;
     }
@@ -82,11 +70,10 @@ struct Drawing {
 };
 
 // Replays the script from the start-up world and writes every drawn tick; false with `error`.
-bool renderTicks(const std::vector<ScriptEvent>& events, const RenderOptions& options,
-                 const Drawing& drawing, HeadlessGlContext& gl, FrameFiles& files,
-                 std::string& error) {
+bool renderTicks(const std::vector<ScriptEvent>& events, uint32_t seed, const Drawing& drawing,
+                 HeadlessGlContext& gl, FrameFiles& files, std::string& error) {
     StandInCursor cursor;
-    setUpTraceWorld(options.seed, cursor);
+    setUpTraceWorld(seed, cursor);
     worldExchange.publish(ball, pins);  // frame 0: the world before the first tick
     ProgressBar progress(drawing.frames());
     FrameView view;
@@ -108,6 +95,13 @@ bool renderTicks(const std::vector<ScriptEvent>& events, const RenderOptions& op
     }
     progress.finish();
     return files.finish(drawing.to - drawing.from + drawing.every, error);
+}
+
+// A recording's last tick, the world as the game left it; else a while after the last event.
+uint64_t defaultLastTick(const RenderScript& script) {
+    if (script.hasEnd) return std::min(script.endTicks, kMaxRenderTick);
+    const uint64_t lastEvent = script.events.empty() ? 0 : script.events.back().tick;
+    return std::min(lastEvent, kMaxRenderTick - kTicksAfterLastEvent) + kTicksAfterLastEvent;
 }
 
 int fail(int status, const std::string& message) {
@@ -132,10 +126,7 @@ int main(int argc, char** argv) {
     if (!script.ok) return fail(kExitBadInput, script.error);
 
     Drawing drawing{options.from, 0, options.every};
-    const uint64_t lastEvent = script.events.empty() ? 0 : script.events.back().tick;
-    drawing.to = options.to ? *options.to
-                            : std::min(lastEvent, kMaxRenderTick - kTicksAfterLastEvent) +
-                                  kTicksAfterLastEvent;
+    drawing.to = options.to ? *options.to : defaultLastTick(script);
     if (drawing.to < drawing.from) {
         return fail(kExitBadInput, "--from " + std::to_string(drawing.from) +
                                        " comes after the last tick drawn, " +
@@ -145,7 +136,7 @@ int main(int argc, char** argv) {
     const std::string dataFault = checkDataFolder(data, !options.data.empty());
     if (!dataFault.empty()) return fail(kExitBadInput, dataFault);
     std::error_code ec;
-    const fs::path out = fs::absolute(options.out, ec);  // before the working directory moves
+    const fs::path out = fs::absolute(options.out, ec);
 
     HeadlessGlContext gl(options.width, options.height);
     if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
@@ -154,7 +145,8 @@ int main(int argc, char** argv) {
 
     FrameFiles files;
     if (!files.open(out.string(), options.width, options.height, error) ||
-        !renderTicks(script.events, options, drawing, gl, files, error)) {
+        !renderTicks(script.events, options.seed.value_or(script.hasSeed ? script.seed : 1),
+                     drawing, gl, files, error)) {
         return fail(kExitFailure, error);
     }
     return 0;

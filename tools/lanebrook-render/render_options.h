@@ -14,7 +14,7 @@ struct RenderOptions {
     int height = 768;
     uint64_t from = 0;
     std::optional<uint64_t> to;  // when absent: kTicksAfterLastEvent after the script's last event
-    uint32_t seed = 1;
+    std::optional<uint32_t> seed;  // when absent: a recording's seed line, else 1
     std::string data;  // empty: data/ beside the program
     bool help = false;
 };

@@ -42,6 +42,10 @@ RenderScript parseRenderScript(const std::string& name, std::string_view text) {
     RenderScript result;
     result.ok = true;
     result.events = parse.events;
+    result.hasSeed = parse.hasSeed;
+    result.seed = parse.seed;
+    result.hasEnd = parse.hasEnd;
+    result.endTicks = parse.endTicks;
     return result;
 }
 

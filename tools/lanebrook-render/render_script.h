@@ -13,6 +13,10 @@ struct RenderScript {
     bool ok = false;
     std::vector<ScriptEvent> events;
     std::string error;  // "PATH: line N: ..." for a fault in the text, else "cannot read ..."
+    bool hasSeed = false;  // a recording's seed line
+    uint32_t seed = 0;
+    bool hasEnd = false;  // a recording's end line: the ticks the game ran
+    uint64_t endTicks = 0;
 };
 
 // Reads the script at path ("-": standard input) and parses it. Beyond lanebrook-trace's own

@@ -64,7 +64,7 @@ options=(
   'an unknown option|--fast|unknown option'
   'a seed too large|--seed 4294967296|--seed takes'
   'no such data folder|--data /nonexistent/data|--data: .* is not a folder'
-  'a data folder of another name|--data /tmp|--data: the models. folder must be named data'
+  'a data folder that is a file|--data /etc/passwd|--data: .* is not a folder'
   'a value missing|--every|--every needs a value'
 )
 for entry in "${options[@]}"; do
