@@ -78,7 +78,9 @@ TEST_P(FirstChoice, IsOneTheDisplayOffers) {
     EXPECT_EQ(first.resolution, c.expected.resolution);
     EXPECT_EQ(first.depth, c.expected.depth);
     EXPECT_EQ(first.refresh, c.expected.refresh);
-    if (first.fullscreen) EXPECT_TRUE(offered.offered(first));
+    if (first.fullscreen) {
+        EXPECT_TRUE(offered.offered(first));
+    }
 }
 
 const int32_t kDefaultRate = refreshCode(0);
