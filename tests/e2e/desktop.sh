@@ -37,10 +37,13 @@ read -r -t 10 number <&3 || fail "Xvfb did not start"
 export DISPLAY=:$number
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Openbox's first start on a machine builds the font caches: it may take seconds.
+wm_ready=
+for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_ready=1; break; }
     sleep 0.05
 done
+[ -n "$wm_ready" ] || fail "openbox did not start within 30 s"
 
 # The game in a directory of its own: copies of the game and the configurator (they find data/
 # and QDX.cfg beside themselves) and data/ from the run directory. Arguments: the display choice.
@@ -54,8 +57,17 @@ start_game() {
     game_pid=$!
     window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
     [ -n "$window" ] || fail "no window titled \"Lanebrook\" appeared"
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.5
+    focus_window "$window" || fail "the game's window never got the focus"
+}
+
+# Activates window $1 until the window manager reports it active (it may not manage it yet).
+focus_window() {
+    for _ in $(seq 50); do
+        xdotool windowactivate "$1" 2>/dev/null
+        sleep 0.2
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
 }
 
 wait_for_exit() {
@@ -100,7 +112,7 @@ focus)
     other_pid=$!
     other=$(timeout 10 xdotool search --sync --class Xmessage 2>/dev/null | head -n 1)
     [ -n "$other" ] || fail "the other window did not appear"
-    xdotool windowactivate --sync "$other" || fail "could not focus the other window"
+    focus_window "$other" || fail "could not focus the other window"
     sleep 1  # for the game to take the loss of focus, even under load
     shot unfocused
     xdotool mousemove 800 600
@@ -112,7 +124,7 @@ focus)
     [ "$(changed unfocused moved-unfocused)" -lt 100 ] ||
         fail "the ball moved while another window had the focus"
 
-    xdotool windowactivate --sync "$window" || fail "could not focus the game again"
+    focus_window "$window" || fail "could not focus the game again"
     pointer_reaches "$rest_x" "$rest_y" ||
         fail "back in focus, the pointer is at $(pointer), not at $rest_x $rest_y"
     xdotool mousemove_relative -- 60 0
@@ -136,7 +148,7 @@ minimised)
         sleep 0.1
     done
     [ "$(pointer)" = "850 600" ] || fail "the pointer was moved to $(pointer) while minimised"
-    xdotool windowactivate --sync "$window" || fail "could not bring the game back"
+    focus_window "$window" || fail "could not bring the game back"
     pointer_reaches "$rest_x" "$rest_y" ||
         fail "restored, the pointer is at $(pointer), not at $rest_x $rest_y"
     kill -TERM "$game_pid"
