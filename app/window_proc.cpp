@@ -84,12 +84,13 @@ intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, 
         case msg::kRButtonUp:
             controlState.rightButtonDown = 0;
             return 0;
-        case msg::kSize:
-            noteClientSize(loWord(static_cast<uintptr_t>(lParam)),
-                           hiWord(static_cast<uintptr_t>(lParam)));
-            resizeGlScene(loWord(static_cast<uintptr_t>(lParam)),
-                          hiWord(static_cast<uintptr_t>(lParam)));
+        case msg::kSize: {
+            const int width = loWord(static_cast<uintptr_t>(lParam));
+            const int height = hiWord(static_cast<uintptr_t>(lParam));
+            noteClientSize(width, height);
+            resizeGlScene(width, height);
             return 0;
+        }
         default:
             break;
     }

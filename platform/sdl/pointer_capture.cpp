@@ -16,8 +16,7 @@ namespace {
 // Summed as unsigned so that a far-off sum wraps instead of overflowing; read as signed.
 std::atomic<uint32_t> motionX{0};
 static_assert(std::atomic<uint32_t>::is_always_lock_free);
-bool captured = false;
-SDL_Window* capturing = nullptr;  // the window that has the pointer while captured
+SDL_Window* capturing = nullptr;  // the window that has the pointer; null when released
 int restX = 0;                    // where the hidden pointer is put back to, in its client area
 int restY = 0;
 bool wandered = false;  // moved since it was last put back
@@ -28,13 +27,12 @@ bool capturePointer(PlatformWindow* window, int x, int y) {
     SDL_Window* sdl = sdlWindow(window);
     // Only the window the user is typing to takes the mouse: never one behind another.
     if (sdl == nullptr || SDL_GetKeyboardFocus() != sdl) return false;
-    if (captured) return true;
+    if (capturing != nullptr) return true;
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
         std::fprintf(stderr, "The mouse cannot steer: %s\n", SDL_GetError());
         return false;
     }
     motionX.store(0, std::memory_order_relaxed);  // nothing from before the capture
-    captured = true;
     capturing = sdl;
     restX = x;
     restY = y;
@@ -44,13 +42,12 @@ bool capturePointer(PlatformWindow* window, int x, int y) {
 }
 
 void releasePointer() {
-    if (!captured) return;
+    if (capturing == nullptr) return;
     SDL_SetRelativeMouseMode(SDL_FALSE);
-    captured = false;
     capturing = nullptr;
 }
 
-bool pointerCaptured() { return captured; }
+bool pointerCaptured() { return capturing != nullptr; }
 
 int32_t takePointerMotionX() {
     return static_cast<int32_t>(motionX.exchange(0, std::memory_order_relaxed));
@@ -59,14 +56,15 @@ int32_t takePointerMotionX() {
 void notePointerMotion(const SDL_MouseMotionEvent& motion) {
     // Raw motion reaches the program wherever the pointer is: it counts only while the
     // capturing window has the keyboard, whatever the order of focus events.
-    if (!captured || SDL_GetKeyboardFocus() != capturing || motion.which == SDL_TOUCH_MOUSEID)
+    if (capturing == nullptr || SDL_GetKeyboardFocus() != capturing ||
+        motion.which == SDL_TOUCH_MOUSEID)
         return;
     motionX.fetch_add(static_cast<uint32_t>(motion.xrel), std::memory_order_relaxed);
     wandered = true;
 }
 
 void restCapturedPointer() {
-    if (!captured || !wandered) return;
+    if (capturing == nullptr || !wandered) return;
     wandered = false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
