@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/frame_view.h"
+#include "model/scene_models.h"
 #include "play/control_state.h"
 #include "render/scene.h"
 #include "goal.h"
@@ -26,6 +27,35 @@ void emptyFrame(benchmark::State& state) {
     }
 }
 
+// The floor under any picture that fills the window: one triangle over the whole of it, with
+// the scene's GL state (lit, depth-tested) and the lane's texture repeated over it.
+void fullWindowFrame(benchmark::State& state) {
+    glBindTexture(GL_TEXTURE_2D, sceneModels.lane->materials[0].textureId);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBegin(GL_TRIANGLES);
+        glNormal3f(0.0f, 0.0f, 1.0f);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex3f(-1.0f, -1.0f, 0.5f);
+        glTexCoord2f(8.0f, 0.0f);
+        glVertex3f(3.0f, -1.0f, 0.5f);
+        glTexCoord2f(0.0f, 8.0f);
+        glVertex3f(-1.0f, 3.0f, 0.5f);
+        glEnd();
+        scene->swap();
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
+
 void sceneFrame(benchmark::State& state) {
     controlState.showCollisionSpheres = static_cast<int16_t>(state.range(0));
     FrameView frame;
@@ -40,6 +70,10 @@ void sceneFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(emptyFrame)->Name("EmptyFrame/1024x768")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fullWindowFrame)
+    ->Name("FullWindowFrame/1024x768")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(sceneFrame)
     ->Name("SceneFrame/1024x768/spheres")
     ->Arg(0)
@@ -66,11 +100,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double empty = reporter.seconds("EmptyFrame/1024x768/real_time");
     const double sceneFrame = reporter.seconds("SceneFrame/1024x768/spheres/0/real_time");
+    const double fullWindow = reporter.seconds("FullWindowFrame/1024x768/real_time");
     if (empty > 0.0 && sceneFrame > 0.0) {
         char now[32];
         std::snprintf(now, sizeof now, "%.1f x", sceneFrame / empty);
         printGoal("a scene frame costs at most 4 x an empty one (clear and swap)", now,
                   sceneFrame <= 4.0 * empty);
+    }
+    if (empty > 0.0 && fullWindow > 0.0 && sceneFrame > 0.0) {
+        std::printf("floor: one lit, textured triangle over the whole window costs %.1f x an "
+                    "empty frame; the scene costs %.1f x that\n",
+                    fullWindow / empty, sceneFrame / fullWindow);
     }
     benchmark::Shutdown();
     return 0;
