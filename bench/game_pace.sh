@@ -7,7 +7,8 @@
 #             goal >= 60
 #   ticks     ticks per second and tick lateness over the same runs; goal 1000 within 0.05 %
 #   start-up  start to the first frame on screen, median of 5, beside the bare window's first
-#             swap; goal <= 1.2 x
+#             swap; goal <= 1.2 x. Also beside the bare window's first swap after one lit,
+#             textured triangle: the software renderer's first pipelines, which any picture pays
 #   bench/game_pace.sh BUILD
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -83,4 +84,8 @@ game_first_frame() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 game_s=$(for _ in 1 2 3 4 5; do startup game_first_frame; done | median)
 bare_s=$(for _ in 1 2 3 4 5; do startup "$bare" --first-swap; done | median)
-echo "start-up: game $game_s s, bare window $bare_s s: $(awk -v g="$game_s" -v b="$bare_s" 'BEGIN { printf "%.2f", g / b }') x; goal <= 1.2 x"
+picture_s=$(for _ in 1 2 3 4 5; do startup "$bare" --first-picture; done | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo "start-up: game $game_s s, bare window $bare_s s: $(ratio "$game_s" "$bare_s") x; goal <= 1.2 x"
+echo "          the bare window drawing one lit, textured triangle first: $picture_s s," \
+  "$(ratio "$picture_s" "$bare_s") x the bare window; the game is $(ratio "$game_s" "$picture_s") x that"

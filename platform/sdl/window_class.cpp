@@ -16,8 +16,8 @@ std::string registeredName;
 WindowProcedure registeredProcedure = nullptr;
 
 bool openVideo() {
-    // The cursor service talks to the X server from the timer thread over a connection of its
-    // own; Xlib must be thread-aware before SDL opens its connection.
+    // Xlib is made thread-safe before SDL opens its connection, the only moment that can be
+    // done: the main thread makes every X call today, and this keeps any other thread safe.
     XInitThreads();
     // Closing the window is a message to the window procedure, not an automatic quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
