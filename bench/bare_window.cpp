@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "full_window_triangle.h"
+
 namespace {
 
 double wallSeconds() {
@@ -34,15 +36,7 @@ void drawOneTriangle() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
-    glBegin(GL_TRIANGLES);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-1.0f, -1.0f, 0.5f);
-    glTexCoord2f(8.0f, 0.0f);
-    glVertex3f(3.0f, -1.0f, 0.5f);
-    glTexCoord2f(0.0f, 8.0f);
-    glVertex3f(-1.0f, 3.0f, 0.5f);
-    glEnd();
+    drawFullWindowTriangle();
 }
 
 }  // namespace

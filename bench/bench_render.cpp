@@ -12,6 +12,7 @@
 #include "model/scene_models.h"
 #include "play/control_state.h"
 #include "render/scene.h"
+#include "full_window_triangle.h"
 #include "goal.h"
 #include "scene_harness.h"
 #include "temp_dir.h"
@@ -39,15 +40,7 @@ void fullWindowFrame(benchmark::State& state) {
     glLoadIdentity();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glBegin(GL_TRIANGLES);
-        glNormal3f(0.0f, 0.0f, 1.0f);
-        glTexCoord2f(0.0f, 0.0f);
-        glVertex3f(-1.0f, -1.0f, 0.5f);
-        glTexCoord2f(8.0f, 0.0f);
-        glVertex3f(3.0f, -1.0f, 0.5f);
-        glTexCoord2f(0.0f, 8.0f);
-        glVertex3f(-1.0f, 3.0f, 0.5f);
-        glEnd();
+        drawFullWindowTriangle();
         scene->swap();
     }
     glPopMatrix();
