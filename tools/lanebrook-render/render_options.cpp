@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/trace_script.h"
 
 static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 3'600'000 && kMinSide == 16 &&
@@ -32,18 +33,6 @@ const char* const kRenderUsage =
     "and the exit status is 2.\n";
 
 namespace {
-
-bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
-    if (text.empty()) return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return false;
-        value = value * 10 + digit;
-    }
-    return true;
-}
 
 bool isOption(std::string_view arg, std::string_view name) {
     return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&

@@ -25,8 +25,6 @@ const char* const kTraceUsage =
     "  --every K   print every K-th tick, K >= 1 (default 1)\n"
     "  --hash      print only the final world's hash, as a recording's end line has it\n";
 
-namespace {
-
 bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
     if (text.empty()) return false;
     value = 0;
@@ -38,6 +36,8 @@ bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
     }
     return true;
 }
+
+namespace {
 
 // One valued option at argv[i], as "--name V" or "--name=V"; advances i past its value.
 std::string readOption(int argc, const char* const* argv, int& i, std::string_view name,
