@@ -24,7 +24,7 @@ double wallSeconds() {
 // One lit, depth-tested triangle over the window with a small generated texture: the least
 // picture that needs the same kinds of pipeline as a lit, textured scene.
 void drawOneTriangle() {
-    static unsigned char texels[16 * 16 * 3];
+    unsigned char texels[16 * 16 * 3];
     for (int i = 0; i < 16 * 16 * 3; ++i) texels[i] = static_cast<unsigned char>(i * 37);
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     const bool firstSwap = firstPicture || (argc > 1 && std::strcmp(argv[1], "--first-swap") == 0);
     const bool idle = argc > 2 && std::strcmp(argv[1], "--idle") == 0;
     if (!firstSwap && !idle) {
-        std::fprintf(stderr, "usage: bare_window --first-swap | --first-picture | --idle SECONDS\n");
+        std::fprintf(stderr,
+                     "usage: bare_window --first-swap | --first-picture | --idle SECONDS\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;

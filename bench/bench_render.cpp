@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/frame_view.h"
+#include "full_window_triangle.h"
+#include "goal.h"
 #include "model/scene_models.h"
 #include "play/control_state.h"
 #include "render/scene.h"
-#include "full_window_triangle.h"
-#include "goal.h"
 #include "scene_harness.h"
 #include "temp_dir.h"
 
@@ -101,9 +101,10 @@ int main(int argc, char** argv) {
                   sceneFrame <= 4.0 * empty);
     }
     if (empty > 0.0 && fullWindow > 0.0 && sceneFrame > 0.0) {
-        std::printf("floor: one lit, textured triangle over the whole window costs %.1f x an "
-                    "empty frame; the scene costs %.1f x that\n",
-                    fullWindow / empty, sceneFrame / fullWindow);
+        std::printf(
+            "floor: one lit, textured triangle over the whole window costs %.1f x an "
+            "empty frame; the scene costs %.1f x that\n",
+            fullWindow / empty, sceneFrame / fullWindow);
     }
     benchmark::Shutdown();
     return 0;
