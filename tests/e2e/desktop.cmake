@@ -1,8 +1,8 @@
 # The game under a window manager (openbox on a private Xvfb): focus, minimising, and its
-# window destroyed from outside.
+# window destroyed from outside. The time allows for a window manager started twice.
 foreach(case focus minimised windowclose windowclose-fullscreen)
   add_test(NAME e2e.desktop.${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop.sh ${case} $<TARGET_FILE:lanebrook>
                    ${LANEBROOK_RUN_DIR})
-  set_tests_properties(e2e.desktop.${case} PROPERTIES TIMEOUT 60)
+  set_tests_properties(e2e.desktop.${case} PROPERTIES TIMEOUT 120)
 endforeach()

@@ -35,15 +35,32 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 +extension RANDR -nolisten tc
 xvfb_pid=$!
 read -r -t 10 number <&3 || fail "Xvfb did not start"
 export DISPLAY=:$number
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-# Openbox's first start on a machine builds the font caches: it may take seconds.
-wm_ready=
-for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_ready=1; break; }
-    sleep 0.05
-done
-[ -n "$wm_ready" ] || fail "openbox did not start within 30 s"
+# Openbox's first start on a machine builds the font caches: it may take seconds. Each look is
+# bounded, so that a server that does not answer cannot hold the test past its time, and a
+# window manager that is not up within 20 s is started once more before the test gives up.
+start_openbox() {
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+}
+openbox_ready_within() {
+    local deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            return 0
+        sleep 0.05
+    done
+    return 1
+}
+start_openbox
+if ! openbox_ready_within 20; then
+    kill -KILL "$wm_pid" 2>/dev/null
+    echo "openbox was not up after 20 s; starting it again" >&2
+    start_openbox
+    openbox_ready_within 20 || {
+        cat "$work/openbox.log" >&2
+        fail "openbox did not start, twice in 20 s"
+    }
+fi
 
 # The game in a directory of its own: copies of the game and the configurator (they find data/
 # and QDX.cfg beside themselves) and data/ from the run directory. Arguments: the display choice.
