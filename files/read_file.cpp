@@ -38,16 +38,39 @@ ssize_t readUpTo(int fd, char* data, size_t size) {
     return static_cast<ssize_t>(got);
 }
 
+// How much room to read into next: the size fstat gave first (with a byte more, to see the
+// end), then twice as much each time, but never more than one byte past the limit.
+uint64_t nextRoom(uint64_t room, uint64_t maxBytes) {
+    constexpr uint64_t kFirstRoom = 4096;
+    const uint64_t wanted = room < kFirstRoom ? kFirstRoom : room * 2;
+    return wanted > maxBytes ? maxBytes + 1 : wanted;
+}
+
+// Reads to the end of the file, not to the size fstat gave: files of /proc say 0 bytes and
+// have more, and a file may grow while it is read. What is held stays within the limit.
 template <typename Buffer>
 bool readAllInto(const OpenFile& file, Buffer& buffer, ReadError& error) {
-    try {
-        buffer.resize(static_cast<size_t>(file.size()));
-    } catch (const std::bad_alloc&) {
-        return fail(error, file.path(), "out of memory");
+    uint64_t room = file.size() < file.maxBytes() ? file.size() + 1 : file.maxBytes() + 1;
+    uint64_t have = 0;
+    for (;;) {
+        try {
+            buffer.resize(static_cast<size_t>(room));
+        } catch (const std::bad_alloc&) {
+            return fail(error, file.path(), "out of memory");
+        }
+        auto* data = reinterpret_cast<char*>(buffer.data());
+        const ssize_t got = readUpTo(file.fd(), data + have, static_cast<size_t>(room - have));
+        if (got < 0) return failWithErrno(error, file.path(), errno);
+        have += static_cast<uint64_t>(got);
+        if (have > file.maxBytes()) {
+            buffer.clear();
+            return fail(error, file.path(),
+                        "too large: more than " + std::to_string(file.maxBytes()) + " bytes");
+        }
+        if (have < room) break;  // the end came first
+        room = nextRoom(room, file.maxBytes());
     }
-    const ssize_t got = readUpTo(file.fd(), reinterpret_cast<char*>(buffer.data()), buffer.size());
-    if (got < 0) return failWithErrno(error, file.path(), errno);
-    buffer.resize(static_cast<size_t>(got));
+    buffer.resize(static_cast<size_t>(have));
     return true;
 }
 
@@ -61,15 +84,18 @@ bool readFileInto(const std::string& path, uint64_t maxBytes, Buffer& buffer, Re
 
 std::string ReadError::text() const { return printable(path) + ": " + reason; }
 
-OpenFile::OpenFile(std::string path, int fd, uint64_t size)
-    : path_(std::move(path)), fd_(fd), size_(size) {}
+OpenFile::OpenFile(std::string path, int fd, uint64_t size, uint64_t maxBytes)
+    : path_(std::move(path)), fd_(fd), size_(size), maxBytes_(maxBytes) {}
 
 OpenFile::~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 OpenFile::OpenFile(OpenFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+    : path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      maxBytes_(other.maxBytes_) {}
 
 OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
     if (this != &other) {
@@ -77,6 +103,7 @@ OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
         path_ = std::move(other.path_);
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
+        maxBytes_ = other.maxBytes_;
     }
     return *this;
 }
@@ -100,7 +127,7 @@ bool keepIfRegular(const std::string& path, int fd, uint64_t maxBytes, OpenFile&
                     "too large: " + std::to_string(size) + " bytes, more than the " +
                         std::to_string(maxBytes) + " allowed");
     }
-    file = OpenFile(path, fd, size);
+    file = OpenFile(path, fd, size, maxBytes);
     return true;
 }
 

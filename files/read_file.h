@@ -1,6 +1,7 @@
 // Reading whole files with POSIX calls: a FIFO or a device never makes the reader wait, the
-// size limit is checked with fstat before a byte is read, and a name can be kept inside a
-// folder (openBeneath). Every refusal says why, for a line on stderr.
+// size limit is checked with fstat before a byte is read and again while reading to the end,
+// and a name can be kept inside a folder (openBeneath). Every refusal says why, for a line on
+// stderr.
 #pragma once
 
 #include <cstdint>
@@ -23,20 +24,22 @@ struct ReadError {
 class OpenFile {
 public:
     OpenFile() = default;
-    OpenFile(std::string path, int fd, uint64_t size);
+    OpenFile(std::string path, int fd, uint64_t size, uint64_t maxBytes);
     ~OpenFile();
     OpenFile(OpenFile&& other) noexcept;
     OpenFile& operator=(OpenFile&& other) noexcept;
 
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
-    uint64_t size() const { return size_; }  // as fstat found it when opened
+    uint64_t size() const { return size_; }          // as fstat found it when opened
+    uint64_t maxBytes() const { return maxBytes_; }  // the most that readAll takes
     const std::string& path() const { return path_; }
 
 private:
     std::string path_;
     int fd_ = -1;
     uint64_t size_ = 0;
+    uint64_t maxBytes_ = 0;
 };
 
 // Opens path with O_RDONLY | O_NONBLOCK | O_CLOEXEC and keeps it only when fstat finds a
@@ -58,7 +61,8 @@ bool openBeneathByRealpath(const std::string& folder, const std::string& relativ
 bool keepIfRegular(const std::string& path, int fd, uint64_t maxBytes, OpenFile& file,
                    ReadError& error);
 
-// The whole of an open file: the size fstat gave, or fewer bytes when it has shrunk since.
+// The whole of an open file, read to its end: more than the size fstat gave when it has grown
+// (or is a /proc file, which says 0), fewer when it has shrunk; refused past its limit.
 bool readAll(const OpenFile& file, std::vector<uint8_t>& bytes, ReadError& error);
 bool readAll(const OpenFile& file, std::string& text, ReadError& error);
 

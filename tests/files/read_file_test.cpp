@@ -119,3 +119,29 @@ TEST(ReadStream, ReadsToTheEndAndStopsAnEndlessStreamAtTheLimit) {
 }
 
 }  // namespace
+
+// The size fstat gives is where reading starts, not where it stops: a /proc file says 0 bytes,
+// and a file that grows after it was opened is read to its end, within the limit all the same.
+TEST(ReadFile, ReadsToTheEndNotToTheStatSize) {
+    files::OpenFile file;
+    files::ReadError error;
+    std::string text;
+    ASSERT_TRUE(files::openRegularFile("/proc/self/status", kLimit * 1000, file, error));
+    EXPECT_EQ(file.size(), 0u);
+    ASSERT_TRUE(files::readAll(file, text, error)) << error.text();
+    EXPECT_EQ(text.rfind("Name:", 0), 0u) << text;
+
+    for (const size_t grown : {size_t{40}, size_t{kLimit - 3}, size_t{kLimit - 2}, size_t{5000}}) {
+        TempDir dir;
+        dir.write("growing", {'a', 'b', 'c'});
+        ASSERT_TRUE(files::openRegularFile(dir.file("growing"), kLimit, file, error));
+        dir.write("growing", std::vector<uint8_t>(3 + grown, 'g'));
+        const bool read = files::readAll(file, text, error);
+        EXPECT_EQ(read, 3 + grown <= kLimit) << grown;
+        if (read) {
+            EXPECT_EQ(text.size(), 3 + grown);
+        } else {
+            EXPECT_EQ(error.text(), dir.file("growing") + ": too large: more than 100 bytes");
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/read_file.h"
+#include "files/standard_descriptors.h"
 #include "play/tick.h"
 #include "play/world_hash.h"
 #include "tools/lanebrook-trace/trace_options.h"
@@ -54,6 +55,7 @@ void replay(const TraceOptions& options, const ReplayPlan& plan,
 }  // namespace
 
 int main(int argc, char** argv) {
+    files::openClosedStandardDescriptors();
     const TraceOptionsParse parsed = parseTraceOptions(argc, argv);
     if (!parsed.ok) {
         std::fprintf(stderr, "lanebrook-trace: %s\n%s", parsed.error.c_str(), kTraceUsage);
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return kExitBadInput;
     }
+    const std::string cut = cutShortNote(script);
+    if (!cut.empty()) std::fprintf(stderr, "%s\n", cut.c_str());
     const ReplayPlan plan = planReplay(parsed.options, script);
     replay(parsed.options, plan, script.events);
     const uint64_t hash = finalWorldHash();

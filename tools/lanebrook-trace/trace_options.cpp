@@ -6,7 +6,8 @@
 
 #include "tools/lanebrook-trace/trace_script.h"
 
-static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096,
+static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096 &&
+                  kMaxScriptTicks == 86'400'000,
               "the usage text names the script's limits");
 
 const char* const kTraceUsage =
@@ -15,13 +16,15 @@ const char* const kTraceUsage =
     "from a script of input events (SCRIPT, or standard input when absent or \"-\"),\n"
     "and prints the world state as one JSON line after every K-th tick and the last.\n"
     "A script holds at most 16 MiB in lines of at most 4096 bytes; a SCRIPT named\n"
-    "must be a regular file (pipe anything else in).\n"
+    "must be a regular file (pipe anything else in). No tick may reach 86400000\n"
+    "(24 hours of play).\n"
     "A game's recording (lanebrook --record) carries its seed and its tick count,\n"
-    "and replays to its end; one cut short replays to just past its last event.\n"
+    "and replays to its end; one cut short replays to just past its last event, and\n"
+    "a last line cut short is left out, with a word on standard error.\n"
     "A whole recording that replays to a world other than the one it names ends\n"
     "with status 3.\n"
     "  --seed S    random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
-    "  --ticks N   ticks to run (default: the recording's, else 1000)\n"
+    "  --ticks N   ticks to run, at most 86400000 (default: the recording's, else 1000)\n"
     "  --every K   print every K-th tick, K >= 1 (default 1)\n"
     "  --hash      print only the final world's hash, as a recording's end line has it\n";
 
@@ -84,7 +87,7 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             options.seed = static_cast<uint32_t>(value);
             options.seedGiven = true;
         } else if (isOption(arg, "--ticks")) {
-            fault = readOption(argc, argv, i, "--ticks", 0, kAny, value);
+            fault = readOption(argc, argv, i, "--ticks", 0, kMaxScriptTicks, value);
             options.ticks = value;
             options.ticksGiven = true;
         } else if (isOption(arg, "--every")) {

@@ -12,6 +12,10 @@ namespace {
 
 constexpr size_t kExcerptBytes = 32;
 
+std::string pastTheLongestGame() {
+    return " is past the longest game, " + std::to_string(kMaxScriptTicks) + " ticks (24 hours)";
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Whitespace-separated words of one line, up to its comment.
@@ -74,6 +78,8 @@ bool parseCoordinate(std::string_view text, int32_t& coordinate) {
 std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& event) {
     if (!parseUnsigned(words[0], 10, std::numeric_limits<uint64_t>::max(), event.tick))
         return "bad tick " + quoted(words[0]) + " (a decimal integer >= 0)";
+    if (event.tick >= kMaxScriptTicks)
+        return "tick " + std::string(words[0]) + pastTheLongestGame();
     if (words.size() < 2) return "an event must follow the tick";
     const std::string_view name = words[1];
     const size_t argCount = words.size() - 2;
@@ -120,6 +126,8 @@ std::string parseEnd(const std::vector<std::string_view>& words, ScriptParse& re
     if (words.size() != 3) return "end takes the tick count and the hash";
     if (!parseUnsigned(words[1], 10, std::numeric_limits<uint64_t>::max(), result.endTicks))
         return "bad tick count " + quoted(words[1]) + " (a decimal integer >= 0)";
+    if (result.endTicks > kMaxScriptTicks)
+        return "end " + std::string(words[1]) + pastTheLongestGame();
     if (words[2].size() != kHashDigits ||
         !parseUnsigned(words[2], 16, std::numeric_limits<uint64_t>::max(), result.endHash))
         return "bad hash " + quoted(words[2]) + " (16 hex digits)";
@@ -179,7 +187,11 @@ ScriptParse parseTraceScript(std::string_view text) {
         const std::vector<std::string_view> words = wordsOf(line);
         const bool recording = result.hasSeed || (!words.empty() && words[0] == "seed");
         if (recording && end == text.size()) {
-            return failed(lineNumber, "cut short: the recording's last line has no newline");
+            // With no whole line there is not even a seed to replay from.
+            if (!result.hasSeed)
+                return failed(lineNumber, "cut short: the recording has no whole line");
+            result.cutLine = lineNumber;
+            break;
         }
         if (words.empty()) continue;
         const std::string fault = parseLine(words, result);
@@ -187,6 +199,12 @@ ScriptParse parseTraceScript(std::string_view text) {
     }
     result.ok = true;
     return result;
+}
+
+std::string cutShortNote(const ScriptParse& script) {
+    if (script.cutLine == 0) return {};
+    return "line " + std::to_string(script.cutLine) +
+           ": cut short, left out: replayed up to its last whole line";
 }
 
 std::string scriptEventLine(const ScriptEvent& event) {

@@ -6,7 +6,11 @@
 // A game's recording adds two lines: `seed S` before every event (the random seed, 0 to
 // 2^32 - 1), and last `end TICKS HASH`, the ticks the game ran and its final-world hash (16
 // hex digits), every event's tick below TICKS. A recording (a script with a seed line) is
-// written a whole line at a time, so a last line without its newline is a cut one.
+// written a whole line at a time, so a last line without its newline is a cut one: the game
+// was killed or its disk filled while writing it. Such a line is left out and the recording
+// replays up to its last whole line; `cutLine` says so.
+//
+// No tick may reach kMaxScriptTicks, so that no script asks for more work than a day's game.
 #pragma once
 
 #include <cstddef>
@@ -33,11 +37,15 @@ struct ScriptParse {
     bool hasEnd = false;  // a recording's `end` line: the game ended and said so
     uint64_t endTicks = 0;
     uint64_t endHash = 0;
+    uint64_t cutLine = 0;  // a recording's last line, cut short and left out; 0 when whole
 };
 
 // The largest script read: about 800,000 cursor moves, a quarter of an hour of one every tick;
 // the test scripts are under 3 KB.
 constexpr uint64_t kMaxTraceScriptBytes = uint64_t{16} << 20;
+// The longest game any tool replays: 24 hours of 1 ms ticks, longer than anyone bowls at a
+// sitting. Every event's tick is below it and an `end` counts at most this many ticks.
+constexpr uint64_t kMaxScriptTicks = 86'400'000;
 // The longest line: an event is under 60 bytes; the rest is room for a comment.
 constexpr size_t kMaxTraceLineBytes = 4096;
 
@@ -47,6 +55,10 @@ std::string quoted(std::string_view word);
 // Refuses a line longer than kMaxTraceLineBytes (before splitting it), and quotes at most a
 // short, escaped excerpt of a bad word.
 ScriptParse parseTraceScript(std::string_view text);
+
+// What a reader says of a recording whose last line was cut short ("line N: cut short: ..."),
+// or nothing for a whole script.
+std::string cutShortNote(const ScriptParse& script);
 
 // The lines a recording is written in, each with its newline, read back by parseTraceScript.
 std::string scriptEventLine(const ScriptEvent& event);

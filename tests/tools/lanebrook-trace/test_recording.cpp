@@ -220,21 +220,26 @@ TEST(Recording, SeesEachTapOnceAndEachTickOfAClickOnce) {
 
 TEST(Recording, TheTickAllocatesNothingForIt) { EXPECT_EQ(game().allocations, 0u); }
 
-// Cut after any byte: a cut at a line's end is a recording cut short, which still parses
-// (with no end); any other cut is a fault on the line it falls in.
-TEST(Recording, CutAtAnyByteParsesOrNamesTheCutLine) {
+// Cut after any byte: a recording cut short replays up to its last whole line (with no end),
+// and a cut inside a line leaves that line out and names it; a cut inside the seed line leaves
+// nothing to replay from.
+TEST(Recording, CutAtAnyByteReplaysItsWholeLines) {
     const std::string& text = game().recording;
     uint64_t lines = 1;
+    size_t lastLineEnd = 0;
     for (size_t size = 0; size < text.size(); ++size) {
         const ScriptParse parse = parseTraceScript(std::string_view(text).substr(0, size));
         const bool atLineEnd = size == 0 || text[size - 1] == '\n';
-        if (atLineEnd) {
-            EXPECT_TRUE(parse.ok) << size << ": " << parse.error;
-            EXPECT_FALSE(parse.hasEnd) << size;
+        if (atLineEnd) lastLineEnd = size;
+        if (!atLineEnd && lines == 1) {
+            EXPECT_EQ(parse.error.rfind("line 1: ", 0), 0u) << size << ": " << parse.error;
         } else {
-            EXPECT_FALSE(parse.ok) << size;
-            EXPECT_EQ(parse.error.rfind("line " + std::to_string(lines) + ": ", 0), 0u)
-                << size << ": " << parse.error;
+            ASSERT_TRUE(parse.ok) << size << ": " << parse.error;
+            EXPECT_FALSE(parse.hasEnd) << size;
+            EXPECT_EQ(parse.cutLine, atLineEnd ? 0 : lines) << size;
+            const ScriptParse whole =
+                parseTraceScript(std::string_view(text).substr(0, lastLineEnd));
+            EXPECT_EQ(parse.events.size(), whole.events.size()) << size;
         }
         if (size < text.size() && text[size] == '\n') ++lines;
     }

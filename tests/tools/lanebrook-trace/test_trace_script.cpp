@@ -116,9 +116,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptFault{"seed 1\nend 4\n", "line 2: end takes the tick count and"},
                       ScriptFault{"end 9 0123456789abcdef\n9 lclick\n",
                                   "line 2: nothing may follow the end line"},
-                      ScriptFault{"seed 1\n3 lclick\n3 rcl", "line 3: cut short"},
-                      ScriptFault{"seed 1", "line 1: cut short"},
-                      ScriptFault{"seed 1\n# a comm", "line 2: cut short"}));
+                      ScriptFault{"seed 1", "line 1: cut short: the recording has no whole"},
+                      ScriptFault{"see", "line 1: bad tick 'see'"},
+                      // No work past a day's game, and no tick that wraps around.
+                      ScriptFault{"86400000 lclick\n",
+                                  "line 1: tick 86400000 is past the longest game, 86400000"},
+                      ScriptFault{"0 lclick\n18446744073709551615 rclick\n",
+                                  "line 2: tick 18446744073709551615 is past the longest"},
+                      ScriptFault{"seed 1\nend 86400001 0123456789abcdef\n",
+                                  "line 2: end 86400001 is past the longest game"},
+                      ScriptFault{"seed 1\nend 9223372036854775808 0000000000000000\n",
+                                  "line 2: end 9223372036854775808 is past the longest"}));
+
+// A recording is written a whole line at a time: a last line without its newline was cut by
+// a kill or a full disk, and is left out, saying so; what came before replays.
+TEST(TraceScript, LeavesOutARecordingsCutLastLineAndSaysSo) {
+    struct Case {
+        const char* text;
+        size_t events;
+        uint64_t cutLine;  // 0: whole
+    };
+    const Case cases[] = {
+        {"seed 1\n3 lclick\n3 rcl", 1, 3},
+        {"seed 1\n3 lclick\n30 cursor 300 2", 1, 3},  // "24" cut to "2"
+        {"seed 1\n# a comm", 0, 2},
+        {"seed 1\n3 lclick\nend 4 0123", 1, 3},
+        {"seed 1\n3 lclick\n", 1, 0},
+        {"3 lclick\n4 rclick", 2, 0},  // not a recording: a hand-written last line is whole
+        {"86399999 lclick\n", 1, 0},   // the last tick of the longest game
+    };
+    for (const Case& c : cases) {
+        const ScriptParse parse = parseTraceScript(c.text);
+        ASSERT_TRUE(parse.ok) << c.text << ": " << parse.error;
+        EXPECT_EQ(parse.events.size(), c.events) << c.text;
+        EXPECT_FALSE(parse.hasEnd) << c.text;
+        EXPECT_EQ(parse.cutLine, c.cutLine) << c.text;
+        const std::string note = cutShortNote(parse);
+        if (c.cutLine == 0) {
+            EXPECT_EQ(note, "") << c.text;
+        } else {
+            EXPECT_EQ(note.rfind("line " + std::to_string(c.cutLine) + ": cut short", 0), 0u)
+                << note;
+        }
+    }
+}
 
 TEST(TraceScript, ReadsARecordingsSeedAndEnd) {
     const ScriptParse parse = parseTraceScript(

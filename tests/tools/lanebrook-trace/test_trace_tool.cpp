@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"10 lclick\n9 rclick\n", "line 2: tick 9 comes after tick 10"},
                       BadScript{"0 lclick\n1 throw\n", "line 2: unknown event 'throw'"},
                       BadScript{"seed 4294967296\n0 lclick\n", "line 1: seed '4294967296'"},
-                      BadScript{"seed 1\n0 lclick\n5 rcl", "line 3: cut short"},
+                      BadScript{"seed 1\nend 9223372036854775808 0000000000000000\n",
+                                "line 2: end 9223372036854775808 is past the longest game"},
+                      BadScript{"18446744073709551615 lclick\n", "line 1: tick 1844674"},
                       BadScript{"seed 1\n9 lclick\nend 9 0000000000000000\n", "line 3: the end"}));
 
 TEST_F(TraceTool, BadScriptOnStandardInputIsReportedTheSameWay) {
@@ -171,8 +173,13 @@ TEST_F(TraceTool, AScriptPastTheSizeLimitOrNotAFileIsRefusedUnread) {
 }
 
 TEST_F(TraceTool, BadOptionsExitTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--every", "0"}, {"--seed", "4294967296"}, {"--fast"}, {"a.txt", "b.txt"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--every", "0"},
+                                               {"--seed", "4294967296"},
+                                               {"--ticks", "86400001"},
+                                               {"--ticks", "18446744073709551616"},
+                                               {"--fast"},
+                                               {"a.txt", "b.txt"}}) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.status, 2) << args[0];
         EXPECT_EQ(r.out, "");
@@ -253,14 +260,23 @@ TEST_F(TraceTool, ARecordingReplaysToItsEndAndItsHashIsChecked) {
     EXPECT_EQ(run({"--hash", "--ticks", "299", recording}).status, 0);
 }
 
-TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastEventOrIsRefusedWhole) {
+TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastWholeEventSayingSo) {
     const ToolRun atLineEnd = run({tempScript("seed 5\n0 lclick\n40 rclick\n")});
     EXPECT_EQ(atLineEnd.status, 0) << atLineEnd.err;
+    EXPECT_EQ(atLineEnd.err, "");
     EXPECT_EQ(worldLines(atLineEnd.out).size(), 41u);
     const ToolRun midLine = run({tempScript("seed 5\n0 lclick\n40 rcl")});
-    EXPECT_EQ(midLine.status, 2);
-    EXPECT_EQ(midLine.out, "");
+    EXPECT_EQ(midLine.status, 0) << midLine.err;
+    EXPECT_EQ(worldLines(midLine.out).size(), 1u);
     EXPECT_EQ(midLine.err.rfind("line 3: cut short", 0), 0u) << midLine.err;
+}
+
+// Files of /proc say they hold 0 bytes: read to their end, they are text but no script.
+TEST_F(TraceTool, AFileIsReadToItsEndNotToItsStatSize) {
+    const ToolRun r = run({"--hash", "/proc/self/status"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("line 1: bad tick 'Name:'", 0), 0u) << r.err;
 }
 
 TEST_F(TraceTool, TheSeedSetsThePinsYawsOnly) {
