@@ -14,6 +14,8 @@
 #include <cstring>
 #include <future>
 
+#include "tools/lanebrook-render/staged_file.h"
+
 namespace {
 
 // Frames are an intermediate that is written often: zlib's fastest level and one fixed row
@@ -126,7 +128,7 @@ std::string FrameFiles::writePng(uint64_t tick) {
     if (!encodePng(pngRgb_.data(), width_, height_, &png_))
         error = "cannot encode " + dir_ + "/" + name + " (libpng)";
     else
-        writeFile(name, png_.data(), png_.size(), error);
+        writeStagedFile(dirFd_, dir_, name, png_.data(), png_.size(), error);
     return error;
 }
 
@@ -147,35 +149,8 @@ bool FrameFiles::finish(uint64_t endMs, std::string& error) {
         WebPDataClear(&webp);
         return false;
     }
-    const bool written = writeFile(kAnimationName, webp.bytes, webp.size, error);
+    const bool written =
+        writeStagedFile(dirFd_, dir_, kAnimationName, webp.bytes, webp.size, error);
     WebPDataClear(&webp);
     return written;
-}
-
-bool FrameFiles::writeFile(const std::string& name, const uint8_t* bytes, size_t size,
-                           std::string& error) {
-    const std::string path = dir_ + "/" + name;
-    // O_NOFOLLOW: a link left in the folder under a frame's name is refused, not written through.
-    const int fd =
-        openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = "cannot create " + path + ": " + systemReason();
-        return false;
-    }
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write " + path + ": " + systemReason();
-            close(fd);
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (close(fd) != 0) {
-        error = "cannot write " + path + ": " + systemReason();
-        return false;
-    }
-    return true;
 }

@@ -1,5 +1,5 @@
 // The pictures lanebrook-render writes: one PNG a frame (libpng) and one animated WebP of them
-// all (libwebp's animation encoder).
+// all (libwebp's animation encoder), each file under a temporary name until it is whole.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,6 @@ public:
 private:
     std::string writePng(uint64_t tick);  // on the writer's thread; what failed, or nothing
     bool collectPng(std::string& error);  // waits for the PNG in flight
-    bool writeFile(const std::string& name, const uint8_t* bytes, size_t size, std::string& error);
 
     std::string dir_;
     int dirFd_ = -1;

@@ -43,7 +43,8 @@ script -qec "'$tool' '$strike' --out '$scratch/c' --size 32x24 --every 500 --to 
 grep -q '\[#\{40\}\] 3/3 frames' "$scratch/typescript" ||
   fail "no progress bar on a terminal: $(cat "$scratch/typescript")"
 
-# A link in the folder under a frame's name is refused, and what it points to left alone.
+# A link in the folder under a frame's name is refused and left as it was, and what it points
+# to left alone; nothing else is left in the folder.
 mkdir "$scratch/d"
 echo precious > "$scratch/precious"
 ln -s "$scratch/precious" "$scratch/d/frame_000000.png"
@@ -52,6 +53,15 @@ status=0
 [ "$status" -eq 1 ] && grep -q 'cannot create .*frame_000000.png' "$scratch/err" ||
   fail "a link in --out: exit $status: $(cat "$scratch/err")"
 [ "$(cat "$scratch/precious")" = precious ] || fail "written through the link"
+[ -L "$scratch/d/frame_000000.png" ] && [ "$(cd "$scratch/d" && ls -A)" = frame_000000.png ] ||
+  fail "a link in --out: the folder holds $(cd "$scratch/d" && ls -A | tr '\n' ' ')"
+
+# A file under a frame's name (an earlier run's picture) is replaced, not written over: a hard
+# link to it elsewhere keeps what it held.
+ln -f "$scratch/precious" "$scratch/b/frame_000000.png"
+"$tool" "$strike" --out "$scratch/b" --size 32x24 --to 0
+[ "$(identify -format '%m' "$scratch/b/frame_000000.png")" = PNG ] || fail "the frame not replaced"
+[ "$(cat "$scratch/precious")" = precious ] || fail "written through a hard link"
 
 # A missing parent of --out is a failure to write, not a folder tree made.
 status=0
