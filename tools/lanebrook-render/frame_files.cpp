@@ -5,8 +5,6 @@
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <webp/encode.h>
-#include <webp/mux.h>
 
 #include <cerrno>
 #include <cinttypes>
@@ -14,17 +12,12 @@
 #include <cstring>
 #include <future>
 
-#include "tools/lanebrook-render/staged_file.h"
-
 namespace {
 
 // Frames are an intermediate that is written often: zlib's fastest level and one fixed row
 // filter (each byte less its left neighbour: the lane's gradients) make files a little larger
 // and several times quicker to write than libpng's defaults.
 constexpr int kPngCompression = 1;
-// The animation is for showing: lossy at a quality where the lane's lines stay sharp.
-constexpr float kWebpQuality = 80.0f;
-constexpr int kWebpMethod = 2;  // 0 (fast) to 6 (small); 2 keeps encoding under the drawing
 
 void appendPng(png_structp png, png_bytep data, png_size_t size) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
@@ -64,7 +57,7 @@ std::string systemReason() { return std::strerror(errno); }
 
 FrameFiles::~FrameFiles() {
     if (pngWriter_.valid()) pngWriter_.wait();
-    if (animation_ != nullptr) WebPAnimEncoderDelete(animation_);
+    animation_.discard();  // while its folder is still open
     if (dirFd_ >= 0) close(dirFd_);
 }
 
@@ -81,13 +74,7 @@ bool FrameFiles::open(const std::string& dir, int width, int height, std::string
         error = "cannot open the folder " + dir + ": " + systemReason();
         return false;
     }
-    WebPAnimEncoderOptions options;
-    if (!WebPAnimEncoderOptionsInit(&options) ||
-        (animation_ = WebPAnimEncoderNew(width, height, &options)) == nullptr) {
-        error = "cannot start the animation (libwebp)";
-        return false;
-    }
-    return true;
+    return animation_.open(dirFd_, dir, kAnimationName, width, height, error);
 }
 
 bool FrameFiles::add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb,
@@ -99,26 +86,7 @@ bool FrameFiles::add(uint64_t tick, uint64_t ms, const std::vector<uint8_t>& rgb
     pngRgb_ = rgb;
     pngWriter_ = std::async(std::launch::async, [this, tick] { return writePng(tick); });
 
-    WebPConfig config;
-    WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) {
-        error = "cannot set up the animation's encoder (libwebp)";
-        return false;
-    }
-    config.quality = kWebpQuality;
-    config.method = kWebpMethod;
-    picture.width = width_;
-    picture.height = height_;
-    picture.use_argb = 1;
-    const bool added = WebPPictureImportRGB(&picture, rgb.data(), width_ * 3) &&
-                       WebPAnimEncoderAdd(animation_, &picture, static_cast<int>(ms), &config);
-    WebPPictureFree(&picture);
-    if (!added) {
-        error = "cannot add tick " + std::to_string(tick) +
-                " to the animation: " + WebPAnimEncoderGetError(animation_);
-        return false;
-    }
-    return true;
+    return animation_.add(ms, rgb, error);
 }
 
 std::string FrameFiles::writePng(uint64_t tick) {
@@ -140,17 +108,5 @@ bool FrameFiles::collectPng(std::string& error) {
 
 bool FrameFiles::finish(uint64_t endMs, std::string& error) {
     if (!collectPng(error)) return false;
-    WebPData webp;
-    WebPDataInit(&webp);
-    if (!WebPAnimEncoderAdd(animation_, nullptr, static_cast<int>(endMs), nullptr) ||
-        !WebPAnimEncoderAssemble(animation_, &webp)) {
-        error =
-            std::string("cannot assemble the animation: ") + WebPAnimEncoderGetError(animation_);
-        WebPDataClear(&webp);
-        return false;
-    }
-    const bool written =
-        writeStagedFile(dirFd_, dir_, kAnimationName, webp.bytes, webp.size, error);
-    WebPDataClear(&webp);
-    return written;
+    return animation_.finish(endMs, error);
 }

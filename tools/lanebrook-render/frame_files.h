@@ -1,5 +1,5 @@
 // The pictures lanebrook-render writes: one PNG a frame (libpng) and one animated WebP of them
-// all (libwebp's animation encoder), each file under a temporary name until it is whole.
+// all, each file under a temporary name until it is whole.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct WebPAnimEncoder;
+#include "tools/lanebrook-render/webp_stream.h"
 
 class FrameFiles {
 public:
@@ -29,6 +29,9 @@ public:
     // Writes animation.webp, its last picture shown until `endMs`.
     bool finish(uint64_t endMs, std::string& error);
 
+    // What the user should know of a finished run (frames left out of the animation), or nothing.
+    std::string note() const { return animation_.note(); }
+
     static constexpr const char* kAnimationName = "animation.webp";
 
 private:
@@ -39,7 +42,7 @@ private:
     int dirFd_ = -1;
     int width_ = 0;
     int height_ = 0;
-    WebPAnimEncoder* animation_ = nullptr;
+    WebpStream animation_;
     std::future<std::string> pngWriter_;  // the PNG in flight, when valid
     std::vector<uint8_t> pngRgb_;         // its picture
     std::vector<uint8_t> png_;            // its file, reused

@@ -149,5 +149,6 @@ int main(int argc, char** argv) {
                      drawing, gl, files, error)) {
         return fail(kExitFailure, error);
     }
+    if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
     return 0;
 }

@@ -32,6 +32,13 @@ read -r format canvas total <<< "$(identify -format '%m %Wx%H %T\n' "$scratch/a/
   awk '{ f = $1; c = $2; t += $3 } END { print f, c, t }')"
 [ "$format $canvas $total" = 'WEBP 64x48 125' ] || fail "animation: $format $canvas, $total cs"
 
+# A world that stands still: one picture in the animation, lasting all the ticks drawn.
+printf '# No input: nothing moves.\n' > "$scratch/still.txt"
+"$tool" "$scratch/still.txt" --out "$scratch/still" --size 32x24 --every 1000 --to 3000
+read -r pictures total <<< "$(identify -format '%T\n' "$scratch/still/animation.webp" |
+  awk '{ n++; t += $1 } END { print n, t }')"
+[ "$pictures $total" = '1 400' ] || fail "still animation: $pictures pictures, $total cs"
+
 # With no --to: 3000 ticks after the script's last event (tick 0 here).
 "$tool" "$strike" --out "$scratch/b" --size 32x24 --every 1000
 [ "$(listing "$scratch/b")" = 'animation.webp frame_000000.png frame_001000.png frame_002000.png frame_003000.png ' ] ||
