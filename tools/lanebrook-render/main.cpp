@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame_view.h"
+#include "files/printable.h"
 #include "model/model.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
@@ -19,6 +20,7 @@
 #include "render/scene_gl.h"
 #include "sim/world.h"
 #include "sim/world_snapshot.h"
+#include "tools/lanebrook-render/frame_budget.h"
 #include "tools/lanebrook-render/frame_files.h"
 #include "tools/lanebrook-render/progress_bar.h"
 #include "tools/lanebrook-render/render_options.h"
@@ -109,6 +111,20 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
+// Says what the run will cost before it starts, even when stderr is a log: a run of hours is
+// seen for what it is while it can still be stopped. Refuses one over --max-frames.
+std::string checkBudget(const RenderOptions& options, const Drawing& drawing) {
+    const FrameBudget budget =
+        frameBudget(drawing.from, drawing.to, drawing.every, options.width, options.height);
+    std::fprintf(stderr, "lanebrook-render: %s, into %s\n", describeBudget(budget).c_str(),
+                 files::printable(options.out).c_str());
+    if (budget.frames <= options.maxFrames) return {};
+    return std::to_string(budget.frames) + " frames is more than --max-frames " +
+           std::to_string(options.maxFrames) +
+           ": give a larger --every, a shorter --from to --to, or --max-frames " +
+           std::to_string(budget.frames);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +151,8 @@ int main(int argc, char** argv) {
     const fs::path data = dataFolder(options.data);
     const std::string dataFault = checkDataFolder(data, !options.data.empty());
     if (!dataFault.empty()) return fail(kExitBadInput, dataFault);
+    const std::string overBudget = checkBudget(options, drawing);
+    if (!overBudget.empty()) return fail(kExitBadInput, overBudget);
     std::error_code ec;
     const fs::path out = fs::absolute(options.out, ec);
 

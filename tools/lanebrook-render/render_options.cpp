@@ -7,13 +7,15 @@
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/trace_script.h"
 
-static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 3'600'000 && kMinSide == 16 &&
-                  kMaxSide == 4096,
+// The last tick drawn is where the longest recording ends.
+static_assert(kMaxRenderTick == kMaxScriptTicks);
+static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 86'400'000 && kMinSide == 16 &&
+                  kMaxSide == 4096 && kDefaultMaxFrames == 10'000 && kMaxFramesLimit == 86'400'001,
               "the usage text names the defaults and limits");
 
 const char* const kRenderUsage =
     "usage: lanebrook-render SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T]\n"
-    "                        [--seed S] [--data DIR]\n"
+    "                        [--seed S] [--data DIR] [--max-frames N]\n"
     "Replays a script of input events (lanebrook-trace's format) with no window and no\n"
     "display, draws the world after every K-th tick as the game draws it, and writes each\n"
     "picture to DIR/frame_TTTTTT.png (T the tick) and all of them to DIR/animation.webp,\n"
@@ -22,13 +24,18 @@ const char* const kRenderUsage =
     "  --out DIR    folder for the pictures, made when missing\n"
     "  --every K    draw every K-th tick, K >= 1 (default 10)\n"
     "  --size WxH   picture size, 16x16 to 4096x4096 (default 1024x768)\n"
-    "  --from T     first tick drawn (default 0)\n"
-    "  --to T       last tick drawn, at most 3600000 (default: a recording's last tick, else\n"
-    "               3000 after the script's last event)\n"
+    "  --from T     first tick drawn, at most 86400000 (default 0)\n"
+    "  --to T       last tick drawn, at most 86400000, 24 hours of play (default: a\n"
+    "               recording's last tick, else 3000 after the script's last event)\n"
     "  --seed S     random seed, 0 to 4294967295 (default: a recording's seed, else 1, as\n"
     "               lanebrook-trace's)\n"
     "  --data DIR   the models and images, a folder named data (default: data beside\n"
     "               this program)\n"
+    "  --max-frames N\n"
+    "               draw at most N frames, 1 to 86400001 (default 10000); more is refused\n"
+    "Before drawing, it says on standard error how many frames it will draw and about how\n"
+    "many bytes it will write. Each file is written under a temporary name and renamed\n"
+    "only once whole: a run that fails leaves no part of a file behind.\n"
     "A bad option or script is reported with its option or line; nothing is written then\n"
     "and the exit status is 2.\n";
 
@@ -79,7 +86,7 @@ std::string readSize(std::string_view text, int& width, int& height) {
 std::string readOption(int argc, const char* const* argv, int& i, RenderOptions& options) {
     const std::string_view arg = argv[i];
     static constexpr std::string_view kValued[] = {"--out", "--every", "--size", "--from",
-                                                   "--to",  "--seed",  "--data"};
+                                                   "--to",  "--seed",  "--data", "--max-frames"};
     std::string_view name;
     for (std::string_view candidate : kValued)
         if (isOption(arg, candidate)) name = candidate;
@@ -97,6 +104,8 @@ std::string readOption(int argc, const char* const* argv, int& i, RenderOptions&
         fault = readSize(text, options.width, options.height);
     } else if (name == "--from") {
         fault = readNumber(name, text, 0, kMaxRenderTick, options.from);
+    } else if (name == "--max-frames") {
+        fault = readNumber(name, text, 1, kMaxFramesLimit, options.maxFrames);
     } else if (name == "--to") {
         fault = readNumber(name, text, 0, kMaxRenderTick, value);
         options.to = value;

@@ -16,7 +16,9 @@ refused() {
   local why=$1 script=$2 message=$3 status=0
   shift 3
   rm -rf "$scratch/out"
-  "$tool" "$script" --out "$scratch/out" "$@" >/dev/null 2>"$scratch/err" || status=$?
+  # A refusal comes before any drawing: a tool that starts drawing instead is stopped (exit
+  # 124) rather than left to draw for hours.
+  timeout 60 "$tool" "$script" --out "$scratch/out" "$@" >/dev/null 2>"$scratch/err" || status=$?
   if [ "$status" -ne 2 ]; then
     echo "FAIL ($why): exit $status, not 2" >&2
   elif ! grep -qE -- "$message" "$scratch/err"; then
@@ -39,6 +41,10 @@ scripts=(
   'binary with a NUL|# header\n0 lclick\x00\x01\n|line 2: a NUL byte'
   'a cursor with one coordinate|0 cursor 248\n|line 1: cursor takes X and Y'
   'a key code out of range|0 keydown 256\n|line 1: bad key code'
+  'a recording past 24 hours|seed 1\nend 86400001 0000000000000000\n|line 2: end 86400001 is past the longest game'
+  'a recording past 2^63 ticks|seed 1\nend 9223372036854775808 0000000000000000\n|line 2: end'
+  'an event past 24 hours|86400000 lclick\n|line 1: tick 86400000 is past the longest game'
+  'a recording of a whole day, over the frame limit|seed 1\nend 86400000 0000000000000000\n|8640001 frames is more than --max-frames 10000'
 )
 for entry in "${scripts[@]}"; do
   IFS='|' read -r why text message <<< "$entry"
@@ -58,7 +64,17 @@ options=(
   'every 0 ticks|--every 0|--every takes a whole number from 1'
   'every a word|--every=fast|--every takes a whole number'
   'to before from|--from 10 --to 5|--to 5 comes before --from 10'
-  'to past an hour|--to 3600001|--to takes a whole number from 0 to 3600000'
+  'to at 24 hours, over the frame limit|--to 86400000|8640001 frames is more than --max-frames 10000'
+  'the estimate stated with the refusal|--to 86400000|^lanebrook-render: 8640001 frames, about [0-9.]+ TB, into '
+  'to past 24 hours|--to 86400001|--to takes a whole number from 0 to 86400000'
+  'to past 2^64|--to 18446744073709551616|--to takes a whole number from 0 to 86400000'
+  'from at 24 hours|--from 86400000|--from 86400000 comes after the last tick drawn'
+  'from past 24 hours|--from=86400001|--from takes a whole number from 0 to 86400000'
+  'every past 24 hours|--every 86400001|--every takes a whole number from 1 to 86400000'
+  'one frame over the limit|--every 1 --to 10000|10001 frames is more than --max-frames 10000'
+  'one frame over a lowered limit|--every 1 --to 100 --max-frames 100|101 frames is more than --max-frames 100'
+  'a frame limit of 0|--max-frames 0|--max-frames takes a whole number from 1 to 86400001'
+  'a frame limit past every tick|--max-frames 86400002|--max-frames takes a whole number from 1'
   'from past the default end|--from 5000|--from 5000 comes after the last tick drawn'
   'a negative tick|--from -1|unknown option|--from takes'
   'an unknown option|--fast|unknown option'

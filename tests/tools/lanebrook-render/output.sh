@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What lanebrook-render writes, with no display (DISPLAY unset): a PNG for each drawn tick named
-# by the tick, one animation that lasts as long as the ticks drawn, the progress bar only on a
-# terminal, no file written through a link left in the output folder, and nothing written when
-# the models cannot be loaded.
+# by the tick, one animation that lasts as long as the ticks drawn, the frames and an estimate
+# of the bytes stated first, the progress bar only on a terminal, no file written through a
+# link left in the output folder, and nothing written when the models cannot be loaded.
 #   output.sh TOOL SOURCE_ROOT
 set -euo pipefail
 tool=$1
@@ -21,7 +21,6 @@ listing() { (cd "$1" && ls | tr '\n' ' '); }
 
 # The drawn ticks: from, from + every, ... up to to; each picture at --size.
 "$tool" "$strike" --out "$scratch/a" --size 64x48 --from 100 --every 250 --to 1100 2>"$scratch/err"
-[ -s "$scratch/err" ] && fail "standard error is not a terminal, yet: $(cat "$scratch/err")"
 expected='animation.webp frame_000100.png frame_000350.png frame_000600.png frame_000850.png frame_001100.png '
 [ "$(listing "$scratch/a")" = "$expected" ] || fail "files: $(listing "$scratch/a")"
 for png in "$scratch"/a/frame_*.png; do
@@ -32,15 +31,28 @@ read -r format canvas total <<< "$(identify -format '%m %Wx%H %T\n' "$scratch/a/
   awk '{ f = $1; c = $2; t += $3 } END { print f, c, t }')"
 [ "$format $canvas $total" = 'WEBP 64x48 125' ] || fail "animation: $format $canvas, $total cs"
 
+# Standard error, not a terminal: only the frames and the estimate, which is within a factor of
+# two of the bytes written.
+estimate='^lanebrook-render: 5 frames, about ([0-9.]+) (KB|MB), into .*/a$'
+if [ "$(wc -l < "$scratch/err")" -ne 1 ] || ! [[ $(cat "$scratch/err") =~ $estimate ]]; then
+  fail "standard error: $(cat "$scratch/err")"
+else
+  said=$(awk -v n="${BASH_REMATCH[1]}" -v u="${BASH_REMATCH[2]}" \
+    'BEGIN { printf "%d", n * (u == "KB" ? 1e3 : 1e6) }')
+  written=$(cat "$scratch"/a/* | wc -c)
+  [ "$said" -le $((written * 2)) ] && [ "$written" -le $((said * 2)) ] ||
+    fail "estimated $said bytes, wrote $written"
+fi
+
 # A world that stands still: one picture in the animation, lasting all the ticks drawn.
 printf '# No input: nothing moves.\n' > "$scratch/still.txt"
-"$tool" "$scratch/still.txt" --out "$scratch/still" --size 32x24 --every 1000 --to 3000
+"$tool" "$scratch/still.txt" --out "$scratch/still" --size 32x24 --every 1000 --to 3000 2>/dev/null
 read -r pictures total <<< "$(identify -format '%T\n' "$scratch/still/animation.webp" |
   awk '{ n++; t += $1 } END { print n, t }')"
 [ "$pictures $total" = '1 400' ] || fail "still animation: $pictures pictures, $total cs"
 
 # With no --to: 3000 ticks after the script's last event (tick 0 here).
-"$tool" "$strike" --out "$scratch/b" --size 32x24 --every 1000
+"$tool" "$strike" --out "$scratch/b" --size 32x24 --every 1000 2>/dev/null
 [ "$(listing "$scratch/b")" = 'animation.webp frame_000000.png frame_001000.png frame_002000.png frame_003000.png ' ] ||
   fail "default --to: $(listing "$scratch/b")"
 
@@ -66,7 +78,7 @@ status=0
 # A file under a frame's name (an earlier run's picture) is replaced, not written over: a hard
 # link to it elsewhere keeps what it held.
 ln -f "$scratch/precious" "$scratch/b/frame_000000.png"
-"$tool" "$strike" --out "$scratch/b" --size 32x24 --to 0
+"$tool" "$strike" --out "$scratch/b" --size 32x24 --to 0 2>/dev/null
 [ "$(identify -format '%m' "$scratch/b/frame_000000.png")" = PNG ] || fail "the frame not replaced"
 [ "$(cat "$scratch/precious")" = precious ] || fail "written through a hard link"
 
