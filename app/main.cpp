@@ -14,6 +14,7 @@
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
+#include "files/standard_descriptors.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "platform/display_connection.h"
@@ -74,12 +75,11 @@ PeriodicTimer simulationTimer;
     _exit(1);
 }
 
-// Random seed from the calendar time, then the start-up's world, before the timer.
-void prepareWorld() {
+// The start-up's world, before the timer.
+void prepareWorld(uint32_t seed) {
     if (gameOptions.replaying) return setUpReplayWorld();
-    const auto seed = static_cast<uint32_t>(std::time(nullptr));
     setUpWorld(seed, gameCursor);
-    if (!gameOptions.recordPath.empty()) startRecording(seed);
+    startRecording();
 }
 
 void startSimulation() {
@@ -103,6 +103,15 @@ bool drawIfChanged(const FrameView& next, FrameView& shown, bool& anyShown) {
     shown = next;
     anyShown = true;
     return true;
+}
+
+// What a player cannot see on stderr, the window's title says: a recording that stopped, a
+// replay that ended.
+void showNewsInTitle() {
+    std::string news = gameOptions.replaying ? takeReplayEnd() : takeRecordingStop();
+    if (news.empty()) return;
+    if (!gameOptions.replaying) news = "recording stopped: " + news;
+    setWindowTitle(glWindow.window, (std::string(kTitle) + " - " + news).c_str());
 }
 
 // Takes one message per pass; when none is waiting, draws if the picture has changed, else
@@ -129,6 +138,7 @@ int runMainLoop() {
             continue;
         }
         if (displayConnectionLost()) endWithoutDisplay();
+        showNewsInTitle();
         if (glWindow.active) {
             updateFrameView(next);
             if (drawIfChanged(next, shown, anyShown)) continue;
@@ -140,7 +150,7 @@ int runMainLoop() {
 
 // The command line, and the file it names, before anything is shown: -1 to go on, else the
 // exit status.
-int readCommandLine(int argc, char** argv) {
+int readCommandLine(int argc, char** argv, uint32_t seed, const GameFiles& files) {
     constexpr int kExitBadCommandLine = 2;
     const int status = readGameOptions(argc, argv);
     if (status >= 0) return status;
@@ -149,41 +159,52 @@ int readCommandLine(int argc, char** argv) {
     if (gameOptions.replaying) {
         ready = loadReplay(gameOptions.replayPath, error);
     } else if (!gameOptions.recordPath.empty()) {
-        ready = openRecording(gameOptions.recordPath, error);
+        ready = openRecording(gameOptions.recordPath, seed, files, executableDirectory(), error);
     }
     if (ready) return -1;
     std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
     return kExitBadCommandLine;
 }
 
+// A start-up that cannot go on: nothing recorded is kept.
+int endStartUp() {
+    discardRecording();
+    return 1;  // the shell must see the failure
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int commandLineStatus = readCommandLine(argc, argv);
+    files::openClosedStandardDescriptors();
+    // data/ and QDX.cfg where the executable lies, whatever the current directory.
+    const GameFiles files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
+    const auto seed = static_cast<uint32_t>(std::time(nullptr));  // from the calendar time
+    const int commandLineStatus = readCommandLine(argc, argv, seed, files);
     if (commandLineStatus >= 0) return commandLineStatus;
     glWindow.steersWithMouse = !gameOptions.replaying;  // a replay leaves the pointer free
     controlState.quit = 0;
     watchDisplayConnections(endWithoutDisplay);
-    // data/ and QDX.cfg where the executable lies, whatever the current directory.
-    const GameFiles files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
     // The models come first, before any window: a missing one ends the program here.
     setTextureLoader(loadTexture);  // makes no texture until a context exists
     setTextureFolder(files.dataDir);
     if (!loadSceneModels(files.dataDir)) {
         showMessageBox("Error", kModelLoadFailedText, MessageIcon::Error);
-        return 1;  // the shell must see the failure
+        return endStartUp();
     }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
     // without a window nothing could end the loop, so start-up ends here.
-    if (setupDisplay(kTitle, files.settingsPath) != DisplaySetup::WindowCreated) return 1;
-    prepareWorld();
+    if (setupDisplay(kTitle, files.settingsPath) != DisplaySetup::WindowCreated)
+        return endStartUp();
+    prepareWorld(seed);
     loadSceneTextures();  // now that there is a context
     beginRunStats();
     startSimulation();
     const int exitStatus = runMainLoop();
     simulationTimer.stop();                   // no tick may run once the window starts to go
     const bool recorded = finishRecording();  // the end line: the world as the last tick left it
+    showNewsInTitle();                        // a replay's end that came with the last tick
     printRunStats(simulationTimer.lateness());
     destroyGlWindow();
-    return recorded ? exitStatus : 1;
+    if (!recorded) return 1;
+    return exitStatus != 0 ? exitStatus : replayExitStatus();
 }

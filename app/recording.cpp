@@ -1,16 +1,17 @@
-// The recording's writer: drains the tick's ring, formats script lines, writes and flushes.
+// The recording's writer: drains the tick's ring, formats script lines, writes them whole.
 #include "app/recording.h"
 
-#include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "app/recording_target.h"
+#include "files/line_file.h"
 #include "files/printable.h"
 #include "play/controls.h"
 #include "play/world_hash.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-// How often the writer drains the ring and flushes: well within the second a kill may lose,
+// How often the writer drains the ring and writes: well within the second a kill may lose,
 // and with the ring far from full (a few thousand events at the busiest).
 constexpr auto kDrainPeriod = std::chrono::milliseconds(20);
 
@@ -26,22 +27,26 @@ RecordRing ring;
 RecordingTap tap(ring);
 std::thread writer;
 std::atomic<bool> stopping{false};
-std::FILE* file = nullptr;
-std::string filePath;
-int writeErrno = 0;  // the first write failure, writer thread until joined
-uint64_t bytesWritten = 0;
+files::LineFile file;
+GameFiles gameFiles;  // what the file may not become, checked again before it does
+std::string programFolder;
+std::atomic<int> stoppedBy{0};  // errno of the failed write, until the main thread takes it
 
+std::string named(const std::string& path) { return files::printable(path); }
+
+// Writer thread until joined: the first failure is said at once, and the main thread told.
 void write(const std::string& text) {
-    if (writeErrno != 0) return;  // events are still drained, so that the ring never fills
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
-        writeErrno = errno != 0 ? errno : EIO;
-    bytesWritten += text.size();
+    if (file.failure() != 0 || file.append(text)) return;
+    std::fprintf(
+        stderr, "lanebrook: the recording stopped: cannot write %s: %s; its whole lines are kept\n",
+        named(file.temporaryPath()).c_str(), std::strerror(file.failure()));
+    stoppedBy.store(file.failure(), std::memory_order_release);
 }
 
 void drain() {
     std::string text;
     ScriptEvent event;
-    while (ring.pop(event)) text += scriptEventLine(event);
+    while (ring.pop(event)) text += scriptEventLine(event);  // drained even once stopped
     if (!text.empty()) write(text);
 }
 
@@ -52,40 +57,65 @@ void runWriter() {
     }
 }
 
-std::string named() { return files::printable(filePath); }
+// The file is put in place only when it is a whole recording and the target has not become
+// something else meanwhile; else it stays under its temporary name.
+bool putInPlace() {
+    std::string error;
+    const std::string fault = recordingTargetFault(file.target(), gameFiles, programFolder);
+    if (!fault.empty()) {
+        error = named(file.target()) + " " + fault;
+    } else if (file.commit(error)) {
+        return true;
+    }
+    std::fprintf(stderr, "lanebrook: the recording stays in %s: %s\n",
+                 named(file.temporaryPath()).c_str(), error.c_str());
+    return false;
+}
 
 }  // namespace
 
-bool openRecording(const std::string& path, std::string& error) {
-    filePath = path;
-    // Not waiting for a reader of a FIFO: one with none is refused at once.
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        error = "cannot write the recording " + named() + ": " + std::strerror(errno);
+bool openRecording(const std::string& path, uint32_t seed, const GameFiles& files,
+                   const std::string& programDir, std::string& error) {
+    const std::string fault = recordingTargetFault(path, files, programDir);
+    if (!fault.empty()) {
+        error = "cannot record to " + named(path) + ": it " + fault;
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    file = ::fdopen(fd, "w");
-    if (file == nullptr) {
-        error = "cannot write the recording " + named() + ": " + std::strerror(errno);
-        ::close(fd);
+    gameFiles = files;
+    programFolder = programDir;
+    // A file-size limit makes a write fail with EFBIG instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (!file.create(path, error)) {
+        error = "cannot record to " + error;
         return false;
     }
+    // The seed first: a file cut anywhere in its first line is then no script at all.
+    if (!file.append(scriptSeedLine(seed) +
+                     "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook "
+                     "--replay read it.\n")) {
+        error = "cannot write the recording " + named(file.temporaryPath()) + ": " +
+                std::strerror(file.failure());
+        file.discard();
+        return false;
+    }
+    std::fprintf(stderr, "lanebrook: recording into %s; it becomes %s when the game ends\n",
+                 named(file.temporaryPath()).c_str(), named(path).c_str());
     return true;
 }
 
-void startRecording(uint32_t seed) {
-    // The seed first: a file cut anywhere in its first line is then no script at all.
-    write(scriptSeedLine(seed) +
-          "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook --replay "
-          "read it.\n");
+void startRecording() {
+    if (!file.isOpen()) return;
     setControlsObserver(&tap);
     writer = std::thread(runWriter);
 }
 
+std::string takeRecordingStop() {
+    const int number = stoppedBy.exchange(0, std::memory_order_acq_rel);
+    return number == 0 ? std::string() : std::strerror(number);
+}
+
 bool finishRecording() {
-    if (file == nullptr) return true;
+    if (!file.isOpen()) return true;
     setControlsObserver(nullptr);
     stopping.store(true, std::memory_order_release);
     if (writer.joinable()) writer.join();
@@ -94,26 +124,25 @@ bool finishRecording() {
     if (lost != 0) {
         write("# " + std::to_string(lost) +
               " events were lost: the writer fell behind, so this game does not replay\n");
-    }
-    write(scriptEndLine(tap.ticks(), finalWorldHash()));
-    const bool closed = std::fclose(file) == 0;
-    if (writeErrno == 0 && !closed) writeErrno = errno != 0 ? errno : EIO;
-    file = nullptr;
-    if (lost != 0) {
         std::fprintf(stderr,
                      "lanebrook: the recording %s lost %llu events: its writer fell behind\n",
-                     named().c_str(), static_cast<unsigned long long>(lost));
+                     named(file.temporaryPath()).c_str(), static_cast<unsigned long long>(lost));
     }
-    if (writeErrno != 0) {
-        std::fprintf(stderr, "lanebrook: cannot write the recording %s: %s\n", named().c_str(),
-                     std::strerror(writeErrno));
-    }
+    write(scriptEndLine(tap.ticks(), finalWorldHash()));
     // Kept whole all the same: the limit guards the readers from files of any size.
-    if (bytesWritten > kMaxTraceScriptBytes) {
+    if (file.size() > kMaxTraceScriptBytes) {
         std::fprintf(stderr,
                      "lanebrook: the recording %s is larger than the %llu MiB that lanebrook-trace "
                      "and --replay read\n",
-                     named().c_str(), static_cast<unsigned long long>(kMaxTraceScriptBytes >> 20));
+                     named(file.temporaryPath()).c_str(),
+                     static_cast<unsigned long long>(kMaxTraceScriptBytes >> 20));
     }
-    return lost == 0 && writeErrno == 0;
+    if (lost != 0 || file.failure() != 0) {
+        std::fprintf(stderr, "lanebrook: the unfinished recording stays in %s\n",
+                     named(file.temporaryPath()).c_str());
+        return false;
+    }
+    return putInPlace();
 }
+
+void discardRecording() { file.discard(); }

@@ -2,7 +2,9 @@
 // the live slow-motion keys.
 #include "app/replay.h"
 
+#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "play/control_state.h"
 #include "play/relaxed.h"
 #include "play/tick.h"
+#include "play/world_hash.h"
 #include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/trace_script.h"
 
@@ -28,6 +31,13 @@ ReplayPlan plan;
 StandInCursor cursor;
 size_t nextEvent = 0;
 uint64_t nextTick = 0;
+std::string recordingName;
+
+// The end: the final world's hash, published by the timer thread once the last tick has run.
+std::atomic<bool> ended{false};
+std::atomic<uint64_t> endHash{0};
+bool endTaken = false;  // main thread
+bool otherWorld = false;
 
 // The pace: one recorded tick every `slow` timer ticks, or `fast` of them on each.
 int slow = 1;
@@ -82,7 +92,13 @@ void readPaceKeys() {
 
 // One recorded tick; false once the recording has none left.
 bool replayOneTick() {
-    if (nextTick >= plan.ticks) return false;
+    if (nextTick >= plan.ticks) {
+        if (!ended.load(std::memory_order_relaxed)) {
+            endHash.store(finalWorldHash(), std::memory_order_relaxed);
+            ended.store(true, std::memory_order_release);
+        }
+        return false;
+    }
     // The recorded game's own Escape ended that game; here the picture stays.
     nextEvent = applyEventsOfTick(events, nextEvent, nextTick, cursor, vk::kEscape);
     onTimerTick();
@@ -99,11 +115,15 @@ bool loadReplay(const std::string& path, std::string& error) {
         error = "cannot read the recording " + failure.text();
         return false;
     }
+    recordingName = files::printable(path);
     ScriptParse script = parseTraceScript(text);
     if (!script.ok) {
-        error = files::printable(path) + ": " + script.error;
+        error = recordingName + ": " + script.error;
         return false;
     }
+    const std::string cut = cutShortNote(script);
+    if (!cut.empty())
+        std::fprintf(stderr, "lanebrook: %s: %s\n", recordingName.c_str(), cut.c_str());
     plan = planReplay(TraceOptions{}, script);
     events = std::move(script.events);
     return true;
@@ -117,6 +137,23 @@ void onReplayTick() {
     waited = 0;
     for (int i = 0; i < fast; ++i)
         if (!replayOneTick()) return;
+}
+
+std::string takeReplayEnd() {
+    if (endTaken || !ended.load(std::memory_order_acquire)) return {};
+    endTaken = true;
+    const uint64_t hash = endHash.load(std::memory_order_relaxed);
+    otherWorld = plan.checkHash && hash != plan.recordedHash;
+    if (!otherWorld) return plan.checkHash ? "replay ended in the recorded world" : "replay ended";
+    std::fprintf(stderr, "lanebrook: the replay of %s ends in world %s, the recording in %s\n",
+                 recordingName.c_str(), worldHashText(hash).c_str(),
+                 worldHashText(plan.recordedHash).c_str());
+    return "replay ended in another world than recorded";
+}
+
+int replayExitStatus() {
+    constexpr int kExitOtherWorld = 3;  // as lanebrook-trace's
+    return otherWorld ? kExitOtherWorld : 0;
 }
 
 bool takeReplayInput(const WindowMessage& message) {

@@ -40,6 +40,8 @@ PlatformWindow* createWindow(const WindowRequest& request);
 // did not get its display mode.
 bool showWindow(PlatformWindow* window);
 bool destroyWindow(PlatformWindow* window);
+// The window's caption, which the game also uses to say what a player cannot see on stderr.
+void setWindowTitle(PlatformWindow* window, const char* title);
 
 // The window's GL surface; null for a window without one.
 PlatformDrawable* windowDrawable(PlatformWindow* window);

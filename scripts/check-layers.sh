@@ -18,7 +18,7 @@ play: sim math
 app: play render model settings platform sim math files tools/lanebrook-trace
 tools/lanebrook-trace: play sim math files
 tools/lanebrook-assets: model sim math
-tools/lanebrook-config: settings platform
+tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model platform
 tools/lanebrook-render: app render play model sim math platform files tools/lanebrook-trace
 "

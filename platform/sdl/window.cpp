@@ -95,6 +95,10 @@ PlatformWindow* createWindow(const WindowRequest& request) {
     return platformWindow(window);
 }
 
+void setWindowTitle(PlatformWindow* window, const char* title) {
+    if (window != nullptr) SDL_SetWindowTitle(sdlWindow(window), title);
+}
+
 bool showWindow(PlatformWindow* window) {
     if (window == nullptr) return false;
     SDL_Window* w = sdlWindow(window);

@@ -5,9 +5,12 @@
 # must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
 # replay (a recording shown in the window, slowed and sped up, ended by Escape),
 # replay-matches-render (the stored strike's last tick, replayed and drawn headless), killed (a
-# recording game killed: what it wrote still replays), or bad-input
-# (broken recordings: lanebrook-trace and lanebrook --replay both refuse them, naming the
-# line, with exit status 2 and no window).
+# recording game killed: what it wrote still replays, and the older recording it was to
+# replace stays), bad-input (broken recordings: lanebrook-trace and lanebrook --replay both
+# refuse them, naming the line, with exit status 2 and no window), targets (files that
+# --record must not touch, refused before any window), full-disk (a write that fails mid-game:
+# said at once, in the title too, every whole line kept), closed-stderr (the recording never
+# takes descriptor 2), or replay-checks (a replay checks the recording's end hash).
 set -uo pipefail
 
 case_name=$1
@@ -109,8 +112,9 @@ play_2() {
 }
 
 # The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
-# the unit tests cut one at every byte): cut at a line's end, lanebrook-trace replays it;
-# anywhere else it refuses it with status 2, naming the line the cut falls in.
+# the unit tests cut one at every byte): lanebrook-trace replays it up to its last whole line,
+# and a cut inside a line is named on stderr; a cut inside the seed line leaves nothing to
+# replay, and is refused with status 2.
 check_cuts() {
     local size cut prefix lines status
     size=$(stat -c %s "$1")
@@ -124,9 +128,11 @@ check_cuts() {
         status=$?
         if [ "$cut" -eq 0 ] || [ "${prefix: -2:1}" = $'\n' ]; then
             [ "$status" -eq 0 ] || fail "cut after $cut bytes (a line's end): status $status"
+        elif [ "$lines" -eq 1 ]; then
+            [ "$status" -eq 2 ] || fail "cut after $cut bytes (the seed line): status $status"
         else
-            [ "$status" -eq 2 ] || fail "cut after $cut bytes: status $status"
-            grep -q "^line $lines: " "$work/cut-err" ||
+            [ "$status" -eq 0 ] || fail "cut after $cut bytes: status $status"
+            grep -q "^line $lines: cut short" "$work/cut-err" ||
                 fail "cut after $cut bytes: $(cat "$work/cut-err")"
         fi
     done
@@ -214,22 +220,128 @@ replay-matches-render)
     [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
     ;;
 killed)
-    # Killed a second and a half after a throw: the file has the throw and replays cleanly
+    # Killed a second and a half after a throw: the older recording of that name stays as it
+    # was; the game's own is in the unfinished file that start-up named, and replays cleanly
     # (with no end line, up to its last event).
+    cp "$(dirname "$0")/../../docs/pocket-strike.rec" "$work/game.rec"
     start_game --record "$work/game.rec"
     steer -4 4; xdo click 1; sleep 1.5
     kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=
-    grep -q '^[0-9]* lclick$' "$work/game.rec" || fail "the throw is not in the file"
-    grep -q '^end ' "$work/game.rec" && fail "a killed game wrote its end line"
-    "$trace" --hash "$work/game.rec" > /dev/null || fail "lanebrook-trace refused the file"
-    echo "$(grep -c '^[0-9]' "$work/game.rec") events kept"
+    cmp -s "$work/game.rec" "$(dirname "$0")/../../docs/pocket-strike.rec" ||
+        fail "the older recording was changed by a game that did not finish"
+    unfinished=$(sed -n 's/^lanebrook: recording into \(.*\); it becomes .*/\1/p' "$work/stderr")
+    [ -f "$unfinished" ] || fail "start-up named no unfinished file: $(cat "$work/stderr")"
+    grep -q '^[0-9]* lclick$' "$unfinished" || fail "the throw is not in the file"
+    grep -q '^end ' "$unfinished" && fail "a killed game wrote its end line"
+    "$trace" --hash "$unfinished" > /dev/null || fail "lanebrook-trace refused the file"
+    echo "$(grep -c '^[0-9]' "$unfinished") events kept in $unfinished"
+    ;;
+targets)
+    # Files --record must leave alone: the game's own, and any that holds something other
+    # than a recording. Each is refused with status 2 before any window, and left as it was.
+    fingerprint() { if [ -f "$1" ]; then md5sum < "$1"; else stat -c %F "$1" 2> /dev/null; fi; }
+    printf 'notes\n' > "$work/notes.txt"
+    : > "$work/empty.rec"
+    mkfifo "$work/fifo.rec"
+    for target in data/Pin.ms3d data/new.rec QDX.cfg lanebrook lanebrook-config \
+                  "../$(basename "$work")/QDX.cfg" \
+                  notes.txt /dev/full /proc/version fifo.rec "$work" /proc/no.rec; do
+        before=$(cd "$work" && fingerprint "$target")
+        (cd "$work" && timeout 20 "$game" --record "$target") > "$work/out" 2> "$work/err" < /dev/null
+        status=$?
+        [ "$status" -eq 2 ] || fail "--record $target: exit $status: $(cat "$work/err")"
+        grep -q "^lanebrook: cannot record to $target" "$work/err" ||
+            fail "--record $target said: $(cat "$work/err")"
+        after=$(cd "$work" && fingerprint "$target")
+        [ "$before" = "$after" ] || fail "--record $target changed it"
+        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for $target"
+        echo "$target: $(head -n 1 "$work/err")"
+    done
+    ls "$work" | grep -q unfinished && fail "a refused start left a file: $(ls "$work")"
+    # An empty file and an older recording are replaced, by a finished game only; a start
+    # that fails leaves them as they were.
+    cp "$(dirname "$0")/../../docs/pocket-strike.rec" "$work/old.rec"
+    (cd "$work" && env -u DISPLAY timeout 20 "$game" --record old.rec) > /dev/null 2>&1
+    cmp -s "$work/old.rec" "$(dirname "$0")/../../docs/pocket-strike.rec" ||
+        fail "a start that failed changed the older recording"
+    ls "$work" | grep -q unfinished && fail "a start that failed left a file: $(ls "$work")"
+    for target in empty.rec old.rec; do
+        start_game --record "$work/$target"
+        sleep 0.5; press Escape; wait_for_exit 5
+        [ "$status" -eq 0 ] || fail "--record $target: exit $status: $(cat "$work/stderr")"
+        tail -n 1 "$work/$target" | grep -q '^end ' || fail "$target was not replaced"
+    done
+    ;;
+full-disk)
+    # A file-size limit of 2 KiB stands for a full disk: the game plays on, says at once that
+    # recording stopped (on stderr and in the title), and keeps every whole line written,
+    # under the unfinished name; the named file is never made.
+    (cd "$work" && ulimit -f 2 && exec "$game" --record "$work/full.rec") 2> "$work/stderr" &
+    game_pid=$!
+    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "no window: $(cat "$work/stderr")"
+    xdo windowfocus --sync "$window" || true
+    title=
+    for _ in $(seq 30); do
+        steer 3 5; steer -3 5
+        title=$(xdotool getwindowname "$window")
+        [ "$title" = Lanebrook ] || break
+    done
+    [ "$title" = "Lanebrook - recording stopped: File too large" ] || fail "title: $title"
+    grep -q '^lanebrook: the recording stopped: cannot write .*File too large' "$work/stderr" ||
+        fail "not said at once: $(cat "$work/stderr")"
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 1 ] || fail "exit status $status after a recording that stopped"
+    [ -e "$work/full.rec" ] && fail "the unfinished recording was put in place"
+    unfinished=$(ls "$work"/full.rec.unfinished-*)
+    size=$(stat -c %s "$unfinished")
+    [ "$size" -le 2048 ] && [ "$(tail -c 1 "$unfinished" | od -An -c | tr -d ' ')" = '\n' ] ||
+        fail "$unfinished: $size bytes, not ending in a whole line"
+    "$trace" --hash "$unfinished" > /dev/null 2> "$work/trace-err" ||
+        fail "lanebrook-trace refused the kept lines: $(cat "$work/trace-err")"
+    [ -s "$work/trace-err" ] && fail "lanebrook-trace found a cut line: $(cat "$work/trace-err")"
+    grep -q "the unfinished recording stays in $unfinished" "$work/stderr" ||
+        fail "the end did not name the file: $(cat "$work/stderr")"
+    echo "$(grep -c '^[0-9]' "$unfinished") events in $size bytes kept"
+    ;;
+closed-stderr)
+    # Started with standard error closed, the recording does not take its descriptor: the
+    # file holds the recording alone and replays to its end line's world.
+    (cd "$work" && exec "$game" --record "$work/closed.rec" 2>&-) &
+    game_pid=$!
+    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "no window"
+    xdo windowfocus --sync "$window" || true
+    steer -3 3; xdo click 1; sleep 1; press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status"
+    "$trace" --hash "$work/closed.rec" > /dev/null 2> "$work/trace-err" ||
+        fail "the recording does not replay: $(cat "$work/trace-err")"
+    ;;
+replay-checks)
+    # The stored strike replays to its end hash: the title says the replay ended, status 0.
+    # With another hash on its end line, stderr and the title say so, and the status is 3.
+    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
+    sed 's/^end \([0-9]*\) .*/end \1 0123456789abcdef/' "$recording" > "$work/other.rec"
+    for case in "$recording:0:the recorded world" "$work/other.rec:3:another world than recorded"; do
+        IFS=: read -r file expected words <<< "$case"
+        start_game --replay "$file"
+        sleep 8
+        title=$(xdotool getwindowname "$window")
+        [ "$title" = "Lanebrook - replay ended in $words" ] || fail "$file: title \"$title\""
+        press Escape; wait_for_exit 5
+        [ "$status" -eq "$expected" ] || fail "$file: exit status $status"
+        if [ "$expected" -eq 3 ]; then
+            grep -q "ends in world .*, the recording in 0123456789abcdef" "$work/stderr" ||
+                fail "the mismatch was not said: $(cat "$work/stderr")"
+        fi
+    done
     ;;
 bad-input)
-    printf 'seed 7\n0 lclick\n5 cursor 300 2' > "$work/cut.rec"
+    printf 'seed 7\n0 lclick\nend 9223372036854775808 0000000000000000\n' > "$work/long.rec"
     printf 'seed 4294967296\n0 lclick\n' > "$work/seed.rec"
     printf 'seed 7\n9 lclick\n3 rclick\nend 10 0123456789abcdef\n' > "$work/order.rec"
     head -c 2000 "$game" > "$work/binary.rec"
-    for bad in cut:3 seed:1 order:3 binary:1; do
+    for bad in long:3 seed:1 order:3 binary:1; do
         file=$work/${bad%:*}.rec line=${bad#*:}
         "$trace" "$file" > "$work/out" 2> "$work/err"
         status=$?

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "files/standard_descriptors.h"
 #include "platform/process.h"
 #include "settings/display_codes.h"
 #include "settings/game_files.h"
@@ -48,6 +49,7 @@ int fromWindow(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    files::openClosedStandardDescriptors();
     const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
