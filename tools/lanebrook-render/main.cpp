@@ -11,6 +11,7 @@
 
 #include "app/frame_view.h"
 #include "files/printable.h"
+#include "files/standard_descriptors.h"
 #include "model/model.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
@@ -128,6 +129,7 @@ std::string checkBudget(const RenderOptions& options, const Drawing& drawing) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    files::openClosedStandardDescriptors();
     const RenderOptionsParse parsed = parseRenderOptions(argc, argv);
     if (!parsed.ok) {
         std::fprintf(stderr, "lanebrook-render: %s\n%s", parsed.error.c_str(), kRenderUsage);
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
     }
     const RenderScript script = readRenderScript(options.script);
     if (!script.ok) return fail(kExitBadInput, script.error);
+    if (!script.note.empty()) std::fprintf(stderr, "lanebrook-render: %s\n", script.note.c_str());
 
     Drawing drawing{options.from, 0, options.every};
     drawing.to = options.to ? *options.to : defaultLastTick(script);

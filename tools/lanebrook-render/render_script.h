@@ -1,6 +1,5 @@
 // The script lanebrook-render replays: lanebrook-trace's format, read and checked whole before
-// anything is drawn, and held to a text file's form: a script that is binary or cut short is
-// refused rather than drawn.
+// anything is drawn, by the same rules as lanebrook-trace and the game's replay.
 #pragma once
 
 #include <string>
@@ -12,17 +11,16 @@
 struct RenderScript {
     bool ok = false;
     std::vector<ScriptEvent> events;
-    std::string error;  // "PATH: line N: ..." for a fault in the text, else "cannot read ..."
+    std::string error;     // "PATH: line N: ..." for a fault in the text, else "cannot read ..."
     bool hasSeed = false;  // a recording's seed line
     uint32_t seed = 0;
     bool hasEnd = false;  // a recording's end line: the ticks the game ran
     uint64_t endTicks = 0;
+    std::string note;  // "PATH: line N: cut short, ...": a recording's cut last line left out
 };
 
-// Reads the script at path ("-": standard input) and parses it. Beyond lanebrook-trace's own
-// checks: a NUL byte is binary data, not a script; and text must end with a newline (and so
-// not be empty), so that a file cut inside its last line is not taken for a shorter script.
+// Reads the script at path ("-": standard input) and parses it.
 RenderScript readRenderScript(const std::string& path);
 
-// The same checks on text already read; `name` starts each message.
+// The same on text already read; `name` starts each message.
 RenderScript parseRenderScript(const std::string& name, std::string_view text);

@@ -35,8 +35,7 @@ refused() {
 scripts=(
   'ticks out of order|0 cursor 248 240\n9 lclick\n4 rclick\n|line 3: tick 4 comes after tick 9'
   'a script cut inside a word|0 cursor 248 240\n0 lcl|line 2: unknown event'
-  'a script cut inside a number|0 cursor 248 24|line 1: no newline at its end'
-  'an empty file|<empty>|line 1: empty'
+  'a recording cut inside its seed line|seed 12|line 1: cut short'
   'binary with no NUL|\xff\xfe\x01garbage\n|line 1: bad tick'
   'binary with a NUL|# header\n0 lclick\x00\x01\n|line 2: a NUL byte'
   'a cursor with one coordinate|0 cursor 248\n|line 1: cursor takes X and Y'
@@ -94,15 +93,4 @@ status=0
 [ "$status" -eq 2 ] && grep -q 'a SCRIPT to replay is needed' "$scratch/err" ||
   { echo "FAIL (no script): exit $status: $(cat "$scratch/err")" >&2; failures=$((failures + 1)); }
 
-# The stored strike cut at every byte: each cut inside a line is refused, naming its line. A cut
-# just after a newline leaves a whole, shorter script, which is drawn like any other.
-size=$(stat -c %s "$strike")
-cuts=0
-for ((n = 0; n < size; n++)); do
-  head -c "$n" "$strike" > "$scratch/cut.txt"
-  [ "$n" -gt 0 ] && [ "$(tail -c 1 "$scratch/cut.txt" | od -An -c | tr -d ' ')" = '\n' ] && continue
-  refused "cut after byte $n" "$scratch/cut.txt" '^lanebrook-render: .*: line [0-9]+: '
-  cuts=$((cuts + 1))
-done
-
-[ "$failures" -eq 0 ] && echo "bad input: ${#scripts[@]} scripts, ${#options[@]} options, $cuts cuts refused"
+[ "$failures" -eq 0 ] && echo "bad input: ${#scripts[@]} scripts, ${#options[@]} options"

@@ -88,6 +88,16 @@ status=0
 [ "$status" -eq 1 ] && grep -q 'cannot make the folder' "$scratch/err" ||
   fail "a missing parent: exit $status: $(cat "$scratch/err")"
 
+# The readers' one rule for a recording cut inside its last line (a kill, a full disk): drawn
+# up to its last whole line, and said; a script with nothing in it is a still lane.
+printf 'seed 3\n0 lclick\n20 rcl' > "$scratch/cut.rec"
+"$tool" "$scratch/cut.rec" --out "$scratch/f" --size 32x24 --every 500 2>"$scratch/err" ||
+  fail "a cut recording: $(cat "$scratch/err")"
+grep -q 'cut.rec: line 3: cut short' "$scratch/err" || fail "the cut not said: $(cat "$scratch/err")"
+: > "$scratch/empty.txt"
+"$tool" "$scratch/empty.txt" --out "$scratch/g" --size 32x24 --every 1000 2>"$scratch/err" ||
+  fail "an empty script: $(cat "$scratch/err")"
+
 # A data folder with no models: a failure before any picture, and no --out folder.
 mkdir -p "$scratch/empty/data"
 status=0
