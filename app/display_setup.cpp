@@ -18,7 +18,49 @@ constexpr const char* kWindowCaption = "SHUTDOWN ERROR";
 constexpr const char* kWindowFailedText = "AHH... It blew up creating the window!";
 constexpr const char* kConfiguratorName = "lanebrook-config";
 
+std::string modeText(const DisplaySettings& s) {
+    return std::to_string(s.width) + " x " + std::to_string(s.height);
+}
+
+// A first run must end in a game: fullscreen that failed is tried again as a window.
+bool openFallbackWindow(const DisplayServices& services, const DisplaySettings& asked) {
+    int width = 0;
+    int height = 0;
+    if (!services.screenSize || !services.screenSize(width, height)) width = height = 0;
+    const DisplaySettings window = windowedFallback(asked, width, height);
+    if (!services.createWindow(window)) return false;
+    if (services.say) {
+        const std::string rate =
+            asked.refreshRate == 0 ? "" : " at " + std::to_string(asked.refreshRate) + " Hz";
+        services.say("the display does not give fullscreen " + modeText(asked) + rate +
+                     ", so the game opened in a " + modeText(window) + " window; " +
+                     kConfiguratorName + " chooses another mode");
+    }
+    return true;
+}
+
 }  // namespace
+
+DisplaySettings windowedFallback(const DisplaySettings& asked, int screenWidth, int screenHeight) {
+    struct Size {
+        int width, height;
+    };
+    constexpr Size kSizes[] = {{1024, 768}, {800, 600}, {640, 480}};
+    const bool known = screenWidth > 0 && screenHeight > 0;
+    DisplaySettings window = asked;
+    window.fullscreen = false;
+    window.refreshRate = 0;  // a window takes the display's rate
+    if (!known || (asked.width <= screenWidth && asked.height <= screenHeight)) return window;
+    window.width = kSizes[2].width;
+    window.height = kSizes[2].height;
+    for (const Size& size : kSizes) {
+        if (size.width > screenWidth || size.height > screenHeight) continue;
+        window.width = size.width;
+        window.height = size.height;
+        break;
+    }
+    return window;
+}
 
 DisplaySetup setupDisplayWith(const DisplayServices& services) {
     DisplaySettings settings;
@@ -38,6 +80,8 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
         readDisplaySettingsFile(path, settings);
     }
     if (services.createWindow(settings)) return DisplaySetup::WindowCreated;
+    if (settings.fullscreen && openFallbackWindow(services, settings))
+        return DisplaySetup::WindowCreated;
     if (services.explainWindowFailure) services.explainWindowFailure(settings);
     services.showMessage(kWindowCaption, kWindowFailedText);
     return DisplaySetup::WindowFailed;
@@ -65,6 +109,16 @@ DisplaySetup setupDisplay(const char* title, const std::string& settingsPath) {
     };
     services.createWindow = [title](const DisplaySettings& s) {
         return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate, s.fullscreen);
+    };
+    services.screenSize = [](int& width, int& height) {
+        ScreenMode desktop;
+        if (!desktopScreenMode(desktop)) return false;
+        width = desktop.width;
+        height = desktop.height;
+        return true;
+    };
+    services.say = [](const std::string& text) {
+        std::fprintf(stderr, "lanebrook: %s\n", text.c_str());
     };
     services.explainWindowFailure = [settingsPath](const DisplaySettings& s) {
         const std::string tool = configuratorPath();

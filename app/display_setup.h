@@ -23,12 +23,22 @@ struct DisplayServices {
     std::function<bool(const DisplaySettings&)> createWindow;
     // Says on stderr why the window could not be opened, before its message; may be empty.
     std::function<void(const DisplaySettings&)> explainWindowFailure;
+    // The screen's size, for a window that must fit it; false when it cannot be told.
+    std::function<bool(int& width, int& height)> screenSize;
+    // A line on stderr (the game's: "lanebrook: " and the text); may be empty.
+    std::function<void(const std::string& text)> say;
 };
+
+// The window a fullscreen mode that could not be had falls back to: the same size when it
+// fits a screen of screenWidth x screenHeight (0 x 0: unknown), else the largest of 1024 x
+// 768, 800 x 600 and 640 x 480 that does; the colour depth kept.
+DisplaySettings windowedFallback(const DisplaySettings& asked, int screenWidth, int screenHeight);
 
 // Reads the settings file; when it cannot be opened, runs the configurator, waits for it and
 // reads the file once more, keeping the defaults if it is still missing. Then opens the
-// window, unless the wait failed. Every failure is shown in a message, which waits for the
-// user before this goes on.
+// window, unless the wait failed. A fullscreen mode that cannot be had (the built-in one on
+// a display without it, say) falls back to a window that fits the screen, said on stderr.
+// Every failure is shown in a message, which waits for the user before this goes on.
 DisplaySetup setupDisplayWith(const DisplayServices& services);
 
 // The game's display step: the settings file at `settingsPath` (see settings/game_files.h),

@@ -53,7 +53,9 @@ void releaseContext() {
 bool createGlWindow(const char* title, int width, int height, int colorBits, int refreshRate,
                     bool fullscreen) {
     glWindow.fullscreen = fullscreen ? 1 : 0;
-    if (!registerWindowClass(kWindowClass, windowProc)) return false;
+    // A fullscreen mode not offered leaves the class registered, for the windowed try after it.
+    const bool registered = registeredWindowProcedure() == windowProc;
+    if (!registered && !registerWindowClass(kWindowClass, windowProc)) return false;
     if (fullscreen) {
         // Nothing to undo on failure: the class stays registered until the teardown.
         if (!displayOffersMode(width, height, refreshRate)) return false;

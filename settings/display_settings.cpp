@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/printable.h"
 #include "files/read_file.h"
 #include "settings/display_codes.h"
 
@@ -45,6 +46,12 @@ bool readDisplaySettingsFile(const char* path, DisplaySettings& settings) {
     if (!files::readFile(path, kMaxDisplaySettingsBytes, bytes, error)) {
         // No file is the first run's usual state; anything else is worth a line.
         if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+        return false;
+    }
+    // A file cut short (an empty one above all) is no choice made: the configurator asks again.
+    if (bytes.size() < display_file::kSize) {
+        std::fprintf(stderr, "Cannot read %s: %zu bytes, fewer than the %zu of whole settings\n",
+                     files::printable(path).c_str(), bytes.size(), display_file::kSize);
         return false;
     }
     settings = parseDisplaySettings(bytes.data(), bytes.size());

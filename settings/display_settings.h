@@ -22,6 +22,7 @@ DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size);
 constexpr uint64_t kMaxDisplaySettingsBytes = 4096;
 
 // Reads `path` and parses it into `settings`. False, with `settings` untouched, when the
-// file cannot be read: missing, not a regular file (a FIFO is never waited on) or over
-// kMaxDisplaySettingsBytes; every reason but a missing file is put on stderr.
+// file cannot be read: missing, not a regular file (a FIFO is never waited on), over
+// kMaxDisplaySettingsBytes, or short of the 13 bytes of whole settings (empty, cut short);
+// every reason but a missing file is put on stderr.
 bool readDisplaySettingsFile(const char* path, DisplaySettings& settings);

@@ -101,14 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               Settings{false, 800, 600, 16, 60},
                               D::WindowCreated},
-                    SetupCase{"an empty file is present: defaults, no configurator",
+                    SetupCase{"an empty file counts as missing: the configurator runs",
                               std::vector<uint8_t>{},
                               R::Ended,
-                              std::nullopt,
+                              kWindowed800,
                               true,
-                              false,
+                              true,
                               {},
-                              kDefaults,
+                              Settings{false, 800, 600, 16, 60},
                               D::WindowCreated},
                     SetupCase{"no file: the configurator writes one, and it is read",
                               std::nullopt,
@@ -156,14 +156,75 @@ INSTANTIATE_TEST_SUITE_P(
                               {kExplained, kWindowFailed},
                               Settings{false, 800, 600, 16, 60},
                               D::WindowFailed},
-                    SetupCase{"no configurator and no window: both messages, in order",
+                    SetupCase{"no configurator and no window, not even the fallback window: "
+                              "both messages, in order",
                               std::nullopt,
                               R::LaunchFailed,
                               std::nullopt,
                               false,
                               true,
                               {kLaunchFailed, kExplained, kWindowFailed},
-                              kDefaults,
+                              Settings{false, 1024, 768, 32, 0},  // the last one tried
                               D::WindowFailed}));
+
+// A first run ends in a game: the built-in fullscreen mode, which a display may not give,
+// falls back to a window that fits the screen, and stderr says so and how to choose.
+TEST(DisplaySetup, AFullscreenModeThatFailsFallsBackToAWindow) {
+    TempDir dir;
+    std::vector<DisplaySettings> tried;
+    std::vector<std::string> said;
+    int messages = 0;
+    DisplayServices services;
+    services.settingsPath = dir.file("QDX.cfg");
+    services.runConfigurator = [] { return ProgramRun::Ended; };  // Cancel: no file
+    services.showMessage = [&](const char*, const char*) { ++messages; };
+    services.createWindow = [&](const DisplaySettings& s) {
+        tried.push_back(s);
+        return !s.fullscreen;
+    };
+    services.screenSize = [](int& width, int& height) {
+        width = 800;
+        height = 600;
+        return true;
+    };
+    services.say = [&](const std::string& text) { said.push_back(text); };
+    EXPECT_EQ(setupDisplayWith(services), DisplaySetup::WindowCreated);
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_TRUE(tried[0].fullscreen);
+    EXPECT_FALSE(tried[1].fullscreen);
+    EXPECT_EQ(tried[1].width, 800);
+    EXPECT_EQ(tried[1].height, 600);
+    EXPECT_EQ(messages, 0);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0],
+              "the display does not give fullscreen 1024 x 768 at 75 Hz, so the game opened in "
+              "a 800 x 600 window; lanebrook-config chooses another mode");
+}
+
+TEST(DisplaySetup, TheFallbackWindowFitsTheScreen) {
+    struct Case {
+        int askedWidth, askedHeight, screenWidth, screenHeight, width, height;
+    };
+    const Case cases[] = {
+        {1024, 768, 1280, 1024, 1024, 768},  // fits: the size asked for
+        {1600, 1200, 1280, 1024, 1024, 768},
+        {1024, 768, 1024, 768, 1024, 768},
+        {1024, 768, 1000, 700, 800, 600},
+        {1024, 768, 320, 200, 640, 480},  // nothing fits: the smallest
+        {1600, 1200, 0, 0, 1600, 1200},   // an unknown screen: the size asked for
+    };
+    for (const Case& c : cases) {
+        DisplaySettings asked;
+        asked.width = c.askedWidth;
+        asked.height = c.askedHeight;
+        asked.colorBits = 16;
+        const DisplaySettings window = windowedFallback(asked, c.screenWidth, c.screenHeight);
+        EXPECT_FALSE(window.fullscreen);
+        EXPECT_EQ(window.width, c.width) << c.askedWidth << " on " << c.screenWidth;
+        EXPECT_EQ(window.height, c.height) << c.askedWidth << " on " << c.screenWidth;
+        EXPECT_EQ(window.colorBits, 16);
+        EXPECT_EQ(window.refreshRate, 0);
+    }
+}
 
 }  // namespace

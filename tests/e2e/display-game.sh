@@ -54,29 +54,20 @@ close_game() {
   [ "$exit_status" -eq 0 ] || fail "game exit status $exit_status after closing its window"
 }
 
-# The defaults are fullscreen 1024 x 768 at 75 Hz: a window where the display offers that
-# mode, else the window error (Xvfb, for one, lists its mode with no refresh rate).
-expect_default_window_or_its_error() {
-  local tries=100 box=""
-  window=""
-  while [ "$tries" -gt 0 ] && [ -z "$window$box" ]; do
-    window=$(window_named "$game_title" 0)
-    box=$(box_titled "SHUTDOWN ERROR" 0)
-    [ -n "$(box_titled "WAIT FOR CONFIG ERROR" 0)" ] && fail "unexpected configurator message"
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  if [ -n "$box" ]; then
-    dismiss_box "$box" "SHUTDOWN ERROR"
-    expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
-    wait_exit "$game_pid" 10
-    [ "$exit_status" -ne 0 ] || fail "the game ended with 0 after failing to open its window"
-  elif [ -n "$window" ]; then
-    expect_game_window "1024x768+0+0"
-    close_game
+# The defaults are fullscreen 1024 x 768 at 75 Hz: that mode where the display offers it,
+# else a window that fits the screen, and stderr says so (Xvfb, for one, lists its mode with
+# no refresh rate). A first run ends in a game either way.
+expect_default_window() {
+  window=$(window_named "$game_title" 20)
+  [ -n "$window" ] || fail "no game window: $(cat "$game_errors")"
+  [ -n "$(box_titled "SHUTDOWN ERROR" 0)" ] && fail "the window error appeared"
+  sleep 0.5  # the line comes just after the window
+  if grep -qF "the display does not give fullscreen 1024 x 768 at 75 Hz, so the game opened in a 1024 x 768 window" "$game_errors"; then
+    expect_game_window "1024x768+*"
   else
-    fail "neither a game window nor the window error: no box \"SHUTDOWN ERROR\" appeared"
+    expect_game_window "1024x768+0+0"
   fi
+  close_game
 }
 
 case "$case_name" in
@@ -100,14 +91,14 @@ case "$case_name" in
     [ -n "$box" ] || fail "the box \"WAIT FOR CONFIG ERROR\" never appeared"
     expect_message "WAIT FOR CONFIG ERROR" "Error executing config program"
     dismiss_box "$box" "WAIT FOR CONFIG ERROR"
-    expect_default_window_or_its_error
+    expect_default_window
     ;;
   configurator-cancel)
     # A configurator that ends without writing (the user cancelled): defaults, no message.
     printf '#!/bin/sh\ntouch configurator-ran\nexit 1\n' > "$run/lanebrook-config"
     chmod +x "$run/lanebrook-config"
     start_game
-    expect_default_window_or_its_error
+    expect_default_window
     [ -f "$run/configurator-ran" ] || fail "the configurator was not run"
     [ ! -e "$run/QDX.cfg" ] || fail "QDX.cfg appeared"
     grep -q "WAIT FOR CONFIG ERROR" "$game_errors" && fail "a configurator message appeared"
@@ -141,30 +132,24 @@ case "$case_name" in
     expect_bytes "$run/QDX.cfg" "$expected"
     close_game
     ;;
-  window-failure-explained)
-    # A fullscreen mode the display lacks (the tests' Xvfb lists no refresh rates): besides
-    # its message, standard error names the mode, the nearest offered ones and the way out.
+  fullscreen-not-offered)
+    # A fullscreen mode the display lacks (the tests' Xvfb lists no refresh rates) opens a
+    # window of its size instead, and standard error says so and names the configurator.
     write_settings --fullscreen --resolution 1024x768 --depth 32 --refresh 75
     start_game
-    box=$(box_titled "SHUTDOWN ERROR" 20)
-    if [ -z "$box" ] && [ -n "$(window_named "$game_title" 0)" ]; then
+    window=$(window_named "$game_title" 20)
+    [ -n "$window" ] || fail "no game window: $(cat "$game_errors")"
+    sleep 0.5  # the line comes just after the window
+    if ! grep -q "does not give fullscreen" "$game_errors"; then
       echo "display-game $case_name: skipped, this display offers 1024 x 768 at 75 Hz"
       kill "$game_pid"
       exit 77
     fi
-    [ -n "$box" ] || fail "the box \"SHUTDOWN ERROR\" never appeared"
-    dismiss_box "$box" "SHUTDOWN ERROR"
-    wait_exit "$game_pid" 10
-    expect_message "SHUTDOWN ERROR" "AHH... It blew up creating the window!"
-    for line in \
-      "The window could not be opened: fullscreen 1024 x 768 at 75 Hz, 32-bit colour." \
-      "The nearest modes the display offers: " \
-      "To choose a mode it offers, run the configurator:" \
-      "    $run/lanebrook-config --windowed --resolution 1024x768" \
-      "The choice is kept in $run/QDX.cfg; delete that file"; do
-      grep -qF "$line" "$game_errors" || fail "no \"$line\" on stderr: $(cat "$game_errors")"
-    done
-    grep -qxF "    $run/lanebrook-config" "$game_errors" || fail "no configurator line on stderr"
+    expect_game_window "1024x768+*"
+    close_game
+    grep -qF "lanebrook: the display does not give fullscreen 1024 x 768 at 75 Hz, so the game opened in a 1024 x 768 window; lanebrook-config chooses another mode" "$game_errors" ||
+      fail "stderr: $(cat "$game_errors")"
+    grep -q "SHUTDOWN ERROR" "$game_errors" && fail "the window error appeared"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

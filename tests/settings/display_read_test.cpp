@@ -1,5 +1,5 @@
-// Reading QDX.cfg from disk: a regular file within the size limit is read; a FIFO, a folder
-// or an oversized file counts as no file (the configurator runs) and stderr says why.
+// Reading QDX.cfg from disk: a regular file within the size limit is read; a FIFO, a folder,
+// an oversized or a short file counts as no file (the configurator runs) and stderr says why.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +48,9 @@ TEST(DisplaySettingsFile, ReadsOnlyARegularFileWithinTheLimit) {
         {"a FIFO", Kind::Fifo, 0, "not a regular file"},
         {"a folder", Kind::Folder, 0, "not a regular file"},
         {"no file: the first run", Kind::Missing, 0, ""},
+        {"an empty file", Kind::File, 0, "0 bytes, fewer than the 13 of whole settings"},
+        {"cut short of its last byte", Kind::File, 12,
+         "12 bytes, fewer than the 13 of whole settings"},
     };
     for (const ReadCase& c : cases) {
         TempDir dir;
