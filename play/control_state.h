@@ -16,6 +16,11 @@ constexpr int kDigit0 = 0x30;  // '1'..'9' are 0x31..0x39
 constexpr int kLetterC = 0x43;
 constexpr int kAdd = 0x6B;       // keypad plus
 constexpr int kSubtract = 0x6D;  // keypad minus
+// The same tilt from a keyboard without a keypad: main-row + and -, Page Up and Page Down.
+constexpr int kPageUp = 0x21;
+constexpr int kPageDown = 0x22;
+constexpr int kPlus = 0xBB;  // the key with + and = on it
+constexpr int kMinus = 0xBD;
 }  // namespace vk
 
 struct ControlState {

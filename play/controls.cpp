@@ -67,14 +67,22 @@ void sampleMouse() {
     }
 }
 
+// Whether any of three keys is held; each is looked at, so that each is seen and recorded.
+bool heldAny(int first, int second, int third) {
+    const bool a = held(first);
+    const bool b = held(second);
+    const bool c = held(third);
+    return a || b || c;
+}
+
 void tiltCamera() {
-    if (held(vk::kAdd)) {
+    if (heldAny(vk::kAdd, vk::kPlus, vk::kPageUp)) {
         float pitch = static_cast<float>(static_cast<double>(controlState.cameraPitch.load()) -
                                          static_cast<double>(kPitchStep));
         if (pitch < kPitchMin) pitch = kPitchMin;
         controlState.cameraPitch = pitch;
     }
-    if (held(vk::kSubtract)) {
+    if (heldAny(vk::kSubtract, vk::kMinus, vk::kPageDown)) {
         float pitch = static_cast<float>(static_cast<double>(controlState.cameraPitch.load()) +
                                          static_cast<double>(kPitchStep));
         if (pitch > kPitchMax) pitch = kPitchMax;

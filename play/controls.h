@@ -13,8 +13,10 @@ constexpr int kControlKeys[] = {vk::kEscape,     vk::kAdd,        vk::kSubtract,
                                 vk::kReturn,     vk::kUp,         vk::kDown,       vk::kDigit0 + 1,
                                 vk::kDigit0 + 2, vk::kDigit0 + 3, vk::kDigit0 + 4, vk::kDigit0 + 5,
                                 vk::kDigit0 + 6, vk::kDigit0 + 7, vk::kDigit0 + 8, vk::kDigit0 + 9,
-                                vk::kDigit0};
+                                vk::kDigit0,     vk::kPlus,       vk::kPageUp,     vk::kMinus,
+                                vk::kPageDown};
 constexpr int kControlKeyCount = sizeof kControlKeys / sizeof kControlKeys[0];
+static_assert(kControlKeyCount <= 32, "ControlsInput::heldKeys has a bit for each");
 
 // Everything one tick's controls took in, as they saw it: what a recording keeps.
 struct ControlsInput {

@@ -169,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
         PitchCase{{vk::kAdd}, 0.05f, 1, 0.0f, "below 0 becomes 0"},
         PitchCase{{vk::kSubtract}, 89.95f, 1, 90.0f, "above 90 becomes 90"},
         PitchCase{{vk::kSubtract}, 90.0f, 5, 90.0f, "exactly 90 stays 90"},
-        PitchCase{{vk::kAdd, vk::kSubtract}, 90.0f, 3, 90.0f, "both keys at the top"}));
+        PitchCase{{vk::kAdd, vk::kSubtract}, 90.0f, 3, 90.0f, "both keys at the top"},
+        // A keyboard without a keypad tilts with main-row + and -, Page Up and Page Down; two
+        // keys of one direction held together still make one step a tick.
+        PitchCase{{vk::kPlus}, 45.0f, 1, 44.9000015f, "main-row + as keypad +"},
+        PitchCase{{vk::kPageUp}, 45.0f, 1, 44.9000015f, "Page Up as keypad +"},
+        PitchCase{{vk::kMinus}, 89.95f, 1, 90.0f, "main-row - as keypad -"},
+        PitchCase{{vk::kPageDown}, 89.95f, 1, 90.0f, "Page Down as keypad -"},
+        PitchCase{{vk::kAdd, vk::kPlus, vk::kPageUp}, 45.0f, 1, 44.9000015f, "one step"}));
 
 TEST_F(ControlsTest, BothPitchKeysLeaveThePitchAlmostUnchanged) {
     hold(vk::kAdd);
