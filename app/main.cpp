@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
     // The models come first, before any window: a missing one ends the program here.
     setTextureLoader(loadTexture);  // makes no texture until a context exists
     setTextureFolder(files.dataDir);
-    if (!loadSceneModels(files.dataDir)) {
-        showMessageBox("Error", kModelLoadFailedText, MessageIcon::Error);
+    std::string failedModel;
+    if (!loadSceneModels(files.dataDir, &failedModel)) {
+        showMessageBox("Error", modelLoadFailedText(failedModel).c_str(), MessageIcon::Error);
         return endStartUp();
     }
     // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;

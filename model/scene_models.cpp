@@ -1,6 +1,8 @@
 // The scene's model slots, loaded in a fixed order from the data folder.
 #include "model/scene_models.h"
 
+#include "files/printable.h"
+
 SceneModels sceneModels;
 
 namespace {
@@ -25,16 +27,25 @@ constexpr SceneModelFile kSceneModelFiles[] = {
 
 }  // namespace
 
-bool loadSceneModels(SceneModels& models, const std::string& dataDir) {
+std::string modelLoadFailedText(const std::string& path) {
+    return "Couldn't load the model " + files::printable(path);
+}
+
+bool loadSceneModels(SceneModels& models, const std::string& dataDir, std::string* failedPath) {
     for (const SceneModelFile& file : kSceneModelFiles) {
         std::unique_ptr<Model>& slot = models.*file.slot;
         slot = std::make_unique<Ms3dModel>();
-        if (!slot->load(dataDir + "/" + file.name, nullptr)) return false;
+        const std::string path = dataDir + "/" + file.name;
+        if (slot->load(path, nullptr)) continue;
+        if (failedPath != nullptr) *failedPath = path;
+        return false;
     }
     return true;
 }
 
-bool loadSceneModels(const std::string& dataDir) { return loadSceneModels(sceneModels, dataDir); }
+bool loadSceneModels(const std::string& dataDir, std::string* failedPath) {
+    return loadSceneModels(sceneModels, dataDir, failedPath);
+}
 
 void loadSceneTextures(SceneModels& models) {
     for (const SceneModelFile& file : kSceneModelFiles) {

@@ -6,8 +6,9 @@
 
 #include "model/model.h"
 
-// What start-up shows when a scene model fails to load (the same text whichever one failed).
-constexpr const char* kModelLoadFailedText = "Couldn't load the model data\\model.ms3d";
+// What start-up shows when the scene model at `path` fails to load: the file's own name, so
+// that a player who never sees standard error knows which file to put back.
+std::string modelLoadFailedText(const std::string& path);
 
 struct SceneModels {
     std::unique_ptr<Model> pin;
@@ -28,8 +29,10 @@ extern SceneModels sceneModels;
 // dataDir ("data", relative to the current directory, unless told otherwise), each created only
 // once the one before it has loaded. At the first failure it stops and returns false: the
 // failed model stays in its slot, empty, and the later slots stay empty.
-bool loadSceneModels(SceneModels& models, const std::string& dataDir = "data");
-bool loadSceneModels(const std::string& dataDir = "data");
+// `failedPath`, when given, receives the path of the model that failed.
+bool loadSceneModels(SceneModels& models, const std::string& dataDir = "data",
+                     std::string* failedPath = nullptr);
+bool loadSceneModels(const std::string& dataDir = "data", std::string* failedPath = nullptr);
 
 // loadTextures on every model present, in the load order; start-up calls it once the GL
 // context is current.

@@ -66,6 +66,6 @@ done
 [ -n "$box" ] && xdotool key --window "$box" Return
 wait_gone 10
 [ "$status" -eq 1 ] || fail "a model a FIFO: exit status $status"
-grep -q "Couldn't load the model data" "$work/stderr" || fail "no model message: $(cat "$work/stderr")"
+grep -q "Couldn't load the model .*/data/Ball.ms3d" "$work/stderr" || fail "no model message: $(cat "$work/stderr")"
 grep -q 'Ball.ms3d.*not a regular file' "$work/stderr" || fail "stderr does not name the FIFO: $(cat "$work/stderr")"
 echo "ok: a model a FIFO"

@@ -170,7 +170,7 @@ missing-model)
         fail "the box \"Error\" appeared but did not close when Return was pressed"
     wait_for_exit 5
     [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"
-    grep -qF 'Couldn'"'"'t load the model data\model.ms3d' "$work/stderr" ||
+    grep -qF "Couldn't load the model $(realpath "$work")/data/Ball.ms3d" "$work/stderr" ||
         fail "standard error lacks the message: $(cat "$work/stderr")"
     grep -qF "Cannot read $(realpath "$work")/data/Ball.ms3d: No such file or directory" \
         "$work/stderr" ||

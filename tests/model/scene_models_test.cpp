@@ -62,7 +62,9 @@ TEST_F(SceneModelsLoad, StopsAtTheFirstModelThatFails) {
         {
             WorkingDirectory inside(dir.path());
             SceneModels models;
-            EXPECT_FALSE(loadSceneModels(models)) << kSlots[missing].file;
+            std::string failed;
+            EXPECT_FALSE(loadSceneModels(models, "data", &failed)) << kSlots[missing].file;
+            EXPECT_EQ(failed, std::string("data/") + kSlots[missing].file);
             for (int i = 0; i < 9; ++i) {
                 const std::unique_ptr<Model>& slot = models.*kSlots[i].member;
                 if (i < missing) {
@@ -80,8 +82,12 @@ TEST_F(SceneModelsLoad, StopsAtTheFirstModelThatFails) {
     }
 }
 
-TEST(SceneModelsMessage, IsTheStartUpText) {
-    EXPECT_STREQ(kModelLoadFailedText, "Couldn't load the model data\\model.ms3d");
+// The box names the file that failed, as the folder was given, escaped for a terminal.
+TEST(SceneModelsMessage, NamesTheModelThatFailed) {
+    EXPECT_EQ(modelLoadFailedText("/opt/lanebrook/data/Ball.ms3d"),
+              "Couldn't load the model /opt/lanebrook/data/Ball.ms3d");
+    EXPECT_EQ(modelLoadFailedText("data/\x1b[2J.ms3d"),
+              "Couldn't load the model data/\\x1b[2J.ms3d");
 }
 
 }  // namespace
