@@ -181,6 +181,12 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<uint32_t>(std::time(nullptr));  // from the calendar time
     const int commandLineStatus = readCommandLine(argc, argv, seed, files);
     if (commandLineStatus >= 0) return commandLineStatus;
+    if (!environmentNamesDisplay()) {
+        std::fprintf(stderr,
+                     "lanebrook: no display to open the game's window on: set DISPLAY to an X "
+                     "display (for example DISPLAY=:0) and start the game again\n");
+        return endStartUp();
+    }
     glWindow.steersWithMouse = !gameOptions.replaying;  // a replay leaves the pointer free
     controlState.quit = 0;
     watchDisplayConnections(endWithoutDisplay);

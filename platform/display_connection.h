@@ -11,3 +11,8 @@ using DisplayLostHandler = void (*)();
 void watchDisplayConnections(DisplayLostHandler onLost);
 // Whether any watched connection has broken; any thread.
 bool displayConnectionLost();
+
+// Whether the environment names a display to open a window on (DISPLAY or WAYLAND_DISPLAY
+// set, or SDL_VIDEODRIVER choosing a driver). Without one nothing of the window system is
+// started, so that the one line saying so is not buried under the libraries' own.
+bool environmentNamesDisplay();

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 
 #include "platform/sdl/display_connection_watch.h"
 
@@ -59,3 +61,11 @@ void watchWindowConnection(SDL_Window* window) {
 }
 
 bool displayConnectionLost() { return lost.load(); }
+
+bool environmentNamesDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}

@@ -79,7 +79,10 @@ bool fullscreenModeTook(SDL_Window* window) {
 PlatformWindow* createWindow(const WindowRequest& request) {
     requestPixelFormat(request.colorBits);
     const Uint32 style = request.fullscreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow(request.title, 0, 0, request.width, request.height,
+    // Fullscreen covers the screen from its corner; a window is centred where the window
+    // manager leaves its placement to the program.
+    const int at = request.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(request.title, at, at, request.width, request.height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | style);
     if (window == nullptr) {
         reportSdlFailure("SDL_CreateWindow");

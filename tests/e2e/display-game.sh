@@ -74,7 +74,7 @@ case "$case_name" in
   windowed-800x600)
     write_settings --windowed --resolution 800x600 --depth 32 --refresh default
     start_game
-    expect_game_window "800x600+*"
+    expect_game_window "800x600+112+84"  # centred on the 1024 x 768 screen
     close_game
     ;;
   fullscreen-1024x768)

@@ -191,7 +191,10 @@ no-display)
     cat "$work/stderr"
     [ "$status" -ne 124 ] || fail "hung without a display"
     [ "$status" -ne 0 ] || fail "exit status 0 without a display"
-    grep -qi 'no display' "$work/stderr" || fail "standard error does not say there is no display"
+    # One line that says so and how to mend it, and nothing of the libraries below it.
+    expected="lanebrook: no display to open the game's window on: set DISPLAY to an X display (for example DISPLAY=:0) and start the game again"
+    [ "$(cat "$work/stderr")" = "$expected" ] || fail "standard error is not the one line: $(cat "$work/stderr")"
+    [ "$status" -eq 1 ] || fail "exit status $status without a display"
     ;;
 *)
     fail "unknown case $case_name"
