@@ -1,4 +1,4 @@
-// The game's command line: [--record FILE | --replay FILE].
+// The game's command line: [--record FILE | --replay FILE], --help, --version.
 #pragma once
 
 #include <string>
@@ -14,5 +14,5 @@ struct GameOptions {
 extern GameOptions gameOptions;
 
 // Reads the command line into gameOptions. -1 to go on; otherwise the exit status to end with
-// (0 after --help, 2 after a bad command line, said on stderr).
+// (0 after --help or --version, 2 after a bad command line, said on stderr).
 int readGameOptions(int argc, const char* const* argv);

@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
         case CommandLine::Action::ShowHelp:
             std::fputs(usageText(), stdout);
             return kExitWritten;
+        case CommandLine::Action::ShowVersion:
+            std::fputs(versionText(), stdout);
+            return kExitWritten;
         case CommandLine::Action::Invalid:
-            std::fprintf(stderr, "lanebrook-config: %s\nTry 'lanebrook-config --help'.\n",
-                         command.error.c_str());
+            // The usage, as every Lanebrook program gives it with a bad option.
+            std::fprintf(stderr, "lanebrook-config: %s\n%s", command.error.c_str(), usageText());
             return kExitBadOption;
         case CommandLine::Action::WriteFile:
         case CommandLine::Action::OpenWindow:

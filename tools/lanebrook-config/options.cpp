@@ -42,6 +42,7 @@ bool splitOption(const std::string& argument, std::string& name,
 struct Parser {
     CommandLine result;
     bool wantsHelp = false;
+    bool wantsVersion = false;
 
     bool fail(const std::string& message) {
         result.action = CommandLine::Action::Invalid;
@@ -78,6 +79,10 @@ struct Parser {
             wantsHelp = true;
             return true;
         }
+        if (name == "--version") {
+            wantsVersion = true;
+            return true;
+        }
         return setOnce(result.chosen.fullscreen, name == "--fullscreen", "the display mode");
     }
 
@@ -88,8 +93,8 @@ struct Parser {
         if (!splitOption(argv[i], name, value)) {
             return fail(std::string("unexpected argument '") + argv[i] + "'");
         }
-        const bool isFlag =
-            name == "--help" || name == "-h" || name == "--windowed" || name == "--fullscreen";
+        const bool isFlag = name == "--help" || name == "-h" || name == "--version" ||
+                            name == "--windowed" || name == "--fullscreen";
         const bool isValued = name == "--resolution" || name == "--depth" || name == "--refresh";
         if (isFlag) {
             if (value) return fail("option '" + name + "' takes no value");
@@ -118,6 +123,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     if (parser.wantsHelp) {
         parser.result.action = CommandLine::Action::ShowHelp;
+    } else if (parser.wantsVersion) {
+        parser.result.action = CommandLine::Action::ShowVersion;
     } else if (parser.result.chosen.any()) {
         parser.result.action = CommandLine::Action::WriteFile;
     }
@@ -129,13 +136,12 @@ const char* usageText() {
            "                        [--depth 16|32] [--refresh RATE]\n"
            "\n"
            "Chooses how Lanebrook opens its display and saves the choice in the game's\n"
-           "QDX.cfg: beside this program when data/ is beside it too (a build's run\n"
-           "directory), else, installed, in $XDG_CONFIG_HOME/lanebrook/ (by default\n"
-           "~/.config/lanebrook/). With no options it opens a window to choose in, starting\n"
-           "from the file's choice or, with no file, from a mode the display offers; with any\n"
-           "of the options below it writes the file at once, without a window, and every\n"
+           "QDX.cfg. With no options it opens a window to choose in, starting from the\n"
+           "file's choice or, with no file, from a mode the display offers; with any of\n"
+           "the options below it writes the file at once, without a window, and every\n"
            "choice not given keeps its value from the current file (or the default).\n"
            "\n"
+           "OPTIONS\n"
            "  --fullscreen        change the display mode and fill the screen (default)\n"
            "  --windowed          open a window instead\n"
            "  --resolution WxH    640x480, 800x600, 1024x768 (default), 1152x864,\n"
@@ -143,9 +149,25 @@ const char* usageText() {
            "  --depth BITS        colour depth: 16 or 32 (default)\n"
            "  --refresh RATE      60, 70, 72, 75 (default), 85, 100 or 120 Hz, or 'default'\n"
            "                      for the display's own frequency\n"
-           "  --help              show this text\n"
+           "  -h, --help          show this help and exit\n"
+           "  --version           show the version and exit\n"
            "\n"
-           "Exit status: 0 the file was written (or help shown), 1 cancelled in the window,\n"
-           "2 a bad option (nothing written), 3 no window could be opened or the file could\n"
-           "not be written.\n";
+           "EXIT STATUS\n"
+           "  0  the file was written (or --help, --version)\n"
+           "  1  cancelled in the window: nothing written\n"
+           "  2  a bad option: nothing written\n"
+           "  3  no window could be opened, no folder to keep the file in, or the file\n"
+           "     could not be written\n"
+           "\n"
+           "FILES\n"
+           "  QDX.cfg   beside this program when data/ is beside it too (a build's run\n"
+           "            directory), else, installed, $XDG_CONFIG_HOME/lanebrook/QDX.cfg\n"
+           "\n"
+           "ENVIRONMENT\n"
+           "  DISPLAY           the X display to open the window on\n"
+           "  XDG_CONFIG_HOME   the folder of lanebrook/QDX.cfg when installed (default\n"
+           "                    $HOME/.config)\n"
+           "  HOME              the user's home folder\n";
 }
+
+const char* versionText() { return "lanebrook-config " LANEBROOK_VERSION "\n"; }

@@ -20,7 +20,7 @@ struct ChosenCodes {
 };
 
 struct CommandLine {
-    enum class Action { OpenWindow, WriteFile, ShowHelp, Invalid };
+    enum class Action { OpenWindow, WriteFile, ShowHelp, ShowVersion, Invalid };
     Action action = Action::OpenWindow;
     ChosenCodes chosen;
     std::string error;  // what was wrong, for Action::Invalid
@@ -30,3 +30,5 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.
 const char* usageText();
+// The line of --version.
+const char* versionText();

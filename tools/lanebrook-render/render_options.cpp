@@ -13,14 +13,22 @@ static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 86'400'000 && kM
                   kMaxSide == 4096 && kDefaultMaxFrames == 10'000 && kMaxFramesLimit == 86'400'001,
               "the usage text names the defaults and limits");
 
-const char* const kRenderUsage =
-    "usage: lanebrook-render SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T]\n"
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: lanebrook-render SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T]\n"
     "                        [--seed S] [--data DIR] [--max-frames N]\n"
-    "Replays a script of input events (lanebrook-trace's format) with no window and no\n"
-    "display, draws the world after every K-th tick as the game draws it, and writes each\n"
-    "picture to DIR/frame_TTTTTT.png (T the tick) and all of them to DIR/animation.webp,\n"
-    "which shows each picture for K ms: the game's own pace. Frame 0 is the world before\n"
-    "the first tick, as the game's first frame shows it.\n"
+    "\n"
+    "Replays a script of input events (lanebrook-trace's format; SCRIPT \"-\" is\n"
+    "standard input) with no window and no display, draws the world after every\n"
+    "K-th tick as the game draws it, and writes each picture to DIR/frame_TTTTTT.png\n"
+    "(T the tick) and all of them to DIR/animation.webp, which shows each picture for\n"
+    "K ms: the game's own pace. Frame 0 is the world before the first tick. Before\n"
+    "drawing, it says on standard error how many frames it will draw and about how\n"
+    "many bytes it will write; each file is written under a temporary name and\n"
+    "renamed only once whole, so a run that fails leaves no part of a file behind.\n"
+    "\n"
+    "OPTIONS\n"
     "  --out DIR    folder for the pictures, made when missing\n"
     "  --every K    draw every K-th tick, K >= 1 (default 10)\n"
     "  --size WxH   picture size, 16x16 to 4096x4096 (default 1024x768)\n"
@@ -33,11 +41,25 @@ const char* const kRenderUsage =
     "               this program)\n"
     "  --max-frames N\n"
     "               draw at most N frames, 1 to 86400001 (default 10000); more is refused\n"
-    "Before drawing, it says on standard error how many frames it will draw and about how\n"
-    "many bytes it will write. Each file is written under a temporary name and renamed\n"
-    "only once whole: a run that fails leaves no part of a file behind.\n"
-    "A bad option or script is reported with its option or line; nothing is written then\n"
-    "and the exit status is 2.\n";
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "EXIT STATUS\n"
+    "  0  every frame was written (or --help, --version)\n"
+    "  1  no GL context, no models, or the output could not be written\n"
+    "  2  a bad option or script, named with its option or line: nothing was written\n"
+    "\n"
+    "FILES\n"
+    "  data/   the models and images, beside this program (a build's run directory);\n"
+    "          an installed lanebrook-render needs --data PREFIX/share/lanebrook/data\n";
+
+constexpr char kVersion[] = "lanebrook-render " LANEBROOK_VERSION "\n";
+
+}  // namespace
+
+// main prints this for help and ends with 0: after --version it is the version line, so that
+// both leave by the same way.
+const char* kRenderUsage = kHelp;
 
 namespace {
 
@@ -131,11 +153,15 @@ std::string checkWhole(const RenderOptions& options) {
 RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
     RenderOptionsParse result;
     RenderOptions& options = result.options;
+    kRenderUsage = kHelp;
+    bool version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            version = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             fault = readOption(argc, argv, i, options);
         } else if (!options.script.empty()) {
@@ -147,6 +173,10 @@ RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
             result.error = fault;
             return result;
         }
+    }
+    if (version && !options.help) {
+        options.help = true;
+        kRenderUsage = kVersion;
     }
     if (!options.help) result.error = checkWhole(options);
     result.ok = result.error.empty();

@@ -1,6 +1,6 @@
 // The command line of lanebrook-render:
 //   SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T] [--seed S] [--data DIR]
-//          [--max-frames N]
+//          [--max-frames N], --help, --version
 #pragma once
 
 #include <cstdint>
@@ -34,7 +34,7 @@ struct RenderOptions {
     std::optional<uint32_t> seed;  // when absent: a recording's seed line, else 1
     std::string data;              // empty: data/ beside the program
     uint64_t maxFrames = kDefaultMaxFrames;
-    bool help = false;
+    bool help = false;  // --help or --version: print kRenderUsage and end
 };
 
 struct RenderOptionsParse {
@@ -45,4 +45,5 @@ struct RenderOptionsParse {
 
 RenderOptionsParse parseRenderOptions(int argc, const char* const* argv);
 
-extern const char* const kRenderUsage;
+// The help text, or the version line once --version was read: `help` is set for both.
+extern const char* kRenderUsage;

@@ -10,23 +10,44 @@ static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096 &&
                   kMaxScriptTicks == 86'400'000,
               "the usage text names the script's limits");
 
-const char* const kTraceUsage =
-    "usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT]\n"
-    "Runs the controls and the physics tick after tick, with no window and no timer,\n"
-    "from a script of input events (SCRIPT, or standard input when absent or \"-\"),\n"
-    "and prints the world state as one JSON line after every K-th tick and the last.\n"
-    "A script holds at most 16 MiB in lines of at most 4096 bytes; a SCRIPT named\n"
-    "must be a regular file (pipe anything else in). No tick may reach 86400000\n"
-    "(24 hours of play).\n"
-    "A game's recording (lanebrook --record) carries its seed and its tick count,\n"
-    "and replays to its end; one cut short replays to just past its last event, and\n"
-    "a last line cut short is left out, with a word on standard error.\n"
-    "A whole recording that replays to a world other than the one it names ends\n"
-    "with status 3.\n"
-    "  --seed S    random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
-    "  --ticks N   ticks to run, at most 86400000 (default: the recording's, else 1000)\n"
-    "  --every K   print every K-th tick, K >= 1 (default 1)\n"
-    "  --hash      print only the final world's hash, as a recording's end line has it\n";
+namespace {
+
+constexpr char kHelp[] =
+    "Usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT]\n"
+    "\n"
+    "Runs Lanebrook's controls and physics tick after tick, with no window and no\n"
+    "timer, from a script of input events (SCRIPT, or standard input when it is\n"
+    "absent or \"-\"), and prints the world state as one JSON line after every K-th\n"
+    "tick and the last. A script holds at most 16 MiB in lines of at most 4096\n"
+    "bytes; a SCRIPT named must be a regular file (pipe anything else in), and no\n"
+    "tick may reach 86400000 (24 hours of play). A game's recording (lanebrook\n"
+    "--record) carries its seed and its tick count and replays to its end; one cut\n"
+    "short replays to just past its last event, and a last line cut short is left\n"
+    "out, with a word on standard error.\n"
+    "\n"
+    "OPTIONS\n"
+    "  --seed S     random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
+    "  --ticks N    ticks to run, at most 86400000 (default: the recording's, else\n"
+    "               1000)\n"
+    "  --every K    print every K-th tick, K >= 1 (default 1)\n"
+    "  --hash       print only the final world's hash, as a recording's end line has\n"
+    "               it\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "EXIT STATUS\n"
+    "  0  the script ran to its end (or --help, --version)\n"
+    "  1  the output could not be written\n"
+    "  2  a bad option or script: nothing was run\n"
+    "  3  a whole recording replayed to a world other than the one it names\n";
+
+constexpr char kVersion[] = "lanebrook-trace " LANEBROOK_VERSION "\n";
+
+}  // namespace
+
+// main prints this for help and ends with 0: after --version it is the version line, so that
+// both leave by the same way.
+const char* kTraceUsage = kHelp;
 
 bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
     if (text.empty()) return false;
@@ -71,6 +92,8 @@ bool isOption(std::string_view arg, std::string_view name) {
 TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
     TraceOptionsParse result;
     TraceOptions& options = result.options;
+    kTraceUsage = kHelp;
+    bool version = false;
     bool haveScript = false;
     constexpr uint64_t kAny = std::numeric_limits<uint64_t>::max();
     for (int i = 1; i < argc; ++i) {
@@ -79,6 +102,8 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
         std::string fault;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            version = true;
         } else if (arg == "--hash") {
             options.hash = true;
         } else if (isOption(arg, "--seed")) {
@@ -105,6 +130,10 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             result.error = fault;
             return result;
         }
+    }
+    if (version && !options.help) {
+        options.help = true;
+        kTraceUsage = kVersion;
     }
     result.ok = true;
     return result;

@@ -1,4 +1,5 @@
-// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT].
+// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT],
+// --help, --version.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,9 @@
 struct TraceOptions {
     uint32_t seed = 1;
     uint64_t ticks = 1000;
-    uint64_t every = 1;  // print after tick t when (t + 1) % every == 0, and after the last
-    std::string script;  // empty or "-": standard input
-    bool help = false;
+    uint64_t every = 1;       // print after tick t when (t + 1) % every == 0, and after the last
+    std::string script;       // empty or "-": standard input
+    bool help = false;        // --help or --version: print kTraceUsage and end
     bool seedGiven = false;   // else a recording's seed line, or the default
     bool ticksGiven = false;  // else a recording's end, or the default
     bool hash = false;        // print the final-world hash in place of the JSON lines
@@ -28,4 +29,5 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv);
 // with lanebrook-render, whose options take numbers the same way.
 bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value);
 
-extern const char* const kTraceUsage;
+// The help text, or the version line once --version was read: `help` is set for both.
+extern const char* kTraceUsage;
