@@ -51,6 +51,13 @@ std::string userSettingsPath(const UserFolders& user) {
     return joined(joined(configHome, kSettingsFolder), display_file::kFileName);
 }
 
+// "NAME is not set", or "NAME is relative (value)", or "" when it is absolute.
+std::string unusableBecause(const char* name, const std::optional<std::string>& value) {
+    if (absolute(value)) return "";
+    if (!value || value->empty()) return std::string(name) + " is not set";
+    return std::string(name) + " is relative (" + *value + ")";
+}
+
 std::optional<std::string> environmentPath(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || value[0] == '\0') return std::nullopt;
@@ -76,6 +83,13 @@ GameFiles locateGameFiles(const std::string& executableDir, const UserFolders& u
     const std::string installed = joined(parentOf(executableDir), kInstalledData);
     if (!isFolder(beside) && isFolder(installed)) return {installed, userSettingsPath(user), true};
     return {beside, joined(executableDir, display_file::kFileName), false};
+}
+
+std::string noSettingsFolderReason(const UserFolders& user) {
+    const std::string xdg = unusableBecause("XDG_CONFIG_HOME", user.xdgConfigHome);
+    const std::string home = unusableBecause("HOME", user.home);
+    const std::string both = xdg.empty() || home.empty() ? xdg + home : xdg + " and " + home;
+    return "no folder to keep the settings in: " + both;
 }
 
 UserFolders userFoldersFromEnvironment() {

@@ -27,6 +27,11 @@ struct GameFiles {
 //   - else beside the executable, so that a failure names the files it looked for there.
 GameFiles locateGameFiles(const std::string& executableDir, const UserFolders& user);
 
+// Why `user` gives no folder for QDX.cfg (GameFiles::settingsPath ""), naming each variable
+// as it is: "XDG_CONFIG_HOME is not set and HOME is relative (home)". A relative one is set,
+// only not used.
+std::string noSettingsFolderReason(const UserFolders& user);
+
 // The user's folders from this process's environment (and the account database for a
 // missing $HOME).
 UserFolders userFoldersFromEnvironment();

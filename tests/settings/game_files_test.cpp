@@ -148,4 +148,28 @@ TEST(SettingsFolder, AFileInTheWayIsReported) {
     }
 }
 
+struct ReasonCase {
+    UserFolders user;
+    std::string expected;
+};
+std::ostream& operator<<(std::ostream& out, const ReasonCase& c) { return out << c.expected; }
+
+class NoSettingsFolder : public testing::TestWithParam<ReasonCase> {};
+
+// A relative variable is set, only not used: the message says which it is.
+TEST_P(NoSettingsFolder, SaysWhatEachVariableIs) {
+    const ReasonCase& c = GetParam();
+    EXPECT_EQ(noSettingsFolderReason(c.user), "no folder to keep the settings in: " + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoSettingsFolder,
+    testing::Values(
+        ReasonCase{{std::nullopt, std::nullopt}, "XDG_CONFIG_HOME is not set and HOME is not set"},
+        ReasonCase{{std::nullopt, "home/p"},
+                   "XDG_CONFIG_HOME is not set and HOME is relative (home/p)"},
+        ReasonCase{{"conf", std::nullopt},
+                   "XDG_CONFIG_HOME is relative (conf) and HOME is not set"},
+        ReasonCase{{"conf", "."}, "XDG_CONFIG_HOME is relative (conf) and HOME is relative (.)"}));
+
 }  // namespace
