@@ -30,13 +30,22 @@ struct Resolution {
     int32_t height;
 };
 
-constexpr std::array<Resolution, 6> kResolutions = {{
+// A code is a place in this table, so sizes are only ever added at its end: every saved file
+// keeps its meaning, and a game older than an entry falls back to its default size.
+constexpr std::array<Resolution, 12> kResolutions = {{
     {640, 480},
     {800, 600},
     {1024, 768},
     {1152, 864},
     {1280, 1024},
     {1600, 1200},
+    // The wide screens.
+    {1280, 720},
+    {1366, 768},
+    {1920, 1080},
+    {1920, 1200},
+    {2560, 1440},
+    {3840, 2160},
 }};
 constexpr std::array<int32_t, 2> kColorDepths = {16, 32};
 // Hz; 0 stands for the display's own default frequency.

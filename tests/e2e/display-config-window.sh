@@ -17,15 +17,15 @@ fullscreen=(156 24)
 windowed=(296 24)
 resolution_list=(156 60)
 second_entry=(200 102)
-ok_button=(286 219)
-cancel_button=(396 219)
+ok_button=(286 269)
+cancel_button=(396 269)
 
 open_window() {
   start / "$config"
   config_pid=$last_pid
   window=$(window_named "$title" 10)
   [ -n "$window" ] || fail "the configurator window did not appear"
-  [ "$(window_size "$window" | cut -d+ -f1)" = "460x250" ] || fail "window $(window_size "$window")"
+  [ "$(window_size "$window" | cut -d+ -f1)" = "460x300" ] || fail "window $(window_size "$window")"
   sleep 0.5  # its first frames
 }
 

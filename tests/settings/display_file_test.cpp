@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/display_codes.h"
 #include "settings/display_settings.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::vector<uint8_t> file(uint8_t flag, std::vector<uint8_t> resolution, std::ve
 
 const std::vector<uint8_t> kCode0{0, 0, 0, 0}, kCode1{1, 0, 0, 0}, kCode2{2, 0, 0, 0},
     kCode3{3, 0, 0, 0}, kCode5{5, 0, 0, 0}, kCode6{6, 0, 0, 0}, kCode7{7, 0, 0, 0},
-    kCode8{8, 0, 0, 0}, kMinus1{0xFF, 0xFF, 0xFF, 0xFF};
+    kCode8{8, 0, 0, 0}, kCode12{12, 0, 0, 0}, kMinus1{0xFF, 0xFF, 0xFF, 0xFF};
 
 class DisplayFile : public testing::TestWithParam<FileCase> {};
 
@@ -59,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"worked example: windowed 640x480 16 bits display default",
                              file(0, kCode0, kCode0, kCode7),
                              {false, 640, 480, 16, 0}},
-                    FileCase{"resolution 6, depth -1, refresh 8 all keep their defaults",
-                             file(1, kCode6, kMinus1, kCode8), kDefaults},
+                    FileCase{"resolution 12, depth -1, refresh 8 all keep their defaults",
+                             file(1, kCode12, kMinus1, kCode8), kDefaults},
                     FileCase{"an unknown resolution alone falls back",
-                             file(0, kCode6, kCode0, kCode0),
+                             file(0, kCode12, kCode0, kCode0),
                              {false, 1024, 768, 16, 60}},
                     FileCase{"an unknown depth alone falls back",
                              file(0, kCode1, kCode2, kCode1),
@@ -112,5 +113,37 @@ std::vector<FileCase> longFiles() {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongFiles, DisplayFile, testing::ValuesIn(longFiles()));
+
+// Every size's code, fixed: files written with the first six sizes read as they always did, the
+// wide sizes after them. Each written by the configurator's encoder and read by the game.
+struct SizeCode {
+    int32_t width, height, code;
+};
+std::ostream& operator<<(std::ostream& out, const SizeCode& c) {
+    return out << c.width << "x" << c.height;
+}
+
+class ResolutionCodes : public testing::TestWithParam<SizeCode> {};
+
+TEST_P(ResolutionCodes, RoundTrip) {
+    const SizeCode& c = GetParam();
+    ASSERT_EQ(display_file::resolutionCode(c.width, c.height), c.code);
+    const auto bytes = display_file::encode({false, c.code, 0, 0});
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 1, bytes.begin() + 5),
+              (std::vector<uint8_t>{static_cast<uint8_t>(c.code), 0, 0, 0}));
+    const DisplaySettings s = parseDisplaySettings(bytes.data(), bytes.size());
+    EXPECT_EQ(s.width, c.width);
+    EXPECT_EQ(s.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ResolutionCodes,
+    testing::Values(SizeCode{640, 480, 0}, SizeCode{800, 600, 1}, SizeCode{1024, 768, 2},
+                    SizeCode{1152, 864, 3}, SizeCode{1280, 1024, 4}, SizeCode{1600, 1200, 5},
+                    SizeCode{1280, 720, 6}, SizeCode{1366, 768, 7}, SizeCode{1920, 1080, 8},
+                    SizeCode{1920, 1200, 9}, SizeCode{2560, 1440, 10}, SizeCode{3840, 2160, 11}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace

@@ -14,8 +14,9 @@ struct DisplayMode {
 };
 
 // The game opens fullscreen only in a mode the display lists: the width and height, and a
-// non-zero refresh rate, must match one of `modes`. With no list at all nothing can be
-// told, and everything counts as offered.
+// non-zero refresh rate, must match one of `modes`; the display's default rate goes with any
+// size. With no list at all nothing can be told, and everything counts as offered. A window
+// needs no mode: none of this applies to one.
 class OfferedModes {
 public:
     explicit OfferedModes(std::vector<DisplayMode> modes) : modes_(std::move(modes)) {}
@@ -33,7 +34,7 @@ private:
 
 // The first choice when there is no QDX.cfg, one the display offers: a 1024 x 768 window when
 // the screen (`desktop`, its current mode) is larger than that both ways, else fullscreen in
-// the screen's own size at its default rate. Where the file's sizes lack that one: fullscreen
-// at the largest offered size that fits the screen, else a window of the largest size that
-// fits it (640 x 480 at least).
+// the screen's own size at its default rate. Where the file's sizes or the display's modes lack
+// that one: fullscreen at the largest (by area) offered size that fits the screen, else a
+// window of the largest size that fits it (640 x 480 at least).
 display_file::Codes firstChoice(const DisplayMode& desktop, const OfferedModes& offered);

@@ -34,14 +34,15 @@ void radioPair(float y, const char* first, const char* second, bool& secondChose
 }
 
 // A drop-down list of `count` codes; entries the display does not offer are greyed and
-// marked, but stay choosable: a window needs no display mode.
+// marked, but stay choosable: the player may still switch to a window, which needs no mode.
 template <typename Text, typename Offered>
 void codeList(const char* id, float y, int32_t count, int32_t& code, Text text, Offered offered,
               bool closeList) {
     ImGui::SetCursorPos(ImVec2(kFirstChoiceX, y));
     ImGui::SetNextItemWidth(kCancelX + kButtonWidth - kFirstChoiceX);
     auto label = [&](int32_t c) { return offered(c) ? text(c) : text(c) + "  (not offered)"; };
-    if (!ImGui::BeginCombo(id, label(code).c_str())) return;
+    // Every entry in sight, without scrolling: the window is tall enough for the longest list.
+    if (!ImGui::BeginCombo(id, label(code).c_str(), ImGuiComboFlags_HeightLargest)) return;
     for (int32_t c = 0; c < count; ++c) {
         const ImGuiCol shade = offered(c) ? ImGuiCol_Text : ImGuiCol_TextDisabled;
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(shade));
@@ -62,22 +63,41 @@ void SettingsForm::drawChoices(bool closeList) {
     radioPair(kModeRowY, "Fullscreen", "Windowed", windowed);
     choice.fullscreen = !windowed;
 
+    // Only a fullscreen choice depends on the display's modes.
+    const bool fullscreen = choice.fullscreen;
     rowLabel(kResolutionRowY, "Resolution");
     codeList(
         "##resolution", kResolutionRowY, static_cast<int32_t>(display_file::kResolutions.size()),
-        choice.resolution, resolutionText, [&](int32_t c) { return offered_.resolutionOffered(c); },
-        closeList);
+        choice.resolution, resolutionText,
+        [&](int32_t c) { return !fullscreen || offered_.resolutionOffered(c); }, closeList);
 
     bool deep = choice.depth == display_file::depthCode(32);
     rowLabel(kDepthRowY, "Colour depth");
     radioPair(kDepthRowY, "16 bits", "32 bits", deep);
     choice.depth = display_file::depthCode(deep ? 32 : 16);
 
+    // A window runs at the display's rate: the choice is kept for fullscreen, greyed meanwhile.
     rowLabel(kRefreshRowY, "Refresh rate");
+    ImGui::BeginDisabled(!fullscreen);
     codeList(
         "##refresh", kRefreshRowY, static_cast<int32_t>(display_file::kRefreshRates.size()),
         choice.refresh, refreshText,
-        [&](int32_t c) { return offered_.refreshOffered(choice.resolution, c); }, closeList);
+        [&](int32_t c) { return !fullscreen || offered_.refreshOffered(choice.resolution, c); },
+        closeList);
+    ImGui::EndDisabled();
+}
+
+void SettingsForm::drawNote(bool unusable) {
+    ImGui::SetCursorPos(ImVec2(kLabelX, kNoteRowY));
+    ImGui::PushTextWrapPos(static_cast<float>(kWindowWidth) - kLabelX);
+    if (unusable) {
+        ImGui::TextColored(kWarningColour, refused_
+                                               ? "Not saved: the display does not offer this "
+                                                 "mode.\nChoose one it offers, or Windowed."
+                                               : "The display does not offer this mode: the game\n"
+                                                 "cannot open fullscreen with it.");
+    }
+    ImGui::PopTextWrapPos();
 }
 
 FormResult SettingsForm::frame(FormKey key) {
@@ -91,14 +111,7 @@ FormResult SettingsForm::frame(FormKey key) {
 
     const bool unusable = choice_.fullscreen && !offered_.offered(choice_);
     if (!unusable) refused_ = false;
-    if (unusable) {
-        ImGui::SetCursorPos(ImVec2(kLabelX, kNoteRowY));
-        ImGui::TextColored(kWarningColour, refused_
-                                               ? "Not saved: the display does not offer this "
-                                                 "mode.\nChoose one it offers, or Windowed."
-                                               : "The display does not offer this mode: the game\n"
-                                                 "cannot open fullscreen with it.");
-    }
+    drawNote(unusable);
 
     FormResult result = FormResult::Open;
     ImGui::SetCursorPos(ImVec2(kOkX, kButtonRowY));

@@ -11,7 +11,7 @@
 // text and the window tests can click the choices (tests/e2e/display-config-window.sh).
 namespace form_layout {
 constexpr int kWindowWidth = 460;
-constexpr int kWindowHeight = 250;
+constexpr int kWindowHeight = 300;  // room for the longest list below its box
 constexpr float kLabelX = 16.0f;
 constexpr float kFirstChoiceX = 150.0f;   // "Fullscreen", "16 bits", the two lists
 constexpr float kSecondChoiceX = 290.0f;  // "Windowed", "32 bits"
@@ -20,7 +20,7 @@ constexpr float kResolutionRowY = 52.0f;
 constexpr float kDepthRowY = 88.0f;
 constexpr float kRefreshRowY = 124.0f;
 constexpr float kNoteRowY = 162.0f;
-constexpr float kButtonRowY = 204.0f;
+constexpr float kButtonRowY = 254.0f;
 constexpr float kOkX = 238.0f;
 constexpr float kCancelX = 348.0f;
 constexpr float kButtonWidth = 96.0f;
@@ -45,6 +45,7 @@ public:
 
 private:
     void drawChoices(bool closeList);
+    void drawNote(bool unusable);
 
     display_file::Codes choice_;
     OfferedModes offered_;

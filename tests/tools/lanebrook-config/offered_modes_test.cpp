@@ -22,7 +22,8 @@ struct OfferCase {
     int32_t resolution;
     int32_t refresh;
     bool resolutionOffered;
-    bool offered;  // the resolution and the refresh rate together
+    bool refreshOffered;  // the rate for that size
+    bool offered;         // the resolution and the refresh rate together
 };
 void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.why; }
 
@@ -32,7 +33,7 @@ TEST_P(Offered, MatchesTheDisplaysList) {
     const OfferCase& c = GetParam();
     const OfferedModes offered(c.modes);
     EXPECT_EQ(offered.resolutionOffered(c.resolution), c.resolutionOffered);
-    EXPECT_EQ(offered.refreshOffered(c.resolution, c.refresh), c.offered);
+    EXPECT_EQ(offered.refreshOffered(c.resolution, c.refresh), c.refreshOffered);
     EXPECT_EQ(offered.offered(Codes{true, c.resolution, 1, c.refresh}), c.offered);
 }
 
@@ -40,24 +41,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Offered,
     ::testing::Values(
         OfferCase{"listed size and rate", kSomeModes, resolutionCode(640, 480), refreshCode(75),
-                  true, true},
+                  true, true, true},
         OfferCase{"a rate listed only for another size", kSomeModes, resolutionCode(1024, 768),
-                  refreshCode(75), true, false},
+                  refreshCode(75), true, false, false},
         OfferCase{"a size not listed at all", kSomeModes, resolutionCode(800, 600), refreshCode(60),
-                  false, false},
+                  false, false, false},
         OfferCase{"the display's default rate goes with any listed size", kSomeModes,
-                  resolutionCode(1024, 768), refreshCode(0), true, true},
-        OfferCase{"the default rate does not make an unlisted size offered", kSomeModes,
-                  resolutionCode(1600, 1200), refreshCode(0), false, false},
-        OfferCase{"no list: nothing can be told, all is offered",
-                  {},
-                  resolutionCode(1600, 1200),
-                  refreshCode(120),
+                  resolutionCode(1024, 768), refreshCode(0), true, true, true},
+        OfferCase{"the default rate is never the fault, but makes no unlisted size offered",
+                  kSomeModes, resolutionCode(1600, 1200), refreshCode(0), false, true, false},
+        OfferCase{"a wide size listed",
+                  {{1920, 1080, 60}},
+                  resolutionCode(1920, 1080),
+                  refreshCode(60),
+                  true,
                   true,
                   true},
-        OfferCase{"a resolution code past the table", {}, 6, refreshCode(60), false, false},
-        OfferCase{"a negative resolution code", kSomeModes, -1, refreshCode(60), false, false},
-        OfferCase{"a refresh code past the table", {}, resolutionCode(640, 480), 8, true, false}));
+        OfferCase{"no list: nothing can be told, all is offered",
+                  {},
+                  resolutionCode(3840, 2160),
+                  refreshCode(120),
+                  true,
+                  true,
+                  true},
+        OfferCase{"a resolution code past the table",
+                  {},
+                  static_cast<int32_t>(display_file::kResolutions.size()),
+                  refreshCode(60),
+                  false,
+                  false,
+                  false},
+        OfferCase{"a negative resolution code", kSomeModes, -1, refreshCode(60), false, false,
+                  false},
+        OfferCase{
+            "a refresh code past the table", {}, resolutionCode(640, 480), 8, true, false, false}));
 
 struct FirstCase {
     const char* why;
@@ -98,10 +115,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {1024, 768, 0},
                   kXvfbModes,
                   {true, resolutionCode(1024, 768), 1, kDefaultRate}},
-        FirstCase{"as high as the window but not wider: fullscreen at the largest that fits",
+        FirstCase{"as high as the window but wider: fullscreen in its own wide size",
                   {1366, 768, 60},
                   kLaptopModes,
-                  {true, resolutionCode(1024, 768), 1, kDefaultRate}},
+                  {true, resolutionCode(1366, 768), 1, kDefaultRate}},
+        FirstCase{"a wide screen lower than the window: fullscreen in its own size",
+                  {1280, 720, 60},
+                  {{1280, 720, 60}, {800, 600, 60}},
+                  {true, resolutionCode(1280, 720), 1, kDefaultRate}},
+        FirstCase{"a wide screen not offering its own size: the largest offered within it",
+                  {1280, 720, 60},
+                  {{1024, 576, 60}, {800, 600, 60}, {640, 480, 60}},
+                  {true, resolutionCode(800, 600), 1, kDefaultRate}},
+        FirstCase{"a size the file lacks: the largest of its sizes within it",
+                  {1024, 600, 60},
+                  {{1024, 600, 60}, {800, 600, 60}},
+                  {true, resolutionCode(800, 600), 1, kDefaultRate}},
         FirstCase{"a small screen in a listed size",
                   {800, 600, 60},
                   {{800, 600, 60}, {640, 480, 60}},

@@ -101,6 +101,10 @@ public:
 
     const display_file::Codes& choice() const { return form_.choice(); }
 
+    static bool listOpen() {
+        return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+    }
+
     static ImVec2 inside(float x, float y) { return ImVec2(x + 6.0f, y + 8.0f); }
 
 private:
@@ -221,9 +225,10 @@ std::vector<ChoiceCase> choiceCases() {
                      kWindowed1280,
                      {{Pick::Fullscreen}, {Pick::Bits32}},
                      {true, 1280, 1024, 32, 0}});
+    // The refresh rate first: it cannot be changed for a window.
     cases.push_back({"all four",
                      kDefaults,
-                     {{Pick::Windowed}, {Pick::Resolution, 1}, {Pick::Bits16}, {Pick::Refresh, 0}},
+                     {{Pick::Refresh, 0}, {Pick::Resolution, 1}, {Pick::Bits16}, {Pick::Windowed}},
                      {false, 800, 600, 16, 60}});
     return cases;
 }
@@ -335,15 +340,25 @@ INSTANTIATE_TEST_SUITE_P(
                  kFewModes,
                  {"1024 x 768", "75 Hz  (not offered)", kNote},
                  {"768  (not offered)"}},
-        MarkCase{"the same mode windowed: marked, but a window needs no mode",
+        MarkCase{"the same mode windowed: a window needs no mode, nothing marked",
                  {false, display_file::resolutionCode(1024, 768), 1, display_file::refreshCode(75)},
                  kFewModes,
-                 {"75 Hz  (not offered)"},
-                 {kNote}},
-        MarkCase{"a size the display lacks",
+                 {"1024 x 768", "75 Hz"},
+                 {kNotOffered, kNote}},
+        MarkCase{"a size the display lacks: the size marked, its default rate not",
                  {true, display_file::resolutionCode(800, 600), 1, display_file::refreshCode(0)},
                  kFewModes,
-                 {"800 x 600  (not offered)", "display default  (not offered)", kNote},
+                 {"800 x 600  (not offered)", kNote},
+                 {"display default  (not offered)"}},
+        MarkCase{"a window of a size the display lacks: nothing marked",
+                 {false, display_file::resolutionCode(800, 600), 1, display_file::refreshCode(0)},
+                 kFewModes,
+                 {"800 x 600", "display default"},
+                 {kNotOffered, kNote}},
+        MarkCase{"a wide size the display lacks",
+                 {true, display_file::resolutionCode(1920, 1080), 1, display_file::refreshCode(0)},
+                 kFewModes,
+                 {"1920 x 1080  (not offered)", kNote},
                  {}},
         MarkCase{"a display that lists nothing: nothing marked",
                  kDefaults,
@@ -358,14 +373,81 @@ TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {
     const std::string text = form.text();
     for (const auto& r : display_file::kResolutions) {
         const std::string entry = std::to_string(r.width) + " x " + std::to_string(r.height);
-        const bool listed = r.width == 640 || r.width == 1024;  // as kFewModes
+        const bool listed = (r.width == 640 && r.height == 480) ||
+                            (r.width == 1024 && r.height == 768);  // as kFewModes
         EXPECT_EQ(shows(text, entry + "  (not offered)"), !listed) << entry << "\n" << text;
     }
-    // Still choosable: a window needs no display mode.
-    form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));
+    // Still choosable: the player may switch to a window, which needs no display mode.
+    form.frame(FormKey::Cancel);  // closes the list
     EXPECT_EQ(form.choose(kResolutionRowY, 5), FormResult::Open);
     EXPECT_EQ(form.choice().resolution, display_file::resolutionCode(1600, 1200));
 }
+
+TEST(FormMarks, NoEntryOfAnOpenListForAWindow) {
+    FormDriver form({false, display_file::resolutionCode(1024, 768), 1, 0}, kFewModes);
+    form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+    form.frame();
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "1600 x 1200")) << text;
+    EXPECT_FALSE(shows(text, kNotOffered)) << text;
+}
+
+struct RefreshListCase {
+    const char* why;
+    bool fullscreen;
+    bool opens;
+};
+void PrintTo(const RefreshListCase& c, std::ostream* os) { *os << c.why; }
+
+class RefreshList : public ::testing::TestWithParam<RefreshListCase> {};
+
+// A window keeps the display's rate, so its list is greyed and does not open.
+TEST_P(RefreshList, OpensOnlyForFullscreen) {
+    const RefreshListCase& c = GetParam();
+    FormDriver form(
+        {c.fullscreen, display_file::resolutionCode(1024, 768), 1, display_file::refreshCode(75)});
+    form.click(FormDriver::inside(kFirstChoiceX, kRefreshRowY));
+    form.frame();
+    EXPECT_EQ(FormDriver::listOpen(), c.opens);
+    if (FormDriver::listOpen()) form.frame(FormKey::Cancel);  // closes only the list
+    EXPECT_EQ(form.frame(FormKey::Confirm), FormResult::Confirmed);
+    EXPECT_EQ(form.choice().refresh, display_file::refreshCode(75)) << "kept for fullscreen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefreshList,
+                         ::testing::Values(RefreshListCase{"fullscreen", true, true},
+                                           RefreshListCase{"windowed", false, false}));
+
+struct FirstRunCase {
+    const char* why;
+    DisplayMode desktop;
+    std::vector<DisplayMode> modes;
+};
+void PrintTo(const FirstRunCase& c, std::ostream* os) { *os << c.why; }
+
+class FirstRun : public ::testing::TestWithParam<FirstRunCase> {};
+
+// With no QDX.cfg, the form opens on a choice it has nothing to say against.
+TEST_P(FirstRun, OpensOnAChoiceNotMarked) {
+    const FirstRunCase& c = GetParam();
+    FormDriver form(firstChoice(c.desktop, OfferedModes(c.modes)), c.modes);
+    const std::string text = form.text();
+    EXPECT_FALSE(shows(text, kNotOffered)) << text;
+    EXPECT_FALSE(shows(text, kNote)) << text;
+    EXPECT_EQ(form.frame(FormKey::Confirm), FormResult::Confirmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstRun,
+    ::testing::Values(
+        FirstRunCase{"an Xvfb of 1280 x 1024 listing its one mode, rate unknown",
+                     {1280, 1024, 0},
+                     {{1280, 1024, 0}}},
+        FirstRunCase{
+            "a 1920 x 1080 monitor", {1920, 1080, 60}, {{1920, 1080, 60}, {1280, 720, 60}}},
+        FirstRunCase{"a 1366 x 768 laptop", {1366, 768, 60}, {{1366, 768, 60}, {800, 600, 60}}},
+        FirstRunCase{"a 1280 x 720 screen", {1280, 720, 60}, {{1280, 720, 60}}},
+        FirstRunCase{"a screen of a size the file lacks", {1024, 600, 60}, {{1024, 600, 60}}}));
 
 constexpr const char* kRefusal = "Not saved: the display does not offer this mode.";
 
