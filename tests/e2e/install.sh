@@ -13,7 +13,13 @@ for name in lanebrook lanebrook-config lanebrook-trace lanebrook-render; do
   [ -x "$prefix/bin/$name" ] || fail "bin/$name is not installed"
   [ "$(env -u DISPLAY "$prefix/bin/$name" --version)" = "$name $version" ] ||
     fail "the installed $name does not answer --version"
-  [ -f "$prefix/share/man/man1/$name.1" ] || fail "share/man/man1/$name.1 is not installed"
+  [ -f "$prefix/share/man/man1/$name.1.gz" ] || fail "share/man/man1/$name.1.gz is not installed"
 done
 [ -f "$prefix/share/lanebrook/data/Pin.ms3d" ] || fail "the data is not installed"
+# The installed lanebrook-render finds the installed data by itself, from any folder.
+printf '0 lclick\n' > "$prefix/throw.txt"
+(cd / && env -u DISPLAY "$prefix/bin/lanebrook-render" "$prefix/throw.txt" --out "$prefix/frames" \
+  --size 32x24 --to 0 2> "$prefix/render.err") ||
+  fail "the installed lanebrook-render: $(cat "$prefix/render.err")"
+[ -f "$prefix/frames/frame_000000.png" ] || fail "the installed lanebrook-render drew nothing"
 echo PASS

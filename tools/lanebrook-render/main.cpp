@@ -35,12 +35,17 @@ namespace {
 constexpr int kExitFailure = 1;   // no GL, no models, or the output could not be written
 constexpr int kExitBadInput = 2;  // bad options or script: nothing was written
 
-// The data folder, absolute: --data, or data/ beside this program.
+// The data folder, absolute: --data, or data/ beside this program, or the installed one.
 fs::path dataFolder(const std::string& option) {
     std::error_code ec;
     if (!option.empty()) return fs::absolute(option, ec).lexically_normal();
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : self.parent_path() / "data";
+    if (ec) return fs::path();
+    // A build's run directory has data/ beside the programs; an installed layout has it in
+    // PREFIX/share/lanebrook beside PREFIX/bin, as the game finds it.
+    const fs::path beside = self.parent_path() / "data";
+    const fs::path installed = self.parent_path().parent_path() / "share" / "lanebrook" / "data";
+    return fs::is_directory(beside, ec) || !fs::is_directory(installed, ec) ? beside : installed;
 }
 
 std::string checkDataFolder(const fs::path& data, bool given) {
@@ -138,6 +143,10 @@ int main(int argc, char** argv) {
     const RenderOptions& options = parsed.options;
     if (options.help) {
         std::fputs(kRenderUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(kRenderVersion, stdout);
         return 0;
     }
     const RenderScript script = readRenderScript(options.script);

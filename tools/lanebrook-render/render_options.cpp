@@ -38,7 +38,7 @@ constexpr char kHelp[] =
     "  --seed S     random seed, 0 to 4294967295 (default: a recording's seed, else 1, as\n"
     "               lanebrook-trace's)\n"
     "  --data DIR   the models and images, a folder named data (default: data beside\n"
-    "               this program)\n"
+    "               this program, else the installed ../share/lanebrook/data)\n"
     "  --max-frames N\n"
     "               draw at most N frames, 1 to 86400001 (default 10000); more is refused\n"
     "  -h, --help   show this help and exit\n"
@@ -50,16 +50,13 @@ constexpr char kHelp[] =
     "  2  a bad option or script, named with its option or line: nothing was written\n"
     "\n"
     "FILES\n"
-    "  data/   the models and images, beside this program (a build's run directory);\n"
-    "          an installed lanebrook-render needs --data PREFIX/share/lanebrook/data\n";
-
-constexpr char kVersion[] = "lanebrook-render " LANEBROOK_VERSION "\n";
+    "  data/   the models and images, beside this program (a build's run directory),\n"
+    "          or PREFIX/share/lanebrook/data for one installed in PREFIX/bin\n";
 
 }  // namespace
 
-// main prints this for help and ends with 0: after --version it is the version line, so that
-// both leave by the same way.
-const char* kRenderUsage = kHelp;
+const char* const kRenderUsage = kHelp;
+const char* const kRenderVersion = "lanebrook-render " LANEBROOK_VERSION "\n";
 
 namespace {
 
@@ -153,15 +150,13 @@ std::string checkWhole(const RenderOptions& options) {
 RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
     RenderOptionsParse result;
     RenderOptions& options = result.options;
-    kRenderUsage = kHelp;
-    bool version = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
-            version = true;
+            options.version = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             fault = readOption(argc, argv, i, options);
         } else if (!options.script.empty()) {
@@ -174,11 +169,7 @@ RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
             return result;
         }
     }
-    if (version && !options.help) {
-        options.help = true;
-        kRenderUsage = kVersion;
-    }
-    if (!options.help) result.error = checkWhole(options);
+    if (!options.help && !options.version) result.error = checkWhole(options);
     result.ok = result.error.empty();
     return result;
 }

@@ -34,7 +34,8 @@ struct RenderOptions {
     std::optional<uint32_t> seed;  // when absent: a recording's seed line, else 1
     std::string data;              // empty: data/ beside the program
     uint64_t maxFrames = kDefaultMaxFrames;
-    bool help = false;  // --help or --version: print kRenderUsage and end
+    bool help = false;     // --help: print the usage and end
+    bool version = false;  // --version: print the version line and end
 };
 
 struct RenderOptionsParse {
@@ -45,5 +46,6 @@ struct RenderOptionsParse {
 
 RenderOptionsParse parseRenderOptions(int argc, const char* const* argv);
 
-// The help text, or the version line once --version was read: `help` is set for both.
-extern const char* kRenderUsage;
+extern const char* const kRenderUsage;
+// "lanebrook-render VERSION" and a newline, for --version.
+extern const char* const kRenderVersion;

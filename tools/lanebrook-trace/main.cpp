@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
         std::fputs(kTraceUsage, stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::fputs(kTraceVersion, stdout);
+        return 0;
+    }
     std::string text;
     std::string error;
     if (!readScript(parsed.options.script, text, error)) {

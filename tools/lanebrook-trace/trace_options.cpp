@@ -41,13 +41,10 @@ constexpr char kHelp[] =
     "  2  a bad option or script: nothing was run\n"
     "  3  a whole recording replayed to a world other than the one it names\n";
 
-constexpr char kVersion[] = "lanebrook-trace " LANEBROOK_VERSION "\n";
-
 }  // namespace
 
-// main prints this for help and ends with 0: after --version it is the version line, so that
-// both leave by the same way.
-const char* kTraceUsage = kHelp;
+const char* const kTraceUsage = kHelp;
+const char* const kTraceVersion = "lanebrook-trace " LANEBROOK_VERSION "\n";
 
 bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
     if (text.empty()) return false;
@@ -92,8 +89,6 @@ bool isOption(std::string_view arg, std::string_view name) {
 TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
     TraceOptionsParse result;
     TraceOptions& options = result.options;
-    kTraceUsage = kHelp;
-    bool version = false;
     bool haveScript = false;
     constexpr uint64_t kAny = std::numeric_limits<uint64_t>::max();
     for (int i = 1; i < argc; ++i) {
@@ -103,7 +98,7 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
         if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
-            version = true;
+            options.version = true;
         } else if (arg == "--hash") {
             options.hash = true;
         } else if (isOption(arg, "--seed")) {
@@ -130,10 +125,6 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             result.error = fault;
             return result;
         }
-    }
-    if (version && !options.help) {
-        options.help = true;
-        kTraceUsage = kVersion;
     }
     result.ok = true;
     return result;

@@ -11,7 +11,8 @@ struct TraceOptions {
     uint64_t ticks = 1000;
     uint64_t every = 1;       // print after tick t when (t + 1) % every == 0, and after the last
     std::string script;       // empty or "-": standard input
-    bool help = false;        // --help or --version: print kTraceUsage and end
+    bool help = false;        // --help: print the usage and end
+    bool version = false;     // --version: print the version line and end
     bool seedGiven = false;   // else a recording's seed line, or the default
     bool ticksGiven = false;  // else a recording's end, or the default
     bool hash = false;        // print the final-world hash in place of the JSON lines
@@ -29,5 +30,6 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv);
 // with lanebrook-render, whose options take numbers the same way.
 bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value);
 
-// The help text, or the version line once --version was read: `help` is set for both.
-extern const char* kTraceUsage;
+extern const char* const kTraceUsage;
+// "lanebrook-trace VERSION" and a newline, for --version.
+extern const char* const kTraceVersion;
