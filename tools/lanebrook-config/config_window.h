@@ -1,6 +1,7 @@
 // The configurator's window: the settings form on SDL2 and OpenGL 2 until OK or Cancel.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,3 +14,8 @@ enum class WindowOutcome { Confirmed, Cancelled, Failed };
 // `error` set) when no window could be opened.
 WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
                               display_file::Codes& choice, std::string& error);
+// The same, but OK saves through `save` with the window still open, Confirmed only once it
+// has: a failed save is shown in the form, where the player may choose again or cancel.
+WindowOutcome runConfigWindow(
+    const std::optional<display_file::Codes>& saved, display_file::Codes& choice,
+    std::string& error, const std::function<bool(const display_file::Codes&, std::string&)>& save);

@@ -10,6 +10,7 @@ namespace {
 using namespace form_layout;
 
 const ImVec4 kWarningColour(1.0f, 0.75f, 0.2f, 1.0f);
+const ImVec4 kErrorColour(1.0f, 0.35f, 0.3f, 1.0f);
 
 std::string resolutionText(int32_t code) {
     const display_file::Resolution& r = display_file::kResolutions[static_cast<size_t>(code)];
@@ -96,8 +97,25 @@ void SettingsForm::drawNote(bool unusable) {
                                                  "mode.\nChoose one it offers, or Windowed."
                                                : "The display does not offer this mode: the game\n"
                                                  "cannot open fullscreen with it.");
+    } else if (!saveError_.empty()) {
+        ImGui::PushStyleColor(ImGuiCol_Text, kErrorColour);
+        ImGui::TextWrapped("Not saved: %s\nChoose again, or Cancel.", saveError_.c_str());
+        ImGui::PopStyleColor();
     }
     ImGui::PopTextWrapPos();
+}
+
+// A confirmed choice is saved here when the form has the saving of it; a failure keeps the
+// form open, saying why, rather than losing the choice.
+FormResult SettingsForm::saved(FormResult result) {
+    if (result != FormResult::Confirmed || !save_) return result;
+    std::string error;
+    if (save_(choice_, error)) {
+        saveError_.clear();
+        return result;
+    }
+    saveError_ = error.empty() ? std::string("the settings could not be written") : error;
+    return FormResult::Open;
 }
 
 FormResult SettingsForm::frame(FormKey key) {
@@ -128,6 +146,7 @@ FormResult SettingsForm::frame(FormKey key) {
         result = FormResult::Open;
         refused_ = true;
     }
+    result = saved(result);
     ImGui::End();
     listOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
     return result;

@@ -2,6 +2,8 @@
 // Dear ImGui widgets only; the window around it lives in config_window.cpp.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "settings/display_codes.h"
@@ -19,7 +21,7 @@ constexpr float kModeRowY = 16.0f;
 constexpr float kResolutionRowY = 52.0f;
 constexpr float kDepthRowY = 88.0f;
 constexpr float kRefreshRowY = 124.0f;
-constexpr float kNoteRowY = 162.0f;
+constexpr float kNoteRowY = 162.0f;  // up to five lines: a failed save names a whole path
 constexpr float kButtonRowY = 254.0f;
 constexpr float kOkX = 238.0f;
 constexpr float kCancelX = 348.0f;
@@ -32,23 +34,33 @@ constexpr float kButtonHeight = 30.0f;
 enum class FormKey { None, Confirm, Cancel };
 enum class FormResult { Open, Confirmed, Cancelled };
 
+// Saves a confirmed choice; false with the reason (the path and the system's account) in
+// `error` when it could not.
+using SaveChoice = std::function<bool(const display_file::Codes& choice, std::string& error)>;
+
 class SettingsForm {
 public:
-    SettingsForm(const display_file::Codes& choice, OfferedModes offered)
-        : choice_(choice), offered_(std::move(offered)) {}
+    // With `save`, OK saves before the form answers Confirmed; without, the caller saves.
+    SettingsForm(const display_file::Codes& choice, OfferedModes offered, SaveChoice save = {})
+        : choice_(choice), offered_(std::move(offered)), save_(std::move(save)) {}
 
     // Draws one frame of the form over the whole window, changing the choice as the user
     // picks. Call between ImGui::NewFrame and ImGui::Render. OK on a fullscreen mode the
     // display does not offer is refused, and the form says why: the game could not open.
+    // A save that fails keeps the form open with the reason shown: the player may choose
+    // again or cancel.
     FormResult frame(FormKey key);
     const display_file::Codes& choice() const { return choice_; }
 
 private:
     void drawChoices(bool closeList);
     void drawNote(bool unusable);
+    FormResult saved(FormResult result);
 
     display_file::Codes choice_;
     OfferedModes offered_;
     bool listOpen_ = false;  // as the last frame left it: what the user saw when pressing a key
     bool refused_ = false;   // OK was refused; said until the choice is one the display offers
+    SaveChoice save_;
+    std::string saveError_;  // why the last save failed; said until the next OK
 };

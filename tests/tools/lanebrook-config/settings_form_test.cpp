@@ -4,6 +4,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -11,6 +13,8 @@
 
 #include "settings/display_codes.h"
 #include "settings/display_settings.h"
+#include "temp_dir.h"
+#include "tools/lanebrook-config/choice_file.h"
 #include "tools/lanebrook-config/offered_modes.h"
 #include "tools/lanebrook-config/settings_form.h"
 
@@ -54,8 +58,8 @@ private:
 class FormDriver {
 public:
     explicit FormDriver(const display_file::Codes& start = kDefaults,
-                        std::vector<DisplayMode> modes = {})
-        : form_(start, OfferedModes(std::move(modes))) {
+                        std::vector<DisplayMode> modes = {}, SaveChoice save = {})
+        : form_(start, OfferedModes(std::move(modes)), std::move(save)) {
         frame();  // the first frame lays the window out
     }
 
@@ -475,6 +479,71 @@ TEST(FormRefusal, CancelIsNeverRefused) {
     FormDriver form(kDefaults, kFewModes);
     EXPECT_EQ(give(form, Answer::OkButton), FormResult::Open);
     EXPECT_EQ(give(form, Answer::EscapeKey), FormResult::Cancelled);
+}
+
+constexpr const char* kCannotSave = "cannot create the folder /home/p/.config: Permission denied";
+
+// A place to save that fails with kCannotSave until it is made writable.
+struct Place {
+    bool writable = false;
+    std::optional<display_file::Codes> saved;
+
+    SaveChoice saver() {
+        return [this](const display_file::Codes& codes, std::string& error) {
+            if (!writable) {
+                error = kCannotSave;
+                return false;
+            }
+            saved = codes;
+            return true;
+        };
+    }
+};
+
+// OK and Return on a choice that cannot be saved keep the form open, saying why; the player
+// chooses again and OK then saves that choice.
+TEST(FormSaving, AFailureIsShownAndThePlayerMayChooseAgain) {
+    for (const Answer ok : {Answer::OkButton, Answer::ReturnKey}) {
+        Place place;
+        FormDriver form(kDefaults, {}, place.saver());
+        EXPECT_EQ(give(form, ok), FormResult::Open);
+        EXPECT_FALSE(place.saved);
+        const std::string failed = form.text();
+        EXPECT_TRUE(shows(failed, std::string("Not saved: ") + kCannotSave)) << failed;
+        EXPECT_TRUE(shows(failed, "[ OK ]")) << "the choices stay open: " << failed;
+
+        form.click(FormDriver::inside(kSecondChoiceX, kModeRowY));  // Windowed
+        place.writable = true;
+        EXPECT_EQ(give(form, ok), FormResult::Confirmed);
+        ASSERT_TRUE(place.saved);
+        EXPECT_FALSE(place.saved->fullscreen);
+    }
+}
+
+TEST(FormSaving, CancelAfterAFailureSavesNothing) {
+    Place place;
+    FormDriver form(kDefaults, {}, place.saver());
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    place.writable = true;
+    EXPECT_EQ(give(form, Answer::CancelButton), FormResult::Cancelled);
+    EXPECT_FALSE(place.saved);
+}
+
+// The configurator's own writer, into a folder that is a file: the form names the path and
+// the system's reason.
+TEST(FormSaving, TheWritersReasonIsShown) {
+    TempDir dir;
+    std::ofstream(dir.file("config")) << "a file, not a folder";
+    const std::string path = dir.file("config/QDX.cfg");
+    FormDriver form(kDefaults, {}, [&](const display_file::Codes& codes, std::string& error) {
+        return saveCodes(path, codes, error);
+    });
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Open);
+    // Wrapped to the window's width: the pieces, not the lines.
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "Not saved:")) << text;
+    EXPECT_TRUE(shows(text, path)) << text;
+    EXPECT_TRUE(shows(text, "Not a directory")) << text;
 }
 
 }  // namespace
