@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run install test bench fuzz soak tsan sanitize screenshots clean
+.PHONY: all setup configure build run install deb deb-test test bench fuzz soak tsan sanitize screenshots clean
 
 all: build
 
@@ -20,9 +20,19 @@ build: configure
 run: build
 	cd $(BUILD)/run && ./lanebrook
 
-# The game, the configurator, the data, a desktop entry and the icon under PREFIX.
+# The four programs, their manual pages, the data, a desktop entry and the icon under PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package in BUILD, checked by lintian and appstreamcli.
+deb: build
+	@bash scripts/setup.sh deb
+	bash scripts/deb.sh $(BUILD)
+
+# The package installed with apt-get into a clean Debian 12, started there under Xvfb from /
+# with a new HOME, and removed again (as root; a few minutes, most of them making the system).
+deb-test: deb
+	bash scripts/deb-test.sh $(BUILD)
 
 # Window tests start their own Xvfb when no display is set (tests/with-display.sh).
 test: build

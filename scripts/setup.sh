@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Lanebrook need.
+# Installs the Debian packages that building, running and testing Lanebrook need; with the
+# argument `deb`, also those that build and check its Debian package (make deb).
 # As root it installs what is missing; otherwise it names the packages to install.
 set -euo pipefail
 
@@ -20,6 +21,11 @@ packages=(
   # it falls back to zenity, and with neither no box appears.
   xfonts-base
 )
+if [ "${1:-}" = deb ]; then
+  # dpkg-shlibdeps finds the package's dependencies; lintian and appstreamcli check it;
+  # debootstrap makes the clean system its install test runs in.
+  packages+=(dpkg-dev file lintian appstream debootstrap)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
