@@ -105,6 +105,19 @@ case "$case_name" in
     expect_exit 1
     expect_bytes "$dir/QDX.cfg" "$before"
     ;;
+  save-fails-in-the-form)
+    # A folder where QDX.cfg should be: the save fails (root ignores file modes, so no mode
+    # would do). OK keeps the window open, the player can still cancel, nothing is written.
+    mkdir "$dir/QDX.cfg"
+    open_window
+    press "$window" Return
+    sleep 0.5
+    kill -0 "$config_pid" 2>/dev/null || fail "a save that failed closed the window"
+    [ -d "$dir/QDX.cfg" ] || fail "the folder in QDX.cfg's place was replaced"
+    press "$window" Escape
+    expect_exit 1
+    rmdir "$dir/QDX.cfg"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 [ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] ||

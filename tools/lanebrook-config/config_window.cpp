@@ -114,11 +114,6 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
 }  // namespace
 
 WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
-                              display_file::Codes& choice, std::string& error) {
-    return runConfigWindow(saved, choice, error, SaveChoice{});
-}
-
-WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
                               display_file::Codes& choice, std::string& error,
                               const SaveChoice& save) {
     std::string why;  // SDL's own account; the user is told plainly

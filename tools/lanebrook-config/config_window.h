@@ -10,12 +10,10 @@
 enum class WindowOutcome { Confirmed, Cancelled, Failed };
 
 // Shows the form starting from the `saved` choice, or with none the first choice for this
-// display (firstChoice), and leaves the user's pick in `choice` on Confirmed. Failed (with
-// `error` set) when no window could be opened.
-WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
-                              display_file::Codes& choice, std::string& error);
-// The same, but OK saves through `save` with the window still open, Confirmed only once it
-// has: a failed save is shown in the form, where the player may choose again or cancel.
+// display (firstChoice), and leaves the user's pick in `choice` on Confirmed. OK saves
+// through `save` with the window still open, Confirmed only once it has: a failed save is
+// shown in the form, where the player may choose again or cancel. Failed (with `error` set)
+// when no window could be opened.
 WindowOutcome runConfigWindow(
     const std::optional<display_file::Codes>& saved, display_file::Codes& choice,
     std::string& error, const std::function<bool(const display_file::Codes&, std::string&)>& save);

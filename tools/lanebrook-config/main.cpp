@@ -26,18 +26,29 @@ int failed(const std::string& error) {
 }
 
 // The folder is made on the first save: an installed game's may not exist yet.
-int save(const std::string& path, const display_file::Codes& codes) {
-    std::string error;
-    if (!makeSettingsFolder(path, error) || !saveCodes(path, codes, error)) return failed(error);
-    return kExitWritten;
+bool saveTo(const std::string& path, const display_file::Codes& codes, std::string& error) {
+    return makeSettingsFolder(path, error) && saveCodes(path, codes, error);
 }
 
-int fromWindow(const std::string& path) {
+int save(const std::string& path, const display_file::Codes& codes) {
+    std::string error;
+    return saveTo(path, codes, error) ? kExitWritten : failed(error);
+}
+
+// The form saves on OK itself, so that a failure is shown where the player can choose again
+// or cancel. With no folder to keep the file in (`path` ""), each save says why.
+int fromWindow(const std::string& path, const std::string& noFolder) {
+    const auto saver = [&](const display_file::Codes& codes, std::string& why) {
+        if (!path.empty()) return saveTo(path, codes, why);
+        why = noFolder;
+        return false;
+    };
+    const auto saved = path.empty() ? std::nullopt : savedCodes(path);
     display_file::Codes choice{};
     std::string error;
-    switch (runConfigWindow(savedCodes(path), choice, error)) {
+    switch (runConfigWindow(saved, choice, error, saver)) {
         case WindowOutcome::Confirmed:
-            return save(path, choice);
+            return kExitWritten;
         case WindowOutcome::Cancelled:
             return kExitCancelled;
         case WindowOutcome::Failed:
@@ -67,15 +78,15 @@ int main(int argc, char** argv) {
             break;
     }
     // The same file as the game's, found the same way.
-    const std::string path =
-        locateGameFiles(executableDirectory(), userFoldersFromEnvironment()).settingsPath;
-    if (path.empty()) {
-        return failed("no folder to keep the settings in: neither XDG_CONFIG_HOME nor HOME is set");
+    const UserFolders user = userFoldersFromEnvironment();
+    const std::string path = locateGameFiles(executableDirectory(), user).settingsPath;
+    if (path.empty() && command.action == CommandLine::Action::WriteFile) {
+        return failed(noSettingsFolderReason(user));
     }
     // What an earlier run killed mid-save left beside the file goes before this one writes.
-    removeStaleTemporaries(path);
+    if (!path.empty()) removeStaleTemporaries(path);
     if (command.action == CommandLine::Action::WriteFile) {
         return save(path, command.chosen.over(currentCodes(path)));
     }
-    return fromWindow(path);
+    return fromWindow(path, noSettingsFolderReason(user));
 }
