@@ -83,7 +83,9 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
     if (settings.fullscreen && openFallbackWindow(services, settings))
         return DisplaySetup::WindowCreated;
     if (services.explainWindowFailure) services.explainWindowFailure(settings);
-    services.showMessage(kWindowCaption, kWindowFailedText);
+    std::string text = kWindowFailedText;
+    if (!services.windowFailureRemedy.empty()) text += "\n" + services.windowFailureRemedy;
+    services.showMessage(kWindowCaption, text.c_str());
     return DisplaySetup::WindowFailed;
 }
 
@@ -120,6 +122,10 @@ DisplaySetup setupDisplay(const char* title, const std::string& settingsPath) {
     services.say = [](const std::string& text) {
         std::fprintf(stderr, "lanebrook: %s\n", text.c_str());
     };
+    const std::string tool = configuratorPath();
+    services.windowFailureRemedy =
+        "Choose another mode with " + (tool.empty() ? std::string(kConfiguratorName) : tool) +
+        ", or delete " + settingsPath + " to be asked at the next start.";
     services.explainWindowFailure = [settingsPath](const DisplaySettings& s) {
         const std::string tool = configuratorPath();
         const std::string report = windowFailureReport(

@@ -27,6 +27,8 @@ struct DisplayServices {
     std::function<bool(int& width, int& height)> screenSize;
     // A line on stderr (the game's: "lanebrook: " and the text); may be empty.
     std::function<void(const std::string& text)> say;
+    // One line under the window error's message saying what to do; may be empty.
+    std::string windowFailureRemedy;
 };
 
 // The window a fullscreen mode that could not be had falls back to: the same size when it

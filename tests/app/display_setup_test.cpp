@@ -167,6 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
                               Settings{false, 1024, 768, 32, 0},  // the last one tried
                               D::WindowFailed}));
 
+// The message that remains for a window that cannot be opened at all says what to do.
+TEST(DisplaySetup, TheWindowErrorSaysWhatToDo) {
+    TempDir dir;
+    std::vector<Message> messages;
+    DisplayServices services;
+    services.settingsPath = dir.file("QDX.cfg");
+    services.runConfigurator = [] { return ProgramRun::Ended; };
+    services.showMessage = [&](const char* caption, const char* text) {
+        messages.push_back({caption, text});
+    };
+    services.createWindow = [](const DisplaySettings&) { return false; };
+    services.windowFailureRemedy = "Choose another mode with lanebrook-config.";
+    EXPECT_EQ(setupDisplayWith(services), DisplaySetup::WindowFailed);
+    const std::vector<Message> expected{
+        {"SHUTDOWN ERROR",
+         "AHH... It blew up creating the window!\nChoose another mode with lanebrook-config."}};
+    EXPECT_EQ(messages, expected);
+}
+
 // A first run ends in a game: the built-in fullscreen mode, which a display may not give,
 // falls back to a window that fits the screen, and stderr says so and how to choose.
 TEST(DisplaySetup, AFullscreenModeThatFailsFallsBackToAWindow) {

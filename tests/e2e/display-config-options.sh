@@ -24,6 +24,14 @@ status=0
 expect_bytes "$dir/QDX.cfg" "00 05 00 00 00 00 00 00 00 06 00 00 00"
 
 "$config" --help | grep -q -- '--refresh' || fail "--help does not explain --refresh"
+
+# With no options and no display, one line that says so and what to do instead.
+status=0
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$config" 2> "$dir/err" || status=$?
+[ "$status" -ne 0 ] || fail "no display: exit 0"
+[ "$(cat "$dir/err")" = "lanebrook-config: no display to show the settings on: set DISPLAY to an X display (for example DISPLAY=:0), or give the choice as options (see --help)" ] ||
+  fail "no display: $(cat "$dir/err")"
+rm "$dir/err"
 [ "$(ls -A "$dir" | grep -v '^lanebrook-config$')" = "QDX.cfg" ] ||
   fail "stray files: $(ls -A "$dir")"
 echo "display-config-options: ok"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/standard_descriptors.h"
+#include "platform/display_connection.h"
 #include "platform/process.h"
 #include "settings/display_codes.h"
 #include "settings/game_files.h"
@@ -43,6 +44,12 @@ int fromWindow(const std::string& path, const std::string& noFolder) {
         why = noFolder;
         return false;
     };
+    // Checked before the window system starts, so that this line is not buried under its own.
+    if (!environmentNamesDisplay()) {
+        return failed(
+            "no display to show the settings on: set DISPLAY to an X display (for example "
+            "DISPLAY=:0), or give the choice as options (see --help)");
+    }
     const auto saved = path.empty() ? std::nullopt : savedCodes(path);
     display_file::Codes choice{};
     std::string error;
