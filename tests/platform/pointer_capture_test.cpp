@@ -73,8 +73,14 @@ TEST_F(PointerCaptureTest, SumsTheMovementWhileCapturedAndLetsThePointerGoAfter)
     int x = -1;
     int y = -1;
     ASSERT_TRUE(xdotoolPointer(x, y));
-    EXPECT_EQ(x, 320);  // the window is at the screen's top left
-    EXPECT_EQ(y, 240);
+    // A window opens centred: its point (320, 240), the middle of 640 x 480, is the screen's.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    ASSERT_EQ(std::sscanf(run("xdotool getdisplaygeometry").c_str(), "%d %d", &screenWidth,
+                          &screenHeight),
+              2);
+    EXPECT_EQ(x, screenWidth / 2);
+    EXPECT_EQ(y, screenHeight / 2);
 
     ASSERT_EQ(std::system("xdotool mousemove_relative -- 7 2 mousemove_relative -- -3 0"), 0);
     EXPECT_EQ(pumpAndSum(300), 4);
