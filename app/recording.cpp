@@ -1,7 +1,6 @@
 // The recording's writer: drains the tick's ring, formats script lines, writes them whole.
 #include "app/recording.h"
 
-#include <unistd.h>
 #include <csignal>
 
 #include <atomic>
@@ -35,7 +34,7 @@ std::atomic<int> stoppedBy{0};  // errno of the failed write, until the main thr
 std::string named(const std::string& path) { return files::printable(path); }
 
 // Writer thread until joined: the first failure is said at once, and the main thread told.
-void write(const std::string& text) {
+void writeLines(const std::string& text) {
     if (file.failure() != 0 || file.append(text)) return;
     std::fprintf(
         stderr, "lanebrook: the recording stopped: cannot write %s: %s; its whole lines are kept\n",
@@ -47,7 +46,7 @@ void drain() {
     std::string text;
     ScriptEvent event;
     while (ring.pop(event)) text += scriptEventLine(event);  // drained even once stopped
-    if (!text.empty()) write(text);
+    if (!text.empty()) writeLines(text);
 }
 
 void runWriter() {
@@ -122,13 +121,13 @@ bool finishRecording() {
     drain();
     const uint64_t lost = tap.lost();
     if (lost != 0) {
-        write("# " + std::to_string(lost) +
+        writeLines("# " + std::to_string(lost) +
               " events were lost: the writer fell behind, so this game does not replay\n");
         std::fprintf(stderr,
                      "lanebrook: the recording %s lost %llu events: its writer fell behind\n",
                      named(file.temporaryPath()).c_str(), static_cast<unsigned long long>(lost));
     }
-    write(scriptEndLine(tap.ticks(), finalWorldHash()));
+    writeLines(scriptEndLine(tap.ticks(), finalWorldHash()));
     // Kept whole all the same: the limit guards the readers from files of any size.
     if (file.size() > kMaxTraceScriptBytes) {
         std::fprintf(stderr,

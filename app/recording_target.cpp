@@ -79,8 +79,9 @@ std::string firstBytes(const std::string& path) {
 std::string existingFileFault(const std::string& path, const struct stat& status) {
     if (S_ISDIR(status.st_mode)) return "is a folder";
     if (!S_ISREG(status.st_mode)) return "is not a regular file";
-    if (status.st_size == 0 && firstBytes(path).empty()) return {};
-    if (!startsAsRecording(firstBytes(path)))
+    const std::string head = firstBytes(path);
+    if (status.st_size == 0 && head.empty()) return {};
+    if (!startsAsRecording(head))
         return "holds something other than a recording, which a recording would replace";
     return {};
 }
