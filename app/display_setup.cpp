@@ -102,15 +102,16 @@ std::string configuratorPath() {
 
 }  // namespace
 
-DisplaySetup setupDisplay(const char* title, const std::string& settingsPath) {
+DisplaySetup setupDisplay(const char* title, const std::string& settingsPath, GlWindow& window) {
     DisplayServices services;
     services.settingsPath = settingsPath;
     services.runConfigurator = [] { return runProgramAndWait(configuratorPath()); };
     services.showMessage = [](const char* caption, const char* text) {
         showMessageBox(caption, text, MessageIcon::Information);
     };
-    services.createWindow = [title](const DisplaySettings& s) {
-        return createGlWindow(title, s.width, s.height, s.colorBits, s.refreshRate, s.fullscreen);
+    services.createWindow = [title, &window](const DisplaySettings& s) {
+        return createGlWindow(window, title, s.width, s.height, s.colorBits, s.refreshRate,
+                              s.fullscreen);
     };
     services.screenSize = [](int& width, int& height) {
         ScreenMode desktop;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/gl_window.h"
 #include "platform/process.h"
 #include "settings/display_settings.h"
 
@@ -45,5 +46,5 @@ DisplaySetup setupDisplayWith(const DisplayServices& services);
 
 // The game's display step: the settings file at `settingsPath` (see settings/game_files.h),
 // the configurator lanebrook-config from the executable's own directory, message boxes, and
-// createGlWindow with `title`; a window that fails is explained on stderr.
-DisplaySetup setupDisplay(const char* title, const std::string& settingsPath);
+// createGlWindow with `title` into `window`; a window that fails is explained on stderr.
+DisplaySetup setupDisplay(const char* title, const std::string& settingsPath, GlWindow& window);

@@ -6,8 +6,6 @@
 
 #include "files/printable.h"
 
-GameOptions gameOptions;
-
 namespace {
 
 constexpr int kGoOn = -1;
@@ -92,7 +90,7 @@ bool isOption(std::string_view arg, std::string_view name) {
 
 }  // namespace
 
-int readGameOptions(int argc, const char* const* argv) {
+int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
@@ -103,16 +101,16 @@ int readGameOptions(int argc, const char* const* argv) {
             std::fputs(kVersion, stdout);
             return 0;
         } else if (isOption(arg, "--record")) {
-            fault = readPath(argc, argv, i, "--record", gameOptions.recordPath);
+            fault = readPath(argc, argv, i, "--record", options.recordPath);
         } else if (isOption(arg, "--replay")) {
-            fault = readPath(argc, argv, i, "--replay", gameOptions.replayPath);
+            fault = readPath(argc, argv, i, "--replay", options.replayPath);
         } else {
             fault = "unknown argument '" + files::printable(arg, 32) + "'";
         }
         if (!fault.empty()) return refuse(fault);
     }
-    if (!gameOptions.recordPath.empty() && !gameOptions.replayPath.empty())
+    if (!options.recordPath.empty() && !options.replayPath.empty())
         return refuse("--record and --replay cannot be given together");
-    gameOptions.replaying = !gameOptions.replayPath.empty();
+    options.replaying = !options.replayPath.empty();
     return kGoOn;
 }

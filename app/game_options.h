@@ -11,8 +11,6 @@ struct GameOptions {
     bool replaying = false;
 };
 
-extern GameOptions gameOptions;
-
-// Reads the command line into gameOptions. -1 to go on; otherwise the exit status to end with
+// Reads the command line into `options`. -1 to go on; otherwise the exit status to end with
 // (0 after --help or --version, 2 after a bad command line, said on stderr).
-int readGameOptions(int argc, const char* const* argv);
+int readGameOptions(int argc, const char* const* argv, GameOptions& options);

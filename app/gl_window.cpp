@@ -6,10 +6,7 @@
 #include "platform/pointer_capture.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
-#include "play/control_state.h"
 #include "render/scene_gl.h"
-
-GlWindow glWindow;
 
 namespace {
 
@@ -21,8 +18,8 @@ void shutdownError(const char* text) {
 
 // The window, its GL surface and a current context, then shown at the front. Whatever was
 // made is in glWindow, so that a failure can be torn down.
-bool openWindowWithContext(const char* title, int width, int height, int colorBits, int refreshRate,
-                           bool fullscreen) {
+bool openWindowWithContext(GlWindow& glWindow, const char* title, int width, int height,
+                           int colorBits, int refreshRate, bool fullscreen) {
     WindowRequest request;
     request.title = title;
     request.width = width;  // the client area: the window manager adds its frame
@@ -40,7 +37,7 @@ bool openWindowWithContext(const char* title, int width, int height, int colorBi
     return showWindow(glWindow.window);
 }
 
-void releaseContext() {
+void releaseContext(GlWindow& glWindow) {
     if (!makeGlContextCurrent(glWindow.deviceContext, nullptr))
         shutdownError("Release Of DC And RC Failed.");
     if (!deleteGlContext(glWindow.renderContext))
@@ -50,36 +47,37 @@ void releaseContext() {
 
 }  // namespace
 
-bool createGlWindow(const char* title, int width, int height, int colorBits, int refreshRate,
-                    bool fullscreen) {
+bool createGlWindow(GlWindow& glWindow, const char* title, int width, int height, int colorBits,
+                    int refreshRate, bool fullscreen) {
     glWindow.fullscreen = fullscreen ? 1 : 0;
     // A fullscreen mode not offered leaves the class registered, for the windowed try after it.
     const bool registered = registeredWindowProcedure() == windowProc;
-    if (!registered && !registerWindowClass(kWindowClass, windowProc)) return false;
+    if (!registered && !registerWindowClass(kWindowClass, windowProc, &glWindow)) return false;
     if (fullscreen) {
         // Nothing to undo on failure: the class stays registered until the teardown.
         if (!displayOffersMode(width, height, refreshRate)) return false;
         setCursorVisible(false);
     }
-    if (!openWindowWithContext(title, width, height, colorBits, refreshRate, fullscreen)) {
-        destroyGlWindow();
+    if (!openWindowWithContext(glWindow, title, width, height, colorBits, refreshRate,
+                               fullscreen)) {
+        destroyGlWindow(glWindow);
         return false;
     }
     // Size messages of the window's creation came before there was a context.
     glWindow.width = width;
     glWindow.height = height;
     resizeGlScene(width, height);
-    initGl();
+    initGl(glWindow);
     return true;
 }
 
-void destroyGlWindow() {
+void destroyGlWindow(GlWindow& glWindow) {
     releasePointer();
     if (glWindow.fullscreen) {
         restoreDisplayMode(glWindow.window);
         setCursorVisible(true);
     }
-    if (glWindow.renderContext != nullptr) releaseContext();
+    if (glWindow.renderContext != nullptr) releaseContext(glWindow);
     if (glWindow.deviceContext != nullptr) {
         if (!releaseDrawable(glWindow.window, glWindow.deviceContext))
             shutdownError("Release Device Context Failed.");
@@ -92,12 +90,9 @@ void destroyGlWindow() {
     if (!unregisterWindowClass(kWindowClass)) shutdownError("Could Not Unregister Class.");
 }
 
-void initGl() {
+void initGl(GlWindow& glWindow) {
     setSceneGlState();
-    controlState.leftButtonDown = 0;
-    controlState.rightButtonDown = 0;
-    controlState.leftClicked = 0;
-    controlState.rightClicked = 0;
+    if (glWindow.input != nullptr) glWindow.input->clearButtons();
 }
 
 void resizeGlScene(int width, int height) { setSceneProjection(width, height); }

@@ -1,14 +1,15 @@
 // The program's entry point: start-up in its fixed order, the main loop, the shutdown.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "app/display_setup.h"
-#include "app/frame_view.h"
 #include "app/game_options.h"
 #include "app/gl_window.h"
 #include "app/recording.h"
@@ -24,15 +25,13 @@
 #include "platform/process.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
-#include "play/control_state.h"
-#include "play/controls.h"
-#include "play/screen_cursor.h"
+#include "play/game_hash.h"
+#include "play/input_mailbox.h"
 #include "play/tick.h"
-#include "play/world_setup.h"
+#include "play/triple_buffer.h"
+#include "render/frame_view.h"
 #include "render/scene.h"
 #include "settings/game_files.h"
-#include "sim/world.h"
-#include "sim/world_snapshot.h"
 
 namespace {
 
@@ -43,63 +42,100 @@ constexpr char kTitle[] = "Lanebrook";
 // is not replayed at once.
 constexpr int kTickBacklog = 100;
 
-// The controls' view of the mouse: a cursor that the captured pointer's movement has moved
-// from the spot the controls last put it on. Only the timer thread reads it, without waiting
-// on the display server; when the pointer is not captured nothing moves it.
-class GameCursor : public ScreenCursor {
-public:
-    bool position(int& x, int& y) override {
-        x = static_cast<int>(static_cast<uint32_t>(homeX_) +
-                             static_cast<uint32_t>(takePointerMotionX()));
-        y = homeY_;
-        return true;
-    }
-    void moveTo(int x, int y) override {
-        homeX_ = x;
-        homeY_ = y;
-    }
-
-private:
-    int homeX_ = kCursorHomeX;
-    int homeY_ = kCursorHomeY;
+// What the main thread and the timer thread share, each way in one place.
+struct GameLink {
+    InputMailbox input;              // the window's keys and buttons, to the tick
+    TripleBuffer<FrameView> frames;  // each tick's picture, to the drawing
+    // The game ends: set by the main loop (the window's quit message) and by the tick
+    // (Escape); the main loop ends when it sees it.
+    std::atomic<bool> quit{false};
 };
 
-GameCursor gameCursor;
-PeriodicTimer simulationTimer;
+// Everything the program runs on, owned by main.
+struct Program {
+    GameOptions options;
+    GameFiles files;
+    GlWindow window;
+    GameLink link;
+    Recording recording;
+    Replay replay;
+    SceneModels models;
+    RunStats stats;
+    PeriodicTimer timer;
+    Game game{};  // the timer thread's alone once the timer runs
+};
 
 // The X server went away: nothing of the window can be torn down (its connection is gone), so
 // the ticks are stopped and the process ends at once, with the failure's status.
-[[noreturn]] void endWithoutDisplay() {
-    simulationTimer.stop();
+[[noreturn]] void endWithoutDisplay(Program& program) {
+    program.timer.stop();
     std::fflush(stderr);
     _exit(1);
 }
 
-// The start-up's world, before the timer.
-void prepareWorld(uint32_t seed) {
-    if (gameOptions.replaying) return setUpReplayWorld();
-    setUpWorld(seed, gameCursor);
-    startRecording();
+void publishFrame(Program& program) {
+    const Game& game = program.game;
+    program.link.frames.publish(
+        frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)));
 }
 
-void startSimulation() {
-    worldExchange.publish(ball, pins);  // the first frame has a world to draw
-    if (!gameOptions.replaying) setControlsCursor(&gameCursor);
+// The tick's input from the window: keys and clicks from the mailbox, and the captured
+// pointer's movement since its last reading, on the ticks that read it. Without the capture
+// nothing moves it.
+TickInput windowInput(Program& program) {
+    TickInput input = program.link.input.take();
+    if (readsPointer(program.game)) {
+        input.pointerRead = true;
+        input.pointerX = static_cast<int32_t>(static_cast<uint32_t>(kPointerHomeX) +
+                                              static_cast<uint32_t>(takePointerMotionX()));
+    }
+    return input;
+}
+
+// The timer thread's tick in a game: the window's input, recorded as the tick takes it.
+void playTick(Program& program) {
+    const TickInput input = windowInput(program);
+    if (program.recording.isOpen()) program.recording.record(input);
+    tick(program.game, input);
+    if (program.game.quitAsked) program.link.quit.store(true);
+    publishFrame(program);
+}
+
+// The timer thread's tick in a replay: the window's keys set the pace, Escape ends it.
+void replayTick(Program& program) {
+    const TickInput window = program.link.input.take();
+    if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) program.link.quit.store(true);
+    program.replay.onTimerTick(program.game, window);
+    publishFrame(program);
+}
+
+// The start-up's game, before the timer.
+void prepareGame(Program& program, uint32_t seed) {
+    if (program.options.replaying) {
+        program.game = program.replay.start();
+        return;
+    }
+    program.game = startGame(seed);
+    program.recording.start();
+}
+
+void startSimulation(Program& program) {
+    publishFrame(program);  // the first frame has a world to draw
+    auto onTick = program.options.replaying ? replayTick : playTick;
     // Not checked: without ticks the scene is still drawn and the close box still works.
     // Real-time where allowed: a frame being drawn keeps a core busy.
-    simulationTimer.start(gameOptions.replaying ? onReplayTick : onTimerTick,
-                          std::chrono::milliseconds(1), kTickBacklog,
-                          TimerPriority::RealtimeIfAllowed);
+    program.timer.start([&program, onTick] { onTick(program); }, std::chrono::milliseconds(1),
+                        kTickBacklog, TimerPriority::RealtimeIfAllowed);
 }
 
 // Draws and swaps `next` when it would differ from the picture on screen (`shown`), or when
 // the window system asks for the picture; false when nothing was drawn.
-bool drawIfChanged(const FrameView& next, FrameView& shown, bool& anyShown) {
+bool drawIfChanged(Program& program, const FrameView& next, FrameView& shown, bool& anyShown) {
     const bool asked = takeRepaintRequest();
     if (anyShown && !asked && sameFrameView(next, shown)) return false;
-    drawScene(next);
-    swapBuffers(glWindow.deviceContext);
-    countFrame();
+    drawScene(next, program.models);
+    swapBuffers(program.window.deviceContext);
+    program.stats.countFrame();
     shown = next;
     anyShown = true;
     return true;
@@ -107,11 +143,12 @@ bool drawIfChanged(const FrameView& next, FrameView& shown, bool& anyShown) {
 
 // What a player cannot see on stderr, the window's title says: a recording that stopped, a
 // replay that ended.
-void showNewsInTitle() {
-    std::string news = gameOptions.replaying ? takeReplayEnd() : takeRecordingStop();
+void showNewsInTitle(Program& program) {
+    std::string news =
+        program.options.replaying ? program.replay.takeEnd() : program.recording.takeStop();
     if (news.empty()) return;
-    if (!gameOptions.replaying) news = "recording stopped: " + news;
-    setWindowTitle(glWindow.window, (std::string(kTitle) + " - " + news).c_str());
+    if (!program.options.replaying) news = "recording stopped: " + news;
+    setWindowTitle(program.window.window, (std::string(kTitle) + " - " + news).c_str());
 }
 
 // Takes one message per pass; when none is waiting, draws if the picture has changed, else
@@ -120,28 +157,28 @@ void showNewsInTitle() {
 // slow-motion step, the tick ending the game) is seen at most that much later, while a game
 // at rest wakes a hundred times a second, not a thousand. Returns the exit status: the quit
 // message's code, or 0 when the loop ended any other way.
-int runMainLoop() {
+int runMainLoop(Program& program) {
     constexpr int kRestWaitMs = 10;
     int exitStatus = 0;
     FrameView next;
     FrameView shown;
     bool anyShown = false;
-    while (!controlState.quit) {
+    while (!program.link.quit.load()) {
         WindowMessage message;
         if (peekMessage(message)) {
             if (message.message == msg::kQuit) {
-                controlState.quit = 1;
+                program.link.quit.store(true);
                 exitStatus = static_cast<int>(message.wParam);
-            } else if (!gameOptions.replaying || !takeReplayInput(message)) {
+            } else {
                 dispatchMessage(message);
             }
             continue;
         }
-        if (displayConnectionLost()) endWithoutDisplay();
-        showNewsInTitle();
-        if (glWindow.active) {
-            updateFrameView(next);
-            if (drawIfChanged(next, shown, anyShown)) continue;
+        if (displayConnectionLost()) endWithoutDisplay(program);
+        showNewsInTitle(program);
+        if (program.window.active) {
+            program.link.frames.readLatest(next);
+            if (drawIfChanged(program, next, shown, anyShown)) continue;
         }
         waitForMessage(kRestWaitMs);
     }
@@ -150,16 +187,17 @@ int runMainLoop() {
 
 // The command line, and the file it names, before anything is shown: -1 to go on, else the
 // exit status.
-int readCommandLine(int argc, char** argv, uint32_t seed, const GameFiles& files) {
+int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
     constexpr int kExitBadCommandLine = 2;
-    const int status = readGameOptions(argc, argv);
+    const int status = readGameOptions(argc, argv, program.options);
     if (status >= 0) return status;
     std::string error;
     bool ready = true;
-    if (gameOptions.replaying) {
-        ready = loadReplay(gameOptions.replayPath, error);
-    } else if (!gameOptions.recordPath.empty()) {
-        ready = openRecording(gameOptions.recordPath, seed, files, executableDirectory(), error);
+    if (program.options.replaying) {
+        ready = program.replay.load(program.options.replayPath, error);
+    } else if (!program.options.recordPath.empty()) {
+        ready = program.recording.open(program.options.recordPath, seed, program.files,
+                                       executableDirectory(), error);
     }
     if (ready) return -1;
     std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
@@ -167,51 +205,56 @@ int readCommandLine(int argc, char** argv, uint32_t seed, const GameFiles& files
 }
 
 // A start-up that cannot go on: nothing recorded is kept.
-int endStartUp() {
-    discardRecording();
+int endStartUp(Program& program) {
+    program.recording.discard();
     return 1;  // the shell must see the failure
+}
+
+// The models come first, before any window: a missing one ends the program here. Then
+// QDX.cfg (the configurator when it is missing), then the window. Their messages are shown;
+// without a window nothing could end the loop, so start-up ends there.
+bool openScene(Program& program) {
+    std::string failedModel;
+    if (!loadSceneModels(program.models, program.files.dataDir, &failedModel)) {
+        showMessageBox("Error", modelLoadFailedText(failedModel).c_str(), MessageIcon::Error);
+        return false;
+    }
+    program.window.steersWithMouse = !program.options.replaying;  // a replay leaves it free
+    program.window.input = &program.link.input;
+    return setupDisplay(kTitle, program.files.settingsPath, program.window) ==
+           DisplaySetup::WindowCreated;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     files::openClosedStandardDescriptors();
+    // Once, on the heap: the recording's ring alone is most of a megabyte.
+    const auto program = std::make_unique<Program>();
     // data/ and QDX.cfg where the executable lies, whatever the current directory.
-    const GameFiles files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
+    program->files = locateGameFiles(executableDirectory(), userFoldersFromEnvironment());
     const auto seed = static_cast<uint32_t>(std::time(nullptr));  // from the calendar time
-    const int commandLineStatus = readCommandLine(argc, argv, seed, files);
+    const int commandLineStatus = readCommandLine(argc, argv, seed, *program);
     if (commandLineStatus >= 0) return commandLineStatus;
     if (!environmentNamesDisplay()) {
         std::fprintf(stderr,
                      "lanebrook: no display to open the game's window on: set DISPLAY to an X "
                      "display (for example DISPLAY=:0) and start the game again\n");
-        return endStartUp();
+        return endStartUp(*program);
     }
-    glWindow.steersWithMouse = !gameOptions.replaying;  // a replay leaves the pointer free
-    controlState.quit = 0;
-    watchDisplayConnections(endWithoutDisplay);
-    // The models come first, before any window: a missing one ends the program here.
-    setTextureLoader(loadTexture);  // makes no texture until a context exists
-    setTextureFolder(files.dataDir);
-    std::string failedModel;
-    if (!loadSceneModels(files.dataDir, &failedModel)) {
-        showMessageBox("Error", modelLoadFailedText(failedModel).c_str(), MessageIcon::Error);
-        return endStartUp();
-    }
-    // QDX.cfg (the configurator when it is missing), then the window. Its messages are shown;
-    // without a window nothing could end the loop, so start-up ends here.
-    if (setupDisplay(kTitle, files.settingsPath) != DisplaySetup::WindowCreated)
-        return endStartUp();
-    prepareWorld(seed);
-    loadSceneTextures();  // now that there is a context
-    beginRunStats();
-    startSimulation();
-    const int exitStatus = runMainLoop();
-    simulationTimer.stop();                   // no tick may run once the window starts to go
-    const bool recorded = finishRecording();  // the end line: the world as the last tick left it
-    showNewsInTitle();                        // a replay's end that came with the last tick
-    printRunStats(simulationTimer.lateness());
-    destroyGlWindow();
+    watchDisplayConnections([&program = *program] { endWithoutDisplay(program); });
+    if (!openScene(*program)) return endStartUp(*program);
+    prepareGame(*program, seed);
+    loadSceneTextures(program->models, textureLoaderFor(program->files.dataDir));
+    program->stats.begin();
+    startSimulation(*program);
+    const int exitStatus = runMainLoop(*program);
+    program->timer.stop();  // no tick may run once the window starts to go
+    // The end line: the game as the last tick left it.
+    const bool recorded = program->recording.finish(hashGame(program->game));
+    showNewsInTitle(*program);  // a replay's end that came with the last tick
+    program->stats.print(program->timer.lateness());
+    destroyGlWindow(program->window);
     if (!recorded) return 1;
-    return exitStatus != 0 ? exitStatus : replayExitStatus();
+    return exitStatus != 0 ? exitStatus : program->replay.exitStatus();
 }

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ std::string existingFileFault(const std::string& path, const struct stat& status
 bool startsAsRecording(const std::string& text) {
     const size_t end = text.find('\n');
     if (end == std::string::npos) return false;
-    const ScriptParse line = parseTraceScript(text.substr(0, end + 1));
+    const ScriptParse line = parseScript(text.substr(0, end + 1));
     return line.ok && line.hasSeed;
 }
 

@@ -1,27 +1,62 @@
 // The game's replay (--replay FILE): a recording shown in the window, its ticks run by the
-// timer at the recorded pace or faster or slower, with input from the file alone.
+// timer at the recorded pace or faster or slower. The window's keys set the pace and Escape
+// ends it; nothing else of the window plays.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/window_messages.h"
+#include "play/game.h"
+#include "play/tick_input.h"
+#include "session/replay_plan.h"
+#include "session/script.h"
+#include "session/script_input.h"
 
-// Reads and checks the whole recording before anything is shown; false with a message that
-// names the file and, for a fault in it, the line. A recording whose last line was cut short
-// is taken up to its last whole line, and stderr says so.
-bool loadReplay(const std::string& path, std::string& error);
-// The recorded game's start-up world, with the controls reading the replay's stand-in cursor.
-void setUpReplayWorld();
-// The timer's tick while replaying: the next recorded ticks, as many as the pace asks for, up
-// to the recording's end, where the last picture stays.
-void onReplayTick();
-// Main thread: once, when the replay has run its last recorded tick, what the window's title
-// says of it; empty before that and after. A whole recording's end hash is checked then, and
-// a replay ending in another world says so on stderr.
-std::string takeReplayEnd();
-// The exit status a replay's end calls for: 3 when it ended in another world than recorded.
-int replayExitStatus();
-// Main thread: the window's key and button messages while replaying. Up, Down and the digits
-// set the pace, Escape ends the replay; every other key and every click is dropped. False for
-// a message of another kind, which goes to the window procedure as usual.
-bool takeReplayInput(const WindowMessage& message);
+class Replay {
+public:
+    // Reads and checks the whole recording before anything is shown; false with a message
+    // that names the file and, for a fault in it, the line. A recording whose last line was
+    // cut short is taken up to its last whole line, and stderr says so.
+    bool load(const std::string& path, std::string& error);
+    // The recorded game's start.
+    Game start() const { return startGame(plan_.seed); }
+
+    // Timer thread, each tick: the window's keys set the pace; then the next recorded ticks
+    // of `game`, as many as the pace asks for, up to the recording's end, where the last
+    // picture stays.
+    void onTimerTick(Game& game, const TickInput& window);
+
+    // Main thread: once, when the replay has run its last recorded tick, what the window's
+    // title says of it; empty before that and after. A whole recording's end hash is checked
+    // then, and a replay ending in another world says so on stderr.
+    std::string takeEnd();
+    // The exit status the replay's end calls for: 3 when it ended in another world than
+    // recorded.
+    int exitStatus() const;
+
+private:
+    bool runRecordedTick(Game& game);
+    void readPaceKeys(const TickInput& window);
+
+    // Set by load, before the timer starts.
+    std::vector<ScriptEvent> events_;
+    ReplayPlan plan_;
+    std::string name_;
+    // Timer thread.
+    ScriptInput input_{events_,
+                       vk::kEscape};  // the recorded Escape ended that game; the picture stays
+    uint64_t nextTick_ = 0;
+    int slow_ = 1;  // one recorded tick every `slow_` timer ticks
+    int fast_ = 1;  // or `fast_` of them on each
+    int waited_ = 0;
+    int16_t upRepeat_ = 0;
+    int16_t downRepeat_ = 0;
+    // The end: the final game's hash, published by the timer thread once the last tick ran.
+    std::atomic<bool> ended_{false};
+    std::atomic<uint64_t> endHash_{0};
+    // Main thread.
+    bool endTaken_ = false;
+    bool otherWorld_ = false;
+};

@@ -16,30 +16,25 @@ double seconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double wallStart = 0.0;
-double cpuStart = 0.0;
-uint64_t frames = 0;
-double firstFrameAt = 0.0;  // CLOCK_REALTIME, as a shell's `date +%s.%N` reads it
-
 double milliseconds(int64_t ns) { return static_cast<double>(ns) * 1e-6; }
 
 }  // namespace
 
-void beginRunStats() {
-    wallStart = seconds(CLOCK_MONOTONIC);
-    cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
-    frames = 0;
+void RunStats::begin() {
+    wallStart_ = seconds(CLOCK_MONOTONIC);
+    cpuStart_ = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    frames_ = 0;
 }
 
-void countFrame() {
-    if (frames++ == 0) firstFrameAt = seconds(CLOCK_REALTIME);
+void RunStats::countFrame() {
+    if (frames_++ == 0) firstFrameAt_ = seconds(CLOCK_REALTIME);
 }
 
-void printRunStats(const TickLateness& lateness) {
+void RunStats::print(const TickLateness& lateness) const {
     const char* wanted = std::getenv("LANEBROOK_STATS");
     if (wanted == nullptr || std::strcmp(wanted, "1") != 0) return;
-    const double run = seconds(CLOCK_MONOTONIC) - wallStart;
-    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
+    const double run = seconds(CLOCK_MONOTONIC) - wallStart_;
+    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_;
     const double perSecond = run > 0.0 ? 1.0 / run : 0.0;
     std::fprintf(stderr,
                  "lanebrook stats: run %.3f s, ticks %llu, %.2f ticks/s, "
@@ -50,6 +45,6 @@ void printRunStats(const TickLateness& lateness) {
                  static_cast<double>(lateness.ticks) * perSecond,
                  milliseconds(lateness.percentileNs(0.50)),
                  milliseconds(lateness.percentileNs(0.99)), milliseconds(lateness.maxNs),
-                 static_cast<unsigned long long>(frames), static_cast<double>(frames) * perSecond,
-                 cpu, 100.0 * cpu * perSecond, firstFrameAt);
+                 static_cast<unsigned long long>(frames_), static_cast<double>(frames_) * perSecond,
+                 cpu, 100.0 * cpu * perSecond, firstFrameAt_);
 }

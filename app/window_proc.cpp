@@ -3,30 +3,27 @@
 
 #include "app/gl_window.h"
 #include "platform/pointer_capture.h"
+#include "platform/window_class.h"
 #include "platform/window_messages.h"
-#include "play/control_state.h"
+#include "play/input_mailbox.h"
 
 namespace {
 
 constexpr int kWaInactive = 0;  // the low word of an activation that takes the focus away
 
-void recordKey(uintptr_t virtualKey, uint8_t held) {
-    // The platform keeps key codes below 256; anything else has no slot to record.
-    if (virtualKey >= 256) return;
-    controlState.keys[virtualKey] = held;
-    if (held != 0) controlState.keyWentDown[virtualKey] = 1;
+void postKey(const GlWindow& glWindow, uintptr_t virtualKey, bool down) {
+    // The platform keeps key codes below 256; anything else is no key the controls know.
+    if (virtualKey >= 256 || glWindow.input == nullptr) return;
+    glWindow.input->keyChanged(static_cast<int>(virtualKey), down);
 }
 
-// A click counts once per press: only the transition from up to down sets it, and the
-// controls consume it.
-void pressButton(Relaxed<uint8_t>& down, Relaxed<uint8_t>& clicked) {
-    if (!down) clicked = 1;
-    down = 1;
+void postButton(const GlWindow& glWindow, MouseButton button, bool down) {
+    if (glWindow.input != nullptr) glWindow.input->buttonChanged(button, down);
 }
 
 // The mouse steers only while the window has the focus and is not minimised; otherwise the
 // pointer is the desktop's.
-void steerWithPointerWhile(bool focused) {
+void steerWithPointerWhile(const GlWindow& glWindow, bool focused) {
     if (focused && glWindow.steersWithMouse) {
         const PointerRest rest = pointerRest(glWindow.width, glWindow.height);
         capturePointer(glWindow.window, rest.x, rest.y);
@@ -35,7 +32,7 @@ void steerWithPointerWhile(bool focused) {
     }
 }
 
-void noteClientSize(int width, int height) {
+void noteClientSize(GlWindow& glWindow, int width, int height) {
     if (width == 0 || height == 0) return;  // minimised: the size it had still holds
     glWindow.width = width;
     glWindow.height = height;
@@ -51,10 +48,17 @@ PointerRest pointerRest(int width, int height) {
 }
 
 intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    auto* glWindow = static_cast<GlWindow*>(registeredWindowContext());
+    if (glWindow == nullptr) return defaultWindowProc(window, message, wParam, lParam);
+    return handleWindowMessage(*glWindow, window, message, wParam, lParam);
+}
+
+intptr_t handleWindowMessage(GlWindow& glWindow, PlatformWindow* window, uint32_t message,
+                             uintptr_t wParam, intptr_t lParam) {
     switch (message) {
         case msg::kActivate:
             glWindow.active = hiWord(wParam) == 0 ? 1 : 0;  // high word: minimised
-            steerWithPointerWhile(loWord(wParam) != kWaInactive && hiWord(wParam) == 0);
+            steerWithPointerWhile(glWindow, loWord(wParam) != kWaInactive && hiWord(wParam) == 0);
             return 0;
         case msg::kSysCommand:
             // The screen saver and monitor power-down do not start while this window runs.
@@ -67,27 +71,21 @@ intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, 
             postQuitMessage(0);  // ended from outside, as with the close box
             return 0;
         case msg::kKeyDown:
-            recordKey(wParam, 1);
-            return 0;
         case msg::kKeyUp:
-            recordKey(wParam, 0);
+            postKey(glWindow, wParam, message == msg::kKeyDown);
             return 0;
         case msg::kLButtonDown:
-            pressButton(controlState.leftButtonDown, controlState.leftClicked);
-            return 0;
         case msg::kLButtonUp:
-            controlState.leftButtonDown = 0;
+            postButton(glWindow, MouseButton::Left, message == msg::kLButtonDown);
             return 0;
         case msg::kRButtonDown:
-            pressButton(controlState.rightButtonDown, controlState.rightClicked);
-            return 0;
         case msg::kRButtonUp:
-            controlState.rightButtonDown = 0;
+            postButton(glWindow, MouseButton::Right, message == msg::kRButtonDown);
             return 0;
         case msg::kSize: {
             const int width = loWord(static_cast<uintptr_t>(lParam));
             const int height = hiWord(static_cast<uintptr_t>(lParam));
-            noteClientSize(width, height);
+            noteClientSize(glWindow, width, height);
             resizeGlScene(width, height);
             return 0;
         }

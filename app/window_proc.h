@@ -1,6 +1,6 @@
-// The window procedure: records keys and mouse buttons for the controls, gives the mouse to
-// the game while its window has the focus, follows minimising and resizing, turns the close
-// box into the quit message.
+// The window procedure: posts keys and mouse buttons to the game's input mailbox, gives the
+// mouse to the game while its window has the focus, follows minimising and resizing, turns the
+// close box into the quit message.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,12 @@ struct PointerRest {
 };
 PointerRest pointerRest(int width, int height);
 
-// Main thread. Messages without a row of their own go to the platform's default handling.
+// Main thread. Works on the GlWindow registered with the window class (createGlWindow):
+// handleWindowMessage on it.
 intptr_t windowProc(PlatformWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+
+// The message table, on `glWindow`. Messages without a row of their own go to the platform's
+// default handling.
+struct GlWindow;
+intptr_t handleWindowMessage(GlWindow& glWindow, PlatformWindow* window, uint32_t message,
+                             uintptr_t wParam, intptr_t lParam);

@@ -43,10 +43,10 @@ fs::path dataFolder(int& argc, char** argv) {
     return fs::absolute(folder);
 }
 
-void loadSceneModelsOnce(benchmark::State& state) {
+void loadSceneModelsOnce(benchmark::State& state, const std::string& dataDir) {
     for (auto _ : state) {
         SceneModels models;
-        if (!loadSceneModels(models)) {
+        if (!loadSceneModels(models, dataDir)) {
             state.SkipWithError("a scene model failed to load");
             break;
         }
@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
     const fs::path data = dataFolder(argc, argv);
     if (fs::exists(data / "Pin.ms3d")) {
         std::cout << "Scene models from " << data.string() << "\n";
-        fs::current_path(data.parent_path());  // the models are found as data/...
-        benchmark::RegisterBenchmark("loadSceneModels", loadSceneModelsOnce);
+        benchmark::RegisterBenchmark("loadSceneModels", loadSceneModelsOnce, data.string());
         registerFile(data / "Pin.ms3d");
         registerFile(data / "Lane.ms3d");
     } else {

@@ -7,90 +7,100 @@
 
 #include "goal.h"
 
-#include "play/control_state.h"
 #include "play/controls.h"
+#include "play/game.h"
 #include "play/tick.h"
+#include "play/triple_buffer.h"
+#include "render/frame_view.h"
+#include "session/journal.h"
+#include "session/script_input.h"
 #include "sim/world.h"
-#include "tools/lanebrook-trace/trace_record.h"
-#include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/world_json.h"
 
 namespace {
 
-// Controls on a sample tick (the cursor read and put back every call), nothing else held, or
-// with a level key and a digit held.
+// A tick's input with the pointer read away from home, and with keysHeld a level key and a
+// digit held.
+TickInput wiggledInput(int wiggle, bool keysHeld) {
+    TickInput input;
+    input.pointerRead = true;
+    input.pointerX = 320 + (wiggle & 7) - 4;
+    if (keysHeld) input.heldKeys = controlKeyBit(vk::kAdd) | controlKeyBit('1');
+    return input;
+}
+
+// The controls on a tick that reads the pointer, nothing else held, or a level key and a
+// digit held.
 void BM_ProcessControls(benchmark::State& state) {
-    StandInCursor cursor;
-    setUpTraceWorld(1, cursor);
-    if (state.range(0) != 0) {
-        controlState.keys[vk::kAdd] = 1;
-        controlState.keys['1'] = 1;
-    }
+    Game game = startGame(1);
     int wiggle = 0;
     for (auto _ : state) {
-        cursor.moveTo(320 + (++wiggle & 7) - 4, 240);
-        processControls();
-        benchmark::DoNotOptimize(ball.vx);
+        processControls(game, wiggledInput(++wiggle, state.range(0) != 0));
+        benchmark::DoNotOptimize(game.world.ball.vx);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProcessControls)->Arg(0)->Arg(1)->ArgName("keysHeld");
 
-RecordRing benchRing;
+JournalRing benchRing;
 
-// The same with a recording listening: a cursor event every tick, and with keysHeld two keys
-// going down and up on alternate ticks; the ring is emptied as a writer would.
+// The same with the recording's journal: a cursor event every tick, and with keysChanging two
+// keys going down and up on alternate ticks; the ring is emptied as a writer would.
 void BM_ProcessControlsRecorded(benchmark::State& state) {
-    StandInCursor cursor;
-    setUpTraceWorld(1, cursor);
-    RecordingTap tap(benchRing);
-    setControlsObserver(&tap);
+    Game game = startGame(1);
+    ScriptJournal journal(benchRing);
     int wiggle = 0;
     ScriptEvent event;
     for (auto _ : state) {
-        cursor.moveTo(320 + (++wiggle & 7) - 4, 240);
-        if (state.range(0) != 0) {
-            controlState.keys[vk::kAdd] = wiggle & 1;
-            controlState.keys['1'] = wiggle & 1;
-        }
-        processControls();
+        ++wiggle;
+        const TickInput input = wiggledInput(wiggle, state.range(0) != 0 && (wiggle & 1) != 0);
+        journal.record(input);
+        processControls(game, input);
         while (benchRing.pop(event)) benchmark::DoNotOptimize(event);
     }
-    setControlsObserver(nullptr);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ProcessControlsRecorded)->Arg(0)->Arg(1)->ArgName("keysChanging");
 
 // A full rack's play, over and over: throw, let the pins fly, fresh rack after 3000 ticks.
-void playOneTick(StandInCursor& cursor, int& tickInRack) {
-    if (tickInRack == 0) {
-        applyScriptEvent(ScriptEvent{0, ScriptEventKind::RightClick, 0, 0}, cursor);
-        cursor.moveTo(265, 240);
-        applyScriptEvent(ScriptEvent{0, ScriptEventKind::LeftClick, 0, 0}, cursor);
-    }
-    onTimerTick();
-    if (++tickInRack == 3000) tickInRack = 0;
-}
-
-// What the timer thread runs once per millisecond, at step divisor 1.
-void BM_OnTimerTick(benchmark::State& state) {
-    StandInCursor cursor;
-    setUpTraceWorld(1, cursor);
+struct RackPlay {
+    Game game = startGame(1);
+    EventInput input;
     int tickInRack = 0;
-    for (auto _ : state) playOneTick(cursor, tickInRack);
+
+    void playOneTick() {
+        if (tickInRack == 0) {
+            input.apply(ScriptEvent{0, ScriptEventKind::RightClick, 0, 0});
+            input.apply(ScriptEvent{0, ScriptEventKind::Cursor, 265, 240});
+            input.apply(ScriptEvent{0, ScriptEventKind::LeftClick, 0, 0});
+        }
+        tick(game, input.take(game));
+        if (++tickInRack == 3000) tickInRack = 0;
+    }
+};
+
+// What the game's timer thread runs once per millisecond, at step divisor 1: the tick, then
+// its picture handed to the drawing.
+void BM_OnTimerTick(benchmark::State& state) {
+    RackPlay play;
+    static TripleBuffer<FrameView> frames;
+    for (auto _ : state) {
+        play.playOneTick();
+        const Game& game = play.game;
+        frames.publish(frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)));
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OnTimerTick);
 
 // The replay tool's loop with a JSON line after every tick (its default --every 1).
 void BM_TraceTickWithJsonLine(benchmark::State& state) {
-    StandInCursor cursor;
-    setUpTraceWorld(1, cursor);
-    int tickInRack = 0;
+    RackPlay play;
+    GameJson json;
     std::string line;
     for (auto _ : state) {
-        playOneTick(cursor, tickInRack);
-        formatWorldJson(line);
+        play.playOneTick();
+        json.format(play.game, line);
         benchmark::DoNotOptimize(line.data());
     }
     state.SetItemsProcessed(state.iterations());

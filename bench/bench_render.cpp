@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/frame_view.h"
 #include "full_window_triangle.h"
 #include "goal.h"
-#include "model/scene_models.h"
-#include "play/control_state.h"
+#include "render/frame_view.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "temp_dir.h"
@@ -20,6 +18,7 @@
 namespace {
 
 SceneHarness* scene = nullptr;
+FrameView startFrame;  // the game's first picture
 
 void emptyFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -31,7 +30,7 @@ void emptyFrame(benchmark::State& state) {
 // The floor under any picture that fills the window: one triangle over the whole of it, with
 // the scene's GL state (lit, depth-tested) and the lane's texture repeated over it.
 void fullWindowFrame(benchmark::State& state) {
-    glBindTexture(GL_TEXTURE_2D, sceneModels.lane->materials[0].textureId);
+    glBindTexture(GL_TEXTURE_2D, scene->models().lane->materials[0].textureId);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -50,14 +49,12 @@ void fullWindowFrame(benchmark::State& state) {
 }
 
 void sceneFrame(benchmark::State& state) {
-    controlState.showCollisionSpheres = static_cast<int16_t>(state.range(0));
-    FrameView frame;
+    FrameView frame = startFrame;
+    frame.showCollisionSpheres = state.range(0) != 0;
     for (auto _ : state) {
-        updateFrameView(frame);
-        drawScene(frame);
+        drawScene(frame, scene->models());
         scene->swap();
     }
-    controlState.showCollisionSpheres = 0;
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
         return 1;
     }
-    startWorld(1);
+    startFrame = startView(1);
     scene = &harness;
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

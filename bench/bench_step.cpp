@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "sim/lane_geometry.h"
-#include "sim/random.h"
 #include "sim/step.h"
 #include "sim/world.h"
 
@@ -17,49 +16,32 @@ void reportPerStep(benchmark::State& state, int stepsPerIteration) {
 }
 
 // Each run restarts from its saved world every so many steps, so that the state measured stays
-// the one named (a copy of the records, a small share of the time).
+// the one named (a copy of the world, a small share of the time).
 constexpr int kStepsPerRestart = 50;
-
-struct SavedWorld {
-    BallState ball;
-    PinState pins[kPinCount];
-};
-
-SavedWorld save() {
-    SavedWorld w;
-    w.ball = ball;
-    for (int i = 0; i < kPinCount; ++i) w.pins[i] = pins[i];
-    return w;
-}
-
-void restore(const SavedWorld& w) {
-    ball = w.ball;
-    for (int i = 0; i < kPinCount; ++i) pins[i] = w.pins[i];
-}
 
 // A fresh rack and the ball thrown at the head pin, `stepsAfterContact` steps after it first
 // meets the pins.
-SavedWorld throwAtHeadPin(int stepsAfterContact) {
-    seedRandom(1);
-    buildGutterPathTable();
-    resetRack(lane::kPinStandingHeight, rack::kFresh);
-    ball.x = 1;
-    ball.z = 16.3f;  // its sphere meets the head pin's base in the first step
-    ball.vz = 0.4f;
-    for (int i = 0; i < stepsAfterContact; ++i) stepSimulation();
-    return save();
+World throwAtHeadPin(int stepsAfterContact) {
+    World world{};
+    world.random = 1;
+    resetRack(world, lane::kPinStandingHeight, rack::kFresh);
+    world.ball.x = 1;
+    world.ball.z = 16.3f;  // its sphere meets the head pin's base in the first step
+    world.ball.vz = 0.4f;
+    for (int i = 0; i < stepsAfterContact; ++i) stepSimulation(world);
+    return world;
 }
 
-void runFrom(benchmark::State& state, const SavedWorld& start) {
-    restore(start);
+void runFrom(benchmark::State& state, const World& start) {
+    World world = start;
     int sinceRestart = 0;
     for (auto _ : state) {
         if (++sinceRestart == kStepsPerRestart) {
-            restore(start);
+            world = start;
             sinceRestart = 0;
         }
-        stepSimulation();
-        benchmark::DoNotOptimize(pins[0].x);
+        stepSimulation(world);
+        benchmark::DoNotOptimize(world.pins[0].x);
     }
     reportPerStep(state, 1);
 }
@@ -73,11 +55,11 @@ void BM_StepPinsScattered(benchmark::State& state) { runFrom(state, throwAtHeadP
 // A whole throw, from the start position to the pit, averaged over its steps.
 void BM_StepWholeThrow(benchmark::State& state) {
     constexpr int kSteps = 6000;
-    const SavedWorld start = throwAtHeadPin(0);
+    const World start = throwAtHeadPin(0);
     for (auto _ : state) {
-        restore(start);
-        for (int i = 0; i < kSteps; ++i) stepSimulation();
-        benchmark::DoNotOptimize(pins[0].x);
+        World world = start;
+        for (int i = 0; i < kSteps; ++i) stepSimulation(world);
+        benchmark::DoNotOptimize(world.pins[0].x);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
     reportPerStep(state, kSteps);

@@ -1,14 +1,6 @@
 // The model's lifetime and its texture pass; the GL drawing is in model_draw.cpp.
 #include "model/model.h"
 
-namespace {
-
-TextureLoader installedTextureLoader = nullptr;
-
-}  // namespace
-
-void setTextureLoader(TextureLoader loader) { installedTextureLoader = loader; }
-
 Model::~Model() { clear(); }
 
 void Model::clear() {
@@ -32,13 +24,12 @@ void Model::clear() {
     vertexCount = 0;
 }
 
-void Model::loadTextures() {
+void Model::loadTextures(const TextureLoader& loader) {
     for (int32_t i = 0; i < materialCount; ++i) {
         Material& material = materials[i];
         // An earlier texture is dropped without being deleted: textures live for the whole run.
         material.textureId = 0;
-        if (!material.textureName.empty() && installedTextureLoader != nullptr) {
-            material.textureId = installedTextureLoader(material.textureName);
-        }
+        if (!material.textureName.empty() && loader)
+            material.textureId = loader(material.textureName);
     }
 }

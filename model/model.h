@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,8 +57,8 @@ public:
     void draw() const;
     // As draw, adding its colour onto the picture: blend (GL_SRC_ALPHA, GL_ONE), then blending off.
     void drawAdditive() const;
-    // Sets each material's textureId from its textureName through the installed texture loader.
-    void loadTextures();
+    // Sets each material's textureId from its textureName through `loader`; with none, to 0.
+    void loadTextures(const std::function<uint32_t(const std::string& textureName)>& loader);
 
     // Releases everything, in the order the records own one another; the model is empty after.
     void clear();
@@ -86,7 +87,8 @@ constexpr uint64_t kMaxMs3dBytes = uint64_t{16} << 20;
 // A model read from a MilkShape 3D binary file (.ms3d, versions 3 and 4).
 class Ms3dModel : public Model {
 public:
-    // Reads the file in one read and parses it from memory; on success loads the textures.
+    // Reads the file in one read and parses it from memory; every material starts untextured
+    // (textureId 0) until loadTextures.
     // Only a regular file of at most kMaxMs3dBytes is read; any failure puts a line on stderr
     // naming the file and the reason.
     bool load(const std::string& fileName, const char* textureOverride) override;
@@ -100,8 +102,5 @@ public:
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model);
 
 // Makes a GL texture from a texture name relative to data/; returns 0 when none could be made.
-using TextureLoader = uint32_t (*)(const std::string& textureName);
-
-// The loader that loadTextures uses. None is installed at first, and then every textureId is 0:
-// the reader itself needs no GL. The game installs loadTexture (model/texture.h).
-void setTextureLoader(TextureLoader loader);
+// The reader itself needs no GL: the game hands the models one that does (model/texture.h).
+using TextureLoader = std::function<uint32_t(const std::string& textureName)>;

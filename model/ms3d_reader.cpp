@@ -176,6 +176,6 @@ bool Ms3dModel::load(const std::string& fileName, const char* textureOverride) {
         std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
         return false;
     }
-    loadTextures();
+    loadTextures(nullptr);  // no GL yet: every material starts untextured
     return true;
 }

@@ -3,8 +3,6 @@
 
 #include "files/printable.h"
 
-SceneModels sceneModels;
-
 namespace {
 
 struct SceneModelFile {
@@ -43,14 +41,8 @@ bool loadSceneModels(SceneModels& models, const std::string& dataDir, std::strin
     return true;
 }
 
-bool loadSceneModels(const std::string& dataDir, std::string* failedPath) {
-    return loadSceneModels(sceneModels, dataDir, failedPath);
-}
-
-void loadSceneTextures(SceneModels& models) {
+void loadSceneTextures(SceneModels& models, const TextureLoader& loader) {
     for (const SceneModelFile& file : kSceneModelFiles) {
-        if (const std::unique_ptr<Model>& slot = models.*file.slot) slot->loadTextures();
+        if (const std::unique_ptr<Model>& slot = models.*file.slot) slot->loadTextures(loader);
     }
 }
-
-void loadSceneTextures() { loadSceneTextures(sceneModels); }

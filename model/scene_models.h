@@ -22,9 +22,6 @@ struct SceneModels {
     std::unique_ptr<Model> lane;
 };
 
-// The scene's models, read by the scene drawing; filled at start-up and kept for the whole run.
-extern SceneModels sceneModels;
-
 // Creates and loads the models in their load order (Pin.ms3d first, Lane.ms3d last) from
 // dataDir ("data", relative to the current directory, unless told otherwise), each created only
 // once the one before it has loaded. At the first failure it stops and returns false: the
@@ -32,9 +29,7 @@ extern SceneModels sceneModels;
 // `failedPath`, when given, receives the path of the model that failed.
 bool loadSceneModels(SceneModels& models, const std::string& dataDir = "data",
                      std::string* failedPath = nullptr);
-bool loadSceneModels(const std::string& dataDir = "data", std::string* failedPath = nullptr);
 
 // loadTextures on every model present, in the load order; start-up calls it once the GL
 // context is current.
-void loadSceneTextures(SceneModels& models);
-void loadSceneTextures();
+void loadSceneTextures(SceneModels& models, const TextureLoader& loader);

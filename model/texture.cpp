@@ -13,9 +13,6 @@
 
 namespace {
 
-// The data folder; the game sets it from where its executable lies.
-std::string textureFolder = "data";
-
 void reportRefusal(const files::ReadError& error) {
     // A missing texture is left untextured without a word, as it always was.
     if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
@@ -44,7 +41,8 @@ BmpLimits glTextureLimits() {
 }
 
 // The BMP that textureName names, opened so that no link leads out of data/.
-std::optional<RgbImage> loadTextureImage(const std::string& textureName, const BmpLimits& limits) {
+std::optional<RgbImage> loadTextureImage(const std::string& textureFolder,
+                                         const std::string& textureName, const BmpLimits& limits) {
     const std::optional<std::filesystem::path> path =
         resolveTexturePath(textureFolder, textureName);
     if (!path) return std::nullopt;
@@ -71,11 +69,13 @@ std::optional<RgbImage> loadBmp(const char* path) {
     return decodeChecked(file, BmpLimits{});
 }
 
-void setTextureFolder(const std::string& dataDir) { textureFolder = dataDir; }
+TextureLoader textureLoaderFor(const std::string& dataDir) {
+    return [dataDir](const std::string& textureName) { return loadTexture(dataDir, textureName); };
+}
 
-uint32_t loadTexture(const std::string& textureName) {
+uint32_t loadTexture(const std::string& dataDir, const std::string& textureName) {
     if (textureName.empty() || !glContextIsCurrent()) return 0;
-    const std::optional<RgbImage> image = loadTextureImage(textureName, glTextureLimits());
+    const std::optional<RgbImage> image = loadTextureImage(dataDir, textureName, glTextureLimits());
     if (!image || image->pixels.empty()) return 0;
 
     GLuint texture = 0;

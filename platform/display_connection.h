@@ -4,9 +4,11 @@
 // and ended on the main thread.
 #pragma once
 
+#include <functional>
+
 // Called once, on the main thread, when a connection is found broken there (or when the main
 // loop sees displayConnectionLost). Must not return: it ends the process.
-using DisplayLostHandler = void (*)();
+using DisplayLostHandler = std::function<void()>;
 // Installs the handler and watches the window system's own connection; main thread.
 void watchDisplayConnections(DisplayLostHandler onLost);
 // Whether any watched connection has broken; any thread.

@@ -1,20 +1,27 @@
-// The simulation tick, run by the timer thread once per millisecond (and by the replay tool).
+// The simulation tick.
 #include "play/tick.h"
 
 #include <cstdint>
 
-#include "play/control_state.h"
 #include "play/controls.h"
 #include "sim/step.h"
-#include "sim/world_snapshot.h"
 
-void onTimerTick() {
-    processControls();
+bool readsPointer(const Game& game) { return game.tickCount % game.stepDivisor == 0; }
+
+void HomedPointer::readInto(TickInput& input, const Game& game) {
+    if (!readsPointer(game)) return;
+    input.pointerRead = true;
+    input.pointerX = x;
+    input.pointerY = y;
+    x = kPointerHomeX;
+    y = kPointerHomeY;
+}
+
+void tick(Game& game, const TickInput& input) {
+    processControls(game, input);
     // The controls may have changed the divisor: this tick already obeys the new one.
-    if (controlState.tickCount % controlState.stepDivisor == 0) stepSimulation();
+    if (game.tickCount % game.stepDivisor == 0) stepSimulation(game.world);
     // A signed counter that wraps to negative after 2^31 ticks (about 24.8 days), without
     // the undefined behaviour of signed overflow.
-    controlState.tickCount =
-        static_cast<int32_t>(static_cast<uint32_t>(controlState.tickCount.load()) + 1u);
-    worldExchange.publish(ball, pins);
+    game.tickCount = static_cast<int32_t>(static_cast<uint32_t>(game.tickCount) + 1u);
 }

@@ -1,6 +1,26 @@
-// The simulation tick: what the timer thread runs once per millisecond.
+// The tick: what runs once per millisecond on the timer thread (and as fast as it can in a
+// replay), taking the game one tick on with one tick's input.
 #pragma once
 
-// processControls(); then one physics step if tickCount % stepDivisor is 0 (both read
-// again after the controls); then tickCount + 1; then the world is published for drawing.
-void onTimerTick();
+#include <cstdint>
+
+#include "play/game.h"
+#include "play/tick_input.h"
+
+// Whether this tick reads the pointer: on the ticks that run a physics step, by the divisor
+// as the tick finds it.
+bool readsPointer(const Game& game);
+
+// The pointer as a window or a script leaves it between two readings: it stands where it was
+// put until a tick reads it (readsPointer), which takes it and puts it back home.
+struct HomedPointer {
+    int32_t x = kPointerHomeX;
+    int32_t y = kPointerHomeY;
+
+    // On a tick of `game` that reads the pointer, hands it to `input` and goes back home.
+    void readInto(TickInput& input, const Game& game);
+};
+
+// The controls, with `input`; then one physics step if tickCount % stepDivisor is 0 (both
+// read again after the controls); then tickCount + 1. Allocates nothing.
+void tick(Game& game, const TickInput& input);

@@ -36,7 +36,7 @@ void turnAboutBase(const Quaternion& q) {
     glTranslatef(0.0f, kPinPivotBelowOrigin, 0.0f);
 }
 
-void drawPins(const PinSnapshot& world) {
+void drawPins(const World& world, const SceneModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
@@ -45,12 +45,12 @@ void drawPins(const PinSnapshot& world) {
         glTranslatef(pin.x, 0.0f, pin.z);
         turnAboutBase(pin.orientation);
         glRotatef(static_cast<float>(pin.yaw), 0.0f, 1.0f, 0.0f);
-        drawModel(sceneModels.pin);
+        drawModel(models.pin);
         glPopMatrix();
     }
 }
 
-void drawCollisionSpheres(const PinSnapshot& world) {
+void drawCollisionSpheres(const World& world, const SceneModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
@@ -60,7 +60,7 @@ void drawCollisionSpheres(const PinSnapshot& world) {
             glPushMatrix();
             glTranslatef(static_cast<float>(centre.x), static_cast<float>(centre.y),
                          static_cast<float>(centre.z));
-            drawModel(k < 2 ? sceneModels.collisionSphere : sceneModels.collisionSphereSmall);
+            drawModel(k < 2 ? models.collisionSphere : models.collisionSphereSmall);
             glPopMatrix();
         }
         glPopMatrix();
@@ -68,32 +68,32 @@ void drawCollisionSpheres(const PinSnapshot& world) {
 }
 
 // Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
-void drawPinShadows(const PinSnapshot& world) {
+void drawPinShadows(const World& world, const SceneModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
         glTranslatef(pin.x, pin.drop, pin.z);
         glScalef(1.0f, 0.0f, 1.0f);
         turnAboutBase(pin.orientation);
-        drawModel(sceneModels.pinShadow);
+        drawModel(models.pinShadow);
         glPopMatrix();
     }
 }
 
-void drawBallOnLane(const BallState& b, float pitch) {
+void drawBallOnLane(const BallState& b, float pitch, const SceneModels& models) {
     glPushMatrix();
     glTranslatef(b.x, b.y, b.z);
     glPushMatrix();
     glRotateQuat(b.orientation);
-    drawModel(sceneModels.ball);
+    drawModel(models.ball);
     glPopMatrix();
     glPushMatrix();
     glRotatef(kShinePitch - pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(b.x * kShineTurnPerX, 0.0f, 0.0f, 1.0f);
-    if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
+    if (models.ballShine) models.ballShine->drawAdditive();
     glPopMatrix();
     glTranslatef(0.0f, static_cast<float>(-kBallRadius), 0.0f);
-    drawModel(sceneModels.ballShadow);
+    drawModel(models.ballShadow);
     glPopMatrix();
 }
 
@@ -107,28 +107,29 @@ int gutterStage(float tilt) {
 
 // The ball sinking into gutter 1 (+x) or 2 (-x) along the gutter path; its shadow lies on
 // that gutter's floor.
-void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath) {
+void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath,
+                      const SceneModels& models) {
     const Quaternion& e = gutterPath.entry[gutterStage(b.gutterTilt)];
     const double x = b.gutter == gutter::kPlusX ? b.x - e.x : b.x + e.x;
     glPushMatrix();
     glTranslatef(static_cast<float>(x), static_cast<float>(b.y + e.y - kBallRadius), b.z);
     glPushMatrix();
     glRotateQuat(b.orientation);
-    drawModel(sceneModels.ball);
+    drawModel(models.ball);
     glPopMatrix();
     glRotatef(b.x, 0.0f, 0.0f, 1.0f);
-    if (sceneModels.ballShine) sceneModels.ballShine->drawAdditive();
+    if (models.ballShine) models.ballShine->drawAdditive();
     glPopMatrix();
     glPushMatrix();
     glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX,
                  static_cast<float>(b.y - kBallRadius), b.z);
-    drawModel(sceneModels.gutterShadow);
+    drawModel(models.gutterShadow);
     glPopMatrix();
 }
 
 }  // namespace
 
-void drawScene(const FrameView& frame) {
+void drawScene(const FrameView& frame, const SceneModels& models) {
     const BallState& b = frame.world.ball;
     const float pitch = frame.cameraPitch;
 
@@ -137,15 +138,15 @@ void drawScene(const FrameView& frame) {
     gluLookAt(b.x, kEyeHeight, kEyeDistance, b.x, 0.0, 0.0, 0.0, 1.0, 0.0);
     glRotatef(pitch, 1.0f, 0.0f, 0.0f);
 
-    drawPins(frame.world);
-    if (frame.showCollisionSpheres) drawCollisionSpheres(frame.world);
-    drawPinShadows(frame.world);
+    drawPins(frame.world, models);
+    if (frame.showCollisionSpheres) drawCollisionSpheres(frame.world, models);
+    drawPinShadows(frame.world, models);
     if (b.live == flag::kOn) {
         if (b.gutter == gutter::kNone)
-            drawBallOnLane(b, pitch);
+            drawBallOnLane(b, pitch, models);
         else if (frame.gutterPath != nullptr)
-            drawBallInGutter(b, *frame.gutterPath);
+            drawBallInGutter(b, *frame.gutterPath, models);
     }
     glTranslatef(0.0f, kLaneDrop, 0.0f);
-    drawModel(sceneModels.lane);
+    drawModel(models.lane);
 }

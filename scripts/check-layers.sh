@@ -15,12 +15,13 @@ platform:
 model: math platform files
 render: model sim math
 play: sim math
-app: play render model settings platform sim math files tools/lanebrook-trace
-tools/lanebrook-trace: play sim math files
+session: play sim math files
+app: session play render model settings platform sim math files
+tools/lanebrook-trace: session play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model platform
-tools/lanebrook-render: app render play model sim math platform files tools/lanebrook-trace
+tools/lanebrook-render: session render play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"

@@ -15,7 +15,7 @@ max_len=${FUZZ_MAX_LEN:-4096}
 targets=(
   "ms3d_fuzz|tests/model/corpus/ms3d_fuzz tests/model/fixtures"
   "settings_fuzz|tests/settings/corpus/settings_fuzz"
-  "script_fuzz|tests/tools/lanebrook-trace/corpus/script_fuzz"
+  "script_fuzz|tests/session/corpus/script_fuzz"
   "bmp_fuzz|tests/platform/corpus/bmp_fuzz"
 )
 names=()

@@ -20,7 +20,7 @@ constexpr float kPitDrift = 0.001f;  // vx falls by this per step, carrying the 
 constexpr float kPitDriftMax = 0.1f;
 constexpr float kPitSideDamping = 0.99f;
 
-void keepOutOfGutters() {
+void keepOutOfGutters(BallState& ball) {
     if (ball.x > lane::kLaneHalfWidth) {
         ball.x = lane::kLaneHalfWidth;
         ball.gutter = gutter::kPlusX;
@@ -31,13 +31,13 @@ void keepOutOfGutters() {
     }
 }
 
-void stopAtBackWall() {
+void stopAtBackWall(BallState& ball) {
     ball.vz = static_cast<float>(static_cast<double>(ball.vz) * kBackWallRebound);
     ball.z = lane::kBallAgainstBackWall;
     ball.atBackWall = flag::kOn;
 }
 
-void dropIntoPit() {
+void dropIntoPit(BallState& ball) {
     ball.y = static_cast<float>(static_cast<double>(ball.y) - ball.dropSpeed);
     ball.dropSpeed = static_cast<float>(static_cast<double>(ball.dropSpeed) + kDropGrowth);
     if (ball.dropSpeed > kDropSpeedMax) ball.dropSpeed = kDropSpeedMax;
@@ -47,7 +47,7 @@ void dropIntoPit() {
     }
 }
 
-void rollInPit() {
+void rollInPit(BallState& ball) {
     if (ball.x < lane::kBallRestInPitX) {
         ball.vx = static_cast<float>(static_cast<double>(ball.vx) - kPitDrift);
         if (ball.vx > kPitDriftMax) ball.vx = kPitDriftMax;
@@ -60,14 +60,14 @@ void rollInPit() {
 
 }  // namespace
 
-void dampBall() {
+void dampBall(BallState& ball) {
     if (ball.vx < -kMaxLateralSpeed) ball.vx = -kMaxLateralSpeed;
     if (ball.vx > kMaxLateralSpeed) ball.vx = kMaxLateralSpeed;
     ball.vx = static_cast<float>(static_cast<double>(ball.vx) * kLateralDamping);
     ball.vz = static_cast<float>(static_cast<double>(ball.vz) * kAlongDamping);
 }
 
-void advanceBall() {
+void advanceBall(BallState& ball) {
     if (ball.gutter != gutter::kNone && ball.atBackWall == flag::kOff) {
         // In a gutter the ball sinks along the gutter path instead of moving across.
         ball.gutterTilt =
@@ -80,19 +80,19 @@ void advanceBall() {
         ball.z = static_cast<float>(ball.z - static_cast<double>(ball.vz) * kMovePerVelocity);
 }
 
-void spinBall() {
+void spinBall(BallState& ball) {
     // The angles are float parameters: each is rounded once, when passed.
     const float aboutX = static_cast<float>(-static_cast<double>(kSpinPerVelocity) * ball.vz);
     const float aboutZ = static_cast<float>(static_cast<double>(kSpinPerVelocity) * ball.vx);
     quatRotateEuler(ball.orientation, aboutX, 0.0f, aboutZ);
 }
 
-void limitBall() {
-    if (ball.phase == phase::kOnLane) keepOutOfGutters();
+void limitBall(BallState& ball) {
+    if (ball.phase == phase::kOnLane) keepOutOfGutters(ball);
     if (ball.z < lane::kLaneEnd) ball.phase = phase::kDropping;
-    if (static_cast<double>(ball.z) - lane::kBallRadius < lane::kBackWall) stopAtBackWall();
+    if (static_cast<double>(ball.z) - lane::kBallRadius < lane::kBackWall) stopAtBackWall(ball);
     // In the pit the lane-end test sets kDropping again every step; dropping returns it to
     // kInPit.
-    if (ball.phase == phase::kDropping) dropIntoPit();
-    if (ball.phase == phase::kInPit) rollInPit();
+    if (ball.phase == phase::kDropping) dropIntoPit(ball);
+    if (ball.phase == phase::kInPit) rollInPit(ball);
 }

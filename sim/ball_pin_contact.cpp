@@ -18,7 +18,7 @@ bool deepest(float o, float a, float b, float c) { return o > 0.0f && o >= a && 
 
 // Across the lane the pin and the ball part by the same amount; the ball takes a quarter of
 // the pin's new lateral velocity, which turns it away from the pin.
-void pushAcross(PinState& p, float cx, float s, double ux) {
+void pushAcross(BallState& ball, PinState& p, float cx, float s, double ux) {
     if (p.x > ball.x) {
         const double push = s * std::fabs(static_cast<double>(cx) - ball.x);
         p.x = static_cast<float>(p.x + push);
@@ -33,7 +33,7 @@ void pushAcross(PinState& p, float cx, float s, double ux) {
 }
 
 // Along the lane only the pin moves.
-void pushAlong(PinState& p, float cz, float s, double uz) {
+void pushAlong(const BallState& ball, PinState& p, float cz, float s, double uz) {
     if (p.z > ball.z)
         p.z = static_cast<float>(p.z + s * std::fabs(static_cast<double>(cz) - ball.z));
     else
@@ -61,10 +61,10 @@ int deepestSphere(float o0, float o1, float o2, float o3) {
     return 0;
 }
 
-double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, double speed) {
+double applyBallPinContact(BallState& ball, PinState& p, float cx, float cy, float cz, float r,
+                           double speed) {
     const double o = sphereOverlap(ball.x, ball.y, ball.z, lane::kBallRadius, cx, cy, cz, r);
     if (o == 0.0) return 0.0;
-    PinState& p = pins[pin];
     // The sum of the radii stands in for the distance between the centres.
     const float s = static_cast<float>(o / (static_cast<double>(r) + lane::kBallRadius));
     const double dx = static_cast<double>(p.x) - ball.x;
@@ -72,8 +72,8 @@ double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, d
     const double m = std::fabs(dx) > std::fabs(dz) ? std::fabs(dx) : std::fabs(dz);
     // The pin's new velocity points away from the ball; its larger component is `speed`.
     // A coincident pin (m 0) is answered on neither axis, so no direction is needed.
-    if (p.x != ball.x) pushAcross(p, cx, s, static_cast<float>(dx / m * speed));
-    if (p.z != ball.z) pushAlong(p, cz, s, static_cast<float>(dz / m * speed));
+    if (p.x != ball.x) pushAcross(ball, p, cx, s, static_cast<float>(dx / m * speed));
+    if (p.z != ball.z) pushAlong(ball, p, cz, s, static_cast<float>(dz / m * speed));
     const bool lying = std::fabs(p.tiltX) == kLying || std::fabs(p.tiltZ) == kLying;
     if (!lying && r != lane::kHeadSphereRadius) {
         p.tiltRateX = static_cast<float>(static_cast<double>(p.tiltRateX) - p.vz);
@@ -82,7 +82,8 @@ double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, d
     return o;
 }
 
-void strikePinsWithBall() {
+void strikePinsWithBall(World& world) {
+    BallState& ball = world.ball;
     // Taken once, before any contact of this step deflects the ball.
     const double speed =
         (std::fabs(static_cast<double>(ball.vx)) + std::fabs(static_cast<double>(ball.vz))) *
@@ -93,7 +94,7 @@ void strikePinsWithBall() {
     // the corner pin's at x +-18 and knock that pin over from across the gutter's rim.
     if (ball.gutter != gutter::kNone) return;
     for (int j = 0; j < kPinCount; ++j) {
-        const PinState& p = pins[j];
+        const PinState& p = world.pins[j];
         if (p.active != flag::kOn) continue;
         float cx[kSpheresPerPin], cy[kSpheresPerPin], cz[kSpheresPerPin], o[kSpheresPerPin];
         for (int k = 0; k < kSpheresPerPin; ++k) {
@@ -105,7 +106,7 @@ void strikePinsWithBall() {
         }
         const int n = deepestSphere(o[0], o[1], o[2], o[3]);
         if (n > 0)
-            applyBallPinContact(cx[n - 1], cy[n - 1], cz[n - 1], kRadius[n - 1],
-                                static_cast<int16_t>(j), speed);
+            applyBallPinContact(ball, world.pins[j], cx[n - 1], cy[n - 1], cz[n - 1],
+                                kRadius[n - 1], speed);
     }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "sim/world.h"
+
 // Penetration depth of two spheres: ar + br - d when the centres are d < ar + br apart, else
 // exactly 0 (touching spheres do not overlap).
 double sphereOverlap(float ax, float ay, float az, float ar, float bx, float by, float bz,
@@ -15,20 +17,21 @@ double sphereOverlap(float ax, float ay, float az, float ar, float bx, float by,
 // 1 to 4: the sphere with the largest positive overlap, the lowest-numbered on a tie; 0 for none.
 int deepestSphere(float o0, float o1, float o2, float o3);
 
-// The ball strikes sphere (cx, cy, cz) of radius r on pin `pin`: pushes pin and ball apart
+// The ball strikes sphere (cx, cy, cz) of radius r on pin p: pushes pin and ball apart
 // across the lane (only the pin along it), gives the pin a velocity of the speed factor
 // `speed` pointing away from the ball, deflects the ball, and tips a pin that is not lying
 // when a body sphere (r 2.5) was struck. Returns the overlap, 0 when there was none.
-double applyBallPinContact(float cx, float cy, float cz, float r, int16_t pin, double speed);
+double applyBallPinContact(BallState& ball, PinState& p, float cx, float cy, float cz, float r,
+                           double speed);
 
 // The ball against every active pin in index order, each answered at most once; nothing
 // while the ball is not live or lies in a gutter.
-void strikePinsWithBall();
+void strikePinsWithBall(World& world);
 
 // Pins a and b (different, both active; not checked) against each other: if any of their
 // spheres overlap, pushes them apart, sets both sliding away, marks both touched, and may
 // replace their tilt rates with larger ones.
-void resolvePinPinContact(int16_t a, int16_t b);
+void resolvePinPinContact(PinState& a, PinState& b);
 
 // Every ordered pair of distinct active pins, (j, k) for j then k in index order.
-void resolvePinPairs();
+void resolvePinPairs(PinState (&pins)[kPinCount]);

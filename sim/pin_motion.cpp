@@ -125,14 +125,14 @@ void tiltPin(PinState& p) {
     p.lift = static_cast<float>((larger * (1.0 / 90.0)) * kLyingLift);
 }
 
-void slidePins() {
-    for (PinState& p : pins) slidePin(p);
+void slidePins(World& world) {
+    for (PinState& p : world.pins) slidePin(p);
 }
 
-void tiltPins() {
-    for (PinState& p : pins) tiltPin(p);
+void tiltPins(World& world) {
+    for (PinState& p : world.pins) tiltPin(p);
 }
 
-void clearContactFlags() {
-    for (PinState& p : pins) p.touched = flag::kOff;
+void clearContactFlags(World& world) {
+    for (PinState& p : world.pins) p.touched = flag::kOff;
 }

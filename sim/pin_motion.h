@@ -9,6 +9,6 @@ void slidePin(PinState& p);
 void tiltPin(PinState& p);
 
 // The sub-steps over all ten pins in index order.
-void slidePins();
-void tiltPins();
-void clearContactFlags();
+void slidePins(World& world);
+void tiltPins(World& world);
+void clearContactFlags(World& world);

@@ -158,11 +158,11 @@ bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb
 
 }  // namespace
 
-void resolvePinPinContact(int16_t a, int16_t b) {
-    resolveContact(pins[a], pins[b], shapeOf(pins[a]), shapeOf(pins[b]));
+void resolvePinPinContact(PinState& a, PinState& b) {
+    resolveContact(a, b, shapeOf(a), shapeOf(b));
 }
 
-void resolvePinPairs() {
+void resolvePinPairs(PinState (&pins)[kPinCount]) {
     // Taken afresh from the records as the earlier sub-steps left them, the ball's contacts
     // included: nothing is kept from one call to the next. Within the pairs only a contact
     // moves a pin, and then both of its pins are retaken.

@@ -6,16 +6,16 @@
 #include "sim/pin_motion.h"
 #include "sim/world.h"
 
-void stepSimulation() {
-    dampBall();
-    advanceBall();
-    spinBall();
-    limitBall();
-    slidePins();
-    tiltPins();
-    clearContactFlags();
-    placeCollisionSpheres();
+void stepSimulation(World& world) {
+    dampBall(world.ball);
+    advanceBall(world.ball);
+    spinBall(world.ball);
+    limitBall(world.ball);
+    slidePins(world);
+    tiltPins(world);
+    clearContactFlags(world);
+    placeCollisionSpheres(world);
     // Contacts come last: what they change moves the bodies in the next step.
-    strikePinsWithBall();
-    resolvePinPairs();
+    strikePinsWithBall(world);
+    resolvePinPairs(world.pins);
 }

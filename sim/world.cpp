@@ -6,10 +6,6 @@
 #include "sim/lane_geometry.h"
 #include "sim/random.h"
 
-BallState ball;
-PinState pins[kPinCount];
-GutterPathTable gutterPathTable;
-
 namespace {
 
 static_assert(std::size(lane::kRackSpots) == kPinCount, "one rack spot for each pin");
@@ -23,16 +19,16 @@ bool isDown(const PinState& p) {
     return p.active == flag::kOff || p.tiltX != 0.0f || p.tiltZ != 0.0f;
 }
 
-bool allPinsDown() {
-    for (const PinState& p : pins)
+bool allPinsDown(const World& world) {
+    for (const PinState& p : world.pins)
         if (!isDown(p)) return false;
     return true;
 }
 
-void resetPin(PinState& p, const lane::Spot& spot, float pinHeight, bool fresh) {
+void resetPin(PinState& p, const lane::Spot& spot, float pinHeight, bool fresh, uint32_t& random) {
     p.x = spot.x;
     p.z = spot.z;
-    if (fresh) p.yaw = static_cast<int16_t>(drawRandom() * 360 / 32768);
+    if (fresh) p.yaw = static_cast<int16_t>(drawRandom(random) * 360 / 32768);
     p.vx = 0.0f;
     p.vz = 0.0f;
     p.offDeck = off_deck::kOnDeck;
@@ -54,7 +50,7 @@ void resetPin(PinState& p, const lane::Spot& spot, float pinHeight, bool fresh) 
     for (Quaternion& s : p.sphere) quatIdentity(s);
 }
 
-void resetBall() {
+void resetBall(BallState& ball) {
     ball.x = lane::kBallStartX;
     ball.z = lane::kBallStartZ;
     ball.y = lane::kBallRadius;  // resting on the lane
@@ -69,9 +65,8 @@ void resetBall() {
     ball.gutterTilt = 0.0f;
 }
 
-}  // namespace
-
-void buildGutterPathTable() {
+GutterPathTable buildGutterPath() {
+    GutterPathTable table;
     for (int i = 0; i < kGutterPathStages; ++i) {
         Quaternion q;
         quatIdentity(q);
@@ -80,19 +75,28 @@ void buildGutterPathTable() {
         quatRotateEuler(q, 0.0f, 0.0f, static_cast<float>(2 * i));
         q.x = q.x - i * static_cast<double>(kGutterDriftOut);
         q.y = q.y - i * static_cast<double>(kGutterDriftDown);
-        quatCopy(q, gutterPathTable.entry[i]);
+        quatCopy(q, table.entry[i]);
     }
+    return table;
 }
 
-void resetRack(float pinHeight, int16_t freshRack) {
-    const bool fresh = freshRack == rack::kFresh || allPinsDown();
-    for (int i = 0; i < kPinCount; ++i) resetPin(pins[i], lane::kRackSpots[i], pinHeight, fresh);
-    placeCollisionSpheres();
-    resetBall();
+}  // namespace
+
+const GutterPathTable& gutterPath() {
+    static const GutterPathTable table = buildGutterPath();
+    return table;
 }
 
-void placeCollisionSpheres() {
-    for (PinState& p : pins) {
+void resetRack(World& world, float pinHeight, int16_t freshRack) {
+    const bool fresh = freshRack == rack::kFresh || allPinsDown(world);
+    for (int i = 0; i < kPinCount; ++i)
+        resetPin(world.pins[i], lane::kRackSpots[i], pinHeight, fresh, world.random);
+    placeCollisionSpheres(world);
+    resetBall(world.ball);
+}
+
+void placeCollisionSpheres(World& world) {
+    for (PinState& p : world.pins) {
         const Quaternion inverse = quatInverse(p.orientation);
         for (int k = 0; k < kSpheresPerPin; ++k) {
             Quaternion v;

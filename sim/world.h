@@ -1,4 +1,5 @@
-// The simulated world: one ball, ten pins and the gutter path, as global records.
+// The simulated world: one ball, ten pins and the random generator that sets each fresh rack,
+// as one value; and the gutter path the drawing takes a sinking ball along.
 //
 // Axes: x across the lane, y up, z along the lane; the ball starts at (10, 4, 20) and the
 // pins stand toward negative z. One unit is about an inch (ball radius 4, pin 15 tall); the
@@ -89,12 +90,15 @@ struct GutterPathTable {
     Quaternion entry[kGutterPathStages];
 };
 
-extern BallState ball;
-extern PinState pins[kPinCount];
-extern GutterPathTable gutterPathTable;
+struct World {
+    BallState ball;
+    PinState pins[kPinCount];
+    uint32_t random;  // the generator's state (sim/random.h); it sets the next fresh rack
+};
 
-void buildGutterPathTable();
+// The same for every world: built on first use, read-only after.
+const GutterPathTable& gutterPath();
 // freshRack rack::kFresh: ten new pins; anything else (rack::kNextBall): the next ball,
 // keeping the pins that stand.
-void resetRack(float pinHeight, int16_t freshRack);
-void placeCollisionSpheres();
+void resetRack(World& world, float pinHeight, int16_t freshRack);
+void placeCollisionSpheres(World& world);

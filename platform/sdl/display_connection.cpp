@@ -17,7 +17,7 @@
 namespace {
 
 std::atomic<bool> lost{false};
-DisplayLostHandler lostHandler = nullptr;
+DisplayLostHandler lostHandler;
 pthread_t mainThread;
 
 // Xlib calls this first, on any I/O error of any connection: one line, once.
@@ -35,7 +35,7 @@ int reportIoError(Display* display) {
 // Xlib returns and the connection stays marked broken, so its later calls fail at once.
 void endOnMainThread(Display*, void*) {
     lost.store(true);
-    if (lostHandler != nullptr && pthread_equal(pthread_self(), mainThread)) lostHandler();
+    if (lostHandler && pthread_equal(pthread_self(), mainThread)) lostHandler();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 std::string registeredName;
 WindowProcedure registeredProcedure = nullptr;
+void* registeredContext = nullptr;
 
 bool openVideo() {
     // Xlib is made thread-safe before SDL opens its connection, the only moment that can be
@@ -35,11 +36,12 @@ bool openVideo() {
 
 }  // namespace
 
-bool registerWindowClass(const char* name, WindowProcedure procedure) {
+bool registerWindowClass(const char* name, WindowProcedure procedure, void* context) {
     if (!registeredName.empty() || name == nullptr || procedure == nullptr) return false;
     if (!openVideo()) return false;
     registeredName = name;
     registeredProcedure = procedure;
+    registeredContext = context;
     return true;
 }
 
@@ -49,7 +51,10 @@ bool unregisterWindowClass(const char* name) {
     stopVideo();
     registeredName.clear();
     registeredProcedure = nullptr;
+    registeredContext = nullptr;
     return true;
 }
 
 WindowProcedure registeredWindowProcedure() { return registeredProcedure; }
+
+void* registeredWindowContext() { return registeredContext; }

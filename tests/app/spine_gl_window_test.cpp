@@ -12,7 +12,7 @@
 #include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/window_messages.h"
-#include "play/control_state.h"
+#include "play/input_mailbox.h"
 
 // Stands in for the platform's message box (the linker then leaves the real one out), so
 // the teardown's messages are recorded instead of waiting for a click.
@@ -55,12 +55,15 @@ bool rootSize(int& width, int& height) {
 
 class GlWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { shownMessages.clear(); }
-    void TearDown() override {
-        if (glWindow.window != nullptr) destroyGlWindow();
+    void SetUp() override {
+        shownMessages.clear();
+        glWindow.input = &mailbox;
     }
-    static bool openWindowed(int width, int height) {
-        return createGlWindow("Lanebrook test", width, height, 32, 0, false);
+    void TearDown() override {
+        if (glWindow.window != nullptr) destroyGlWindow(glWindow);
+    }
+    bool openWindowed(int width, int height) {
+        return createGlWindow(glWindow, "Lanebrook test", width, height, 32, 0, false);
     }
     static void expectPerspective(double aspect) {
         const std::vector<GLdouble> m = projection();
@@ -70,13 +73,14 @@ protected:
         EXPECT_NEAR(m[5], f, 1e-6 * f);
         EXPECT_NEAR(m[10], -(1200.0 + 1.0) / (1200.0 - 1.0), 1e-6) << "near 1, far 1200";
     }
+
+    InputMailbox mailbox;
+    GlWindow glWindow;
 };
 
 TEST_F(GlWindowTest, OpensAWindowWithTheStartStateOfEveryFrame) {
-    controlState.leftButtonDown = 1;
-    controlState.leftClicked = 1;
-    controlState.rightButtonDown = 1;
-    controlState.rightClicked = 1;
+    mailbox.buttonChanged(MouseButton::Left, true);  // a click left over from a window before
+    mailbox.buttonChanged(MouseButton::Right, true);
     ASSERT_TRUE(openWindowed(320, 240));
     EXPECT_NE(glWindow.window, nullptr);
     EXPECT_NE(glWindow.deviceContext, nullptr);
@@ -107,9 +111,8 @@ TEST_F(GlWindowTest, OpensAWindowWithTheStartStateOfEveryFrame) {
     glGetLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
     EXPECT_FLOAT_EQ(diffuse[0], 1.0f);
     EXPECT_FLOAT_EQ(diffuse[3], 1.0f);
-    EXPECT_EQ(controlState.leftButtonDown + controlState.leftClicked +
-                  controlState.rightButtonDown + controlState.rightClicked,
-              0);
+    const TickInput input = mailbox.take();
+    EXPECT_FALSE(input.leftClick || input.rightClick) << "a new window forgets the buttons";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -135,7 +138,7 @@ TEST_F(GlWindowTest, MinimisedZeroSizeThenRestoredSizeGivesTheProperProjection) 
 
 TEST_F(GlWindowTest, TeardownReleasesEverythingQuietly) {
     ASSERT_TRUE(openWindowed(320, 240));
-    destroyGlWindow();
+    destroyGlWindow(glWindow);
     EXPECT_EQ(glWindow.window, nullptr);
     EXPECT_EQ(glWindow.deviceContext, nullptr);
     EXPECT_EQ(glWindow.renderContext, nullptr);
@@ -145,8 +148,8 @@ TEST_F(GlWindowTest, TeardownReleasesEverythingQuietly) {
 
 TEST_F(GlWindowTest, ATeardownWithNothingLeftReportsOnlyTheClass) {
     ASSERT_TRUE(openWindowed(320, 240));
-    destroyGlWindow();
-    destroyGlWindow();
+    destroyGlWindow(glWindow);
+    destroyGlWindow(glWindow);
     EXPECT_EQ(shownMessages,
               std::vector<std::string>{"SHUTDOWN ERROR: Could Not Unregister Class."});
 }
@@ -159,10 +162,11 @@ TEST_F(GlWindowTest, AFullscreenModeTheDisplayLacksFailsBeforeAnyWindow) {
     // take the closest mode).
     const int modes[][3] = {{1234, 567, 85}, {rootWidth, rootHeight, 1}};
     for (const auto& mode : modes) {
-        EXPECT_FALSE(createGlWindow("Lanebrook test", mode[0], mode[1], 32, mode[2], true))
+        EXPECT_FALSE(
+            createGlWindow(glWindow, "Lanebrook test", mode[0], mode[1], 32, mode[2], true))
             << mode[0] << " x " << mode[1] << " at " << mode[2] << " Hz";
         EXPECT_EQ(glWindow.window, nullptr);
-        destroyGlWindow();  // the class stayed registered: the teardown releases it quietly
+        destroyGlWindow(glWindow);  // the class stayed registered: the teardown releases it quietly
     }
     EXPECT_TRUE(shownMessages.empty()) << shownMessages.front();
     glWindow.fullscreen = 0;
@@ -174,10 +178,10 @@ TEST_F(GlWindowTest, FullscreenInTheDisplaysOwnModeOpensAndTearsDownQuietly) {
     ASSERT_TRUE(rootSize(rootWidth, rootHeight));
     // Only on the private test display: elsewhere this would switch a real screen's mode.
     if (rootWidth != 1024 || rootHeight != 768) GTEST_SKIP() << "not the 1024 x 768 test display";
-    ASSERT_TRUE(createGlWindow("Lanebrook test", 1024, 768, 32, 0, true));
+    ASSERT_TRUE(createGlWindow(glWindow, "Lanebrook test", 1024, 768, 32, 0, true));
     EXPECT_EQ(glWindow.fullscreen, 1);
     EXPECT_EQ(viewport().width, 1024);
-    destroyGlWindow();
+    destroyGlWindow(glWindow);
     EXPECT_TRUE(shownMessages.empty()) << shownMessages.front();
     glWindow.fullscreen = 0;
 }

@@ -1,149 +1,151 @@
-// The window procedure's message table: a message in, the recorded state and result out.
+// The window procedure's message table: messages in, what the tick then takes and the active
+// flag out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "app/gl_window.h"
 #include "app/window_proc.h"
 #include "platform/window_messages.h"
-#include "play/control_state.h"
 #include "play/controls.h"
+#include "play/game.h"
+#include "play/input_mailbox.h"
 
 namespace {
 
-// What the window procedure writes: two keys, the four button fields, the active flag.
-struct Recorded {
-    uint8_t escape;
-    uint8_t letterC;
-    uint8_t leftDown;
-    uint8_t leftClicked;
-    uint8_t rightDown;
-    uint8_t rightClicked;
+// What the window procedure's messages leave for the next tick: two keys, the two clicks,
+// and the active flag.
+struct Seen {
+    bool escape;
+    bool letterC;
+    bool leftClick;
+    bool rightClick;
     uint8_t active;
-    bool operator==(const Recorded& o) const {
-        return escape == o.escape && letterC == o.letterC && leftDown == o.leftDown &&
-               leftClicked == o.leftClicked && rightDown == o.rightDown &&
-               rightClicked == o.rightClicked && active == o.active;
+    bool operator==(const Seen& o) const {
+        return escape == o.escape && letterC == o.letterC && leftClick == o.leftClick &&
+               rightClick == o.rightClick && active == o.active;
     }
 };
-std::ostream& operator<<(std::ostream& os, const Recorded& r) {
-    return os << "{esc " << +r.escape << ", C " << +r.letterC << ", left " << +r.leftDown << "/"
-              << +r.leftClicked << ", right " << +r.rightDown << "/" << +r.rightClicked
-              << ", active " << +r.active << "}";
+std::ostream& operator<<(std::ostream& os, const Seen& r) {
+    return os << "{esc " << r.escape << ", C " << r.letterC << ", clicks " << r.leftClick << "/"
+              << r.rightClick << ", active " << +r.active << "}";
 }
 
-void setRecorded(const Recorded& r) {
-    for (auto& key : controlState.keys) key = 0;
-    controlState.keys[vk::kEscape] = r.escape;
-    controlState.keys[vk::kLetterC] = r.letterC;
-    controlState.leftButtonDown = r.leftDown;
-    controlState.leftClicked = r.leftClicked;
-    controlState.rightButtonDown = r.rightDown;
-    controlState.rightClicked = r.rightClicked;
-    glWindow.active = r.active;
-}
+struct Message {
+    uint32_t message;
+    uintptr_t wParam;
+};
 
-Recorded recorded() {
-    return {controlState.keys[vk::kEscape],
-            controlState.keys[vk::kLetterC],
-            controlState.leftButtonDown,
-            controlState.leftClicked,
-            controlState.rightButtonDown,
-            controlState.rightClicked,
-            glWindow.active};
-}
+// A window with its mailbox, fed messages as the platform would.
+struct Window {
+    InputMailbox mailbox;
+    GlWindow glWindow;
+    Window() { glWindow.input = &mailbox; }
+    intptr_t send(const Message& m) {
+        return handleWindowMessage(glWindow, nullptr, m.message, m.wParam, 0);
+    }
+    Seen take() {
+        const TickInput input = mailbox.take();
+        return {(input.heldKeys & controlKeyBit(vk::kEscape)) != 0,
+                (input.heldKeys & controlKeyBit(vk::kLetterC)) != 0, input.leftClick,
+                input.rightClick, glWindow.active};
+    }
+};
 
-constexpr Recorded kIdle{0, 0, 0, 0, 0, 0, 1};
+constexpr Seen kIdle{false, false, false, false, 1};
 
 struct MessageCase {
     const char* why;
-    Recorded before;
-    uint32_t message;
-    uintptr_t wParam;
-    Recorded after;
+    std::vector<Message> before;  // sent, then taken by a tick, unless `untaken`
+    Message message;
+    Seen after;  // what the next tick takes
+    bool untaken = false;
 };
 void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.why; }
 
 class WindowProcTable : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(WindowProcTable, RecordsAndAnswers) {
+TEST_P(WindowProcTable, PostsAndAnswers) {
     const MessageCase& c = GetParam();
-    setRecorded(c.before);
-    EXPECT_EQ(windowProc(nullptr, c.message, c.wParam, 0), 0);
-    EXPECT_EQ(recorded(), c.after);
+    Window window;
+    for (const Message& m : c.before) window.send(m);
+    if (!c.untaken) window.take();
+    EXPECT_EQ(window.send(c.message), 0);
+    EXPECT_EQ(window.take(), c.after);
 }
+
+constexpr uintptr_t kEsc = vk::kEscape;
+constexpr uintptr_t kC = vk::kLetterC;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WindowProcTable,
     ::testing::Values(
-        MessageCase{
-            "key down records the key", kIdle, msg::kKeyDown, vk::kEscape, {1, 0, 0, 0, 0, 0, 1}},
+        MessageCase{"key down posts the key", {}, {msg::kKeyDown, kEsc}, {1, 0, 0, 0, 1}},
         MessageCase{"auto-repeat leaves it held",
-                    {1, 0, 0, 0, 0, 0, 1},
-                    msg::kKeyDown,
-                    vk::kEscape,
-                    {1, 0, 0, 0, 0, 0, 1}},
-        MessageCase{"key up clears only that key",
-                    {1, 1, 0, 0, 0, 0, 1},
-                    msg::kKeyUp,
-                    vk::kLetterC,
-                    {1, 0, 0, 0, 0, 0, 1}},
-        MessageCase{"Alt+key down is not recorded", kIdle, msg::kSysKeyDown, vk::kEscape, kIdle},
-        MessageCase{"Alt+key up is not recorded either",
-                    {0, 1, 0, 0, 0, 0, 1},
-                    msg::kSysKeyUp,
-                    vk::kLetterC,
-                    {0, 1, 0, 0, 0, 0, 1}},
-        MessageCase{"a code past the table is ignored", kIdle, msg::kKeyDown, 0x1B + 256, kIdle}));
+                    {{msg::kKeyDown, kEsc}},
+                    {msg::kKeyDown, kEsc},
+                    {1, 0, 0, 0, 1}},
+        MessageCase{"key up lets go of that key only",
+                    {{msg::kKeyDown, kEsc}, {msg::kKeyDown, kC}},
+                    {msg::kKeyUp, kC},
+                    {1, 0, 0, 0, 1}},
+        MessageCase{"a key let go before the tick still counts once",
+                    {{msg::kKeyDown, kC}},
+                    {msg::kKeyUp, kC},
+                    {0, 1, 0, 0, 1},
+                    true},
+        MessageCase{"Alt+key down is not posted", {}, {msg::kSysKeyDown, kEsc}, kIdle},
+        MessageCase{"Alt+key up is not posted either",
+                    {{msg::kKeyDown, kC}},
+                    {msg::kSysKeyUp, kC},
+                    {0, 1, 0, 0, 1}},
+        MessageCase{"a code past the table is ignored", {}, {msg::kKeyDown, kEsc + 256}, kIdle}));
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, WindowProcTable,
     ::testing::Values(
-        MessageCase{
-            "left press: held and one click", kIdle, msg::kLButtonDown, 1, {0, 0, 1, 1, 0, 0, 1}},
-        MessageCase{"left down again while held (click consumed): no new click",
-                    {0, 0, 1, 0, 0, 0, 1},
-                    msg::kLButtonDown,
-                    1,
-                    {0, 0, 1, 0, 0, 0, 1}},
-        MessageCase{"left release keeps an unconsumed click",
-                    {0, 0, 1, 1, 0, 0, 1},
-                    msg::kLButtonUp,
-                    0,
-                    {0, 0, 0, 1, 0, 0, 1}},
-        MessageCase{
-            "right press: held and one click", kIdle, msg::kRButtonDown, 2, {0, 0, 0, 0, 1, 1, 1}},
+        MessageCase{"left press: one click", {}, {msg::kLButtonDown, 1}, {0, 0, 1, 0, 1}},
+        MessageCase{"left down again while held (click taken): no new click",
+                    {{msg::kLButtonDown, 1}},
+                    {msg::kLButtonDown, 1},
+                    kIdle},
+        MessageCase{"left release keeps a click not yet taken",
+                    {{msg::kLButtonDown, 1}},
+                    {msg::kLButtonUp, 0},
+                    {0, 0, 1, 0, 1},
+                    true},
+        MessageCase{"right press: one click", {}, {msg::kRButtonDown, 2}, {0, 0, 0, 1, 1}},
         MessageCase{"right down again while held: no new click",
-                    {0, 0, 0, 0, 1, 0, 1},
-                    msg::kRButtonDown,
-                    2,
-                    {0, 0, 0, 0, 1, 0, 1}},
-        MessageCase{
-            "right release", {0, 0, 0, 0, 1, 0, 1}, msg::kRButtonUp, 0, {0, 0, 0, 0, 0, 0, 1}}));
+                    {{msg::kRButtonDown, 2}},
+                    {msg::kRButtonDown, 2},
+                    kIdle},
+        MessageCase{"pressed again after a release: a new click",
+                    {{msg::kRButtonDown, 2}, {msg::kRButtonUp, 0}},
+                    {msg::kRButtonDown, 2},
+                    {0, 0, 0, 1, 1}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Activation, WindowProcTable,
     ::testing::Values(
-        MessageCase{
-            "minimised: not active", kIdle, msg::kActivate, 0x00010000, {0, 0, 0, 0, 0, 0, 0}},
+        MessageCase{"minimised: not active", {}, {msg::kActivate, 0x00010000}, {0, 0, 0, 0, 0}},
         MessageCase{"activated while minimised: still not active",
-                    kIdle,
-                    msg::kActivate,
-                    0x00010001,
-                    {0, 0, 0, 0, 0, 0, 0}},
-        MessageCase{"restored: active", {0, 0, 0, 0, 0, 0, 0}, msg::kActivate, 1, kIdle},
-        MessageCase{"another window took the focus: still active", kIdle, msg::kActivate, 0, kIdle},
-        MessageCase{"screen saver command swallowed", kIdle, msg::kSysCommand, kScScreenSave,
-                    kIdle},
-        MessageCase{"monitor power command swallowed", kIdle, msg::kSysCommand, kScMonitorPower,
-                    kIdle}));
+                    {},
+                    {msg::kActivate, 0x00010001},
+                    {0, 0, 0, 0, 0}},
+        MessageCase{"restored: active", {{msg::kActivate, 0x00010000}}, {msg::kActivate, 1}, kIdle},
+        MessageCase{"another window took the focus: still active", {}, {msg::kActivate, 0}, kIdle},
+        MessageCase{"screen saver command swallowed", {}, {msg::kSysCommand, kScScreenSave}, kIdle},
+        MessageCase{
+            "monitor power command swallowed", {}, {msg::kSysCommand, kScMonitorPower}, kIdle}));
 
 TEST(WindowProcClose, PostsTheQuitMessageWithCodeZero) {
     WindowMessage drained;
     while (peekMessage(drained)) {
     }
-    EXPECT_EQ(windowProc(nullptr, msg::kClose, 0, 0), 0);
+    Window window;
+    EXPECT_EQ(window.send({msg::kClose, 0}), 0);
     WindowMessage quit;
     ASSERT_TRUE(peekMessage(quit));
     EXPECT_EQ(quit.message, msg::kQuit);
@@ -156,38 +158,32 @@ TEST(WindowProcClose, PostsTheQuitMessageWithCodeZero) {
 struct TapCase {
     const char* why;
     int virtualKey;
-    bool (*seen)();  // whether the tick acted on it
+    bool (*seen)(const Game& game);  // whether the tick acted on it
 };
 
 class KeyTaps : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(KeyTaps, ATapBetweenTwoTicksActsOnceOnTheNextTick) {
     const TapCase& c = GetParam();
-    controlState.quit = 0;
-    controlState.showCollisionSpheres = 0;
-    controlState.sphereKeyLatch = 0;
-    controlState.stepDivisor = 1;
-    for (auto& key : controlState.keys) key = 0;
-    for (auto& pressed : controlState.keyWentDown) pressed = 0;
-    windowProc(nullptr, msg::kKeyDown, static_cast<uintptr_t>(c.virtualKey), 0);
-    windowProc(nullptr, msg::kKeyUp, static_cast<uintptr_t>(c.virtualKey), 0);
-    processControls();
-    EXPECT_TRUE(c.seen()) << c.why;
-    controlState.quit = 0;
-    controlState.showCollisionSpheres = 0;
-    controlState.stepDivisor = 1;
-    processControls();
-    EXPECT_FALSE(c.seen()) << c.why << ": seen by a second tick";
+    Window window;
+    window.send({msg::kKeyDown, static_cast<uintptr_t>(c.virtualKey)});
+    window.send({msg::kKeyUp, static_cast<uintptr_t>(c.virtualKey)});
+    Game game = startGame(1);
+    processControls(game, window.mailbox.take());
+    EXPECT_TRUE(c.seen(game)) << c.why;
+    game = startGame(1);
+    processControls(game, window.mailbox.take());
+    EXPECT_FALSE(c.seen(game)) << c.why << ": seen by a second tick";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, KeyTaps,
     ::testing::Values(TapCase{"Escape ends the game", vk::kEscape,
-                              [] { return controlState.quit != 0; }},
+                              [](const Game& g) { return g.quitAsked; }},
                       TapCase{"C shows the spheres", vk::kLetterC,
-                              [] { return controlState.showCollisionSpheres != 0; }},
+                              [](const Game& g) { return g.showCollisionSpheres != 0; }},
                       TapCase{"digit 5 sets the divisor", vk::kDigit0 + 5,
-                              [] { return controlState.stepDivisor == 5; }}));
+                              [](const Game& g) { return g.stepDivisor == 5; }}));
 
 }  // namespace
 

@@ -86,24 +86,25 @@ Rgb pixelAt(int x, int y) {
            << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
-// Runs first, before any window exists: the start-up's texture pass without a context.
-TEST(TexturePasses, TheFirstPassWaitsForAContextAndTheSecondMakesTheTexture) {
+// Runs first, before any window exists: a texture pass without a context makes nothing.
+TEST(TexturePasses, APassWithoutAContextMakesNoTextureAndOneWithAContextDoes) {
     TempDir dir;
     std::filesystem::create_directory(dir / "data");
     writeFile((dir / "data" / "picture.bmp").string(), writeBmp(threeByTwo()));
     writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.BMP").bytes());
-    WorkingDirectory inside(dir.path());
-    setTextureLoader(&loadTexture);
+    const TextureLoader loader = textureLoaderFor((dir / "data").string());
 
     ASSERT_FALSE(glContextIsCurrent());
     Ms3dModel model;
-    ASSERT_TRUE(model.load("data/square.ms3d", nullptr));
+    ASSERT_TRUE(model.load((dir / "data" / "square.ms3d").string(), nullptr));
+    EXPECT_EQ(model.materials[0].textureId, 0u) << "loading makes no texture";
+    model.loadTextures(loader);
     EXPECT_EQ(model.materials[0].textureId, 0u) << "no context yet: no texture";
 
     HiddenGlWindow window(kWidth, kHeight);
     ASSERT_TRUE(window.ok()) << window.error();
     ASSERT_TRUE(glContextIsCurrent());
-    model.loadTextures();
+    model.loadTextures(loader);
     const uint32_t texture = model.materials[0].textureId;
     ASSERT_NE(texture, 0u);
     EXPECT_TRUE(glIsTexture(texture));
@@ -114,7 +115,6 @@ TEST(TexturePasses, TheFirstPassWaitsForAContextAndTheSecondMakesTheTexture) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     EXPECT_EQ(width, 3);
     EXPECT_EQ(height, 2);
-    setTextureLoader(nullptr);
 }
 
 // One hidden window for the rest, GL state reset before each test.
@@ -140,12 +140,8 @@ protected:
         glColor4f(1, 1, 1, 1);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        setTextureLoader(&loadTexture);
     }
-    void TearDown() override {
-        setTextureLoader(nullptr);
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    }
+    void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
 
     static uint32_t someTexture() {
         const uint8_t texel[3] = {200, 100, 50};
@@ -166,9 +162,9 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     std::filesystem::create_directory(dir / "data");
     writeFile((dir / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
     writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.bmp").bytes());
-    WorkingDirectory inside(dir.path());
     Ms3dModel model;
-    ASSERT_TRUE(model.load("data/square.ms3d", nullptr));
+    ASSERT_TRUE(model.load((dir / "data" / "square.ms3d").string(), nullptr));
+    model.loadTextures(textureLoaderFor((dir / "data").string()));
     ASSERT_NE(model.materials[0].textureId, 0u);
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
@@ -187,17 +183,17 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
 }
 
 // The game's data folder is found from its executable, not the current directory: textures
-// come from the folder set with setTextureFolder, wherever the program was started.
-TEST_F(ModelGl, TexturesComeFromTheDataFolderSetWhateverTheCurrentDirectory) {
+// come from the folder handed over, wherever the program was started.
+TEST_F(ModelGl, TexturesComeFromTheDataFolderGivenWhateverTheCurrentDirectory) {
     std::filesystem::create_directories(dir / "game" / "data");
     std::filesystem::create_directories(dir / "elsewhere" / "data");
     writeFile((dir / "game" / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
     WorkingDirectory inside(dir / "elsewhere");
-    EXPECT_EQ(loadTexture("Picture.bmp"), 0u) << "not in the current directory's data/";
-    setTextureFolder((dir / "game" / "data").string());
-    const uint32_t texture = loadTexture("Picture.bmp");
-    setTextureFolder("data");
-    EXPECT_NE(texture, 0u);
+    const std::string game = (dir / "game" / "data").string();
+    EXPECT_EQ(loadTexture("data", "Picture.bmp"), 0u) << "not in the current directory's data/";
+    EXPECT_EQ(textureLoaderFor("data")("Picture.bmp"), 0u) << "nor through a loader for it";
+    EXPECT_NE(loadTexture(game, "Picture.bmp"), 0u);
+    EXPECT_NE(textureLoaderFor(game)("Picture.bmp"), 0u);
 }
 
 TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
@@ -304,9 +300,9 @@ TEST_F(ModelGl, TexturesThatCannotBeFoundAreZeroWithoutAMessage) {
     writeFile((dir / "outside.bmp").string(), writeBmp(threeByTwo()));
     WorkingDirectory inside(dir.path());
     testing::internal::CaptureStderr();
-    EXPECT_EQ(loadTexture("missing.bmp"), 0u);
-    EXPECT_EQ(loadTexture("..\\outside.bmp"), 0u) << "outside data/: refused";
-    EXPECT_EQ(loadTexture(""), 0u);
+    EXPECT_EQ(loadTexture("data", "missing.bmp"), 0u);
+    EXPECT_EQ(loadTexture("data", "..\\outside.bmp"), 0u) << "outside data/: refused";
+    EXPECT_EQ(loadTexture("data", ""), 0u);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
@@ -351,7 +347,7 @@ TEST_F(ModelGl, TexturesOpenOnlyRegularFilesThatStayInsideData) {
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        const uint32_t texture = loadTexture(c.name);
+        const uint32_t texture = loadTexture("data", c.name);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(texture != 0, c.refusal == nullptr) << c.name;
         if (c.refusal) {
@@ -391,7 +387,7 @@ TEST_F(ModelGl, ATextureIsAsWideAsGlTakesAndNoWider) {
     for (const auto& c : cases) {
         boxes.reset();
         testing::internal::CaptureStderr();
-        const uint32_t texture = loadTexture(c.name);
+        const uint32_t texture = loadTexture("data", c.name);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(texture != 0, c.made) << c.name << " (" << c.width << " pixels)";
         EXPECT_EQ(err, c.made ? "" : "Error: Unknown DIB file format.\n") << c.name;
@@ -414,7 +410,7 @@ TEST_F(ModelGl, ATextureFileIsOpenedOnce) {
     ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
     const int folder = inotify_add_watch(watch, (dir / "data").c_str(), IN_OPEN);
     ASSERT_GE(folder, 0);
-    EXPECT_NE(loadTexture("Picture.bmp"), 0u);
+    EXPECT_NE(loadTexture("data", "Picture.bmp"), 0u);
     int opens = 0;
     alignas(inotify_event) char events[4096];
     for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {

@@ -278,28 +278,24 @@ TEST(Ms3dReader, AFailedParseEmptiesAModelThatWasLoaded) {
     expectEmpty(model);
 }
 
-// load() with the texture pass recorded instead of made.
+// load() on files in a fresh folder, and the texture pass with a loader that records what it
+// is asked for instead of making textures.
 class Ms3dLoad : public ::testing::Test {
 protected:
-    static std::vector<std::string> textureRequests;
-
-    static uint32_t recordTexture(const std::string& name) {
-        textureRequests.push_back(name);
-        return 40 + static_cast<uint32_t>(textureRequests.size());
+    TextureLoader recorder() {
+        return [this](const std::string& name) {
+            textureRequests.push_back(name);
+            return 40 + static_cast<uint32_t>(textureRequests.size());
+        };
     }
 
-    void SetUp() override {
-        textureRequests.clear();
-        setTextureLoader(&recordTexture);
-    }
-    void TearDown() override { setTextureLoader(nullptr); }
-
+    std::vector<std::string> textureRequests;
     TempDir dir;
 };
 
-std::vector<std::string> Ms3dLoad::textureRequests;
-
-TEST_F(Ms3dLoad, ReadsTheFileAndThenMakesItsTextures) {
+// The models are read before any GL context exists, so load makes no texture: only the pass
+// the game runs later with a loader does, once for each named texture.
+TEST_F(Ms3dLoad, ReadsTheFileWithoutTexturesAndThePassMakesThem) {
     Ms3dFile file = sampleMs3d();
     file.materials.push_back(file.materials[0]);
     file.materials[1].textureName = "";  // no texture: the loader is not asked
@@ -309,17 +305,36 @@ TEST_F(Ms3dLoad, ReadsTheFileAndThenMakesItsTextures) {
 
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
+    ASSERT_EQ(model.materialCount, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(model.materials[i].textureId, 0u) << i;
+
+    model.loadTextures(recorder());
     EXPECT_EQ(textureRequests, (std::vector<std::string>{"Lane.bmp", "Second.bmp"}));
     EXPECT_EQ(model.materials[0].textureId, 41u);
     EXPECT_EQ(model.materials[1].textureId, 0u);
     EXPECT_EQ(model.materials[2].textureId, 42u);
 
-    model.loadTextures();  // the second pass, once a context exists, rewrites every id
+    model.loadTextures(recorder());  // a second pass rewrites every id
     EXPECT_EQ(model.materials[0].textureId, 43u);
     EXPECT_EQ(model.materials[2].textureId, 44u);
+
+    model.loadTextures(TextureLoader{});  // no loader: every material untextured again
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(model.materials[i].textureId, 0u) << i;
 }
 
-TEST_F(Ms3dLoad, FailsWithoutTouchingTexturesOnAFileItCannotUse) {
+// Loading again forgets the textures of the earlier pass: their ids belong to no material of
+// the new contents.
+TEST_F(Ms3dLoad, LoadingAgainLeavesEveryMaterialUntextured) {
+    writeFile(dir / "model.ms3d", sampleMs3d().bytes());
+    Ms3dModel model;
+    ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
+    model.loadTextures(recorder());
+    ASSERT_EQ(model.materials[0].textureId, 41u);
+    ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
+    EXPECT_EQ(model.materials[0].textureId, 0u);
+}
+
+TEST_F(Ms3dLoad, FailsAndStaysEmptyOnAFileItCannotUse) {
     Ms3dFile badVersion = sampleMs3d();
     badVersion.version = 2;
     writeFile(dir / "old.ms3d", badVersion.bytes());
@@ -330,6 +345,7 @@ TEST_F(Ms3dLoad, FailsWithoutTouchingTexturesOnAFileItCannotUse) {
         Ms3dModel model;
         EXPECT_FALSE(model.load((dir / name).string(), nullptr)) << name;
         expectEmpty(model);
+        model.loadTextures(recorder());  // a pass over the empty model asks for nothing
     }
     EXPECT_TRUE(textureRequests.empty());
 }
@@ -385,6 +401,7 @@ TEST_F(Ms3dLoad, PassesTheOverrideToTheTexturePass) {
     writeFile(dir / "model.ms3d", sampleMs3d().bytes());
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "model.ms3d").string(), "Other.bmp"));
+    model.loadTextures(recorder());
     EXPECT_EQ(textureRequests, std::vector<std::string>{"Other.bmp"});
 }
 

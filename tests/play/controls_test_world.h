@@ -1,57 +1,50 @@
-// Test helpers for the controls and the tick: a cursor that can be scripted and watched, and
-// the start-up's world set-up before each test.
+// Test helpers for the controls and the tick: a game at its start, fed as the window feeds it,
+// through an input mailbox, with a pointer that each reading puts back home.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "play/control_state.h"
+#include <cstdint>
+
 #include "play/controls.h"
-#include "play/screen_cursor.h"
-#include "play/world_setup.h"
+#include "play/game.h"
+#include "play/input_mailbox.h"
+#include "play/tick.h"
+#include "play/tick_input.h"
 #include "sim/world.h"
 
-// Reports a position set by the test (or a failed read) and records where it was put back.
-class WatchedCursor : public ScreenCursor {
-public:
-    bool position(int& x, int& y) override {
-        ++reads;
-        if (!readable) return false;
-        x = this->x;
-        y = this->y;
-        return true;
-    }
-    void moveTo(int toX, int toY) override {
-        ++moves;
-        x = toX;
-        y = toY;
-    }
-
-    int x = 320;
-    int y = 240;
-    bool readable = true;
-    int reads = 0;
-    int moves = 0;
-};
-
-// The world as the program's start-up leaves it, with no key or click recorded.
 class ControlsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (auto& key : controlState.keys) key = 0;
-        controlState.leftClicked = 0;
-        controlState.rightClicked = 0;
-        controlState.quit = 0;
-        setUpWorld(1, cursor);
-        cursor.moves = 0;  // count only the controls' own moves
-        setControlsCursor(&cursor);
+    void hold(int virtualKey) { mailbox.keyChanged(virtualKey, true); }
+    void release(int virtualKey) { mailbox.keyChanged(virtualKey, false); }
+    void click(MouseButton button) {
+        mailbox.buttonChanged(button, true);
+        mailbox.buttonChanged(button, false);
     }
-    void TearDown() override { setControlsCursor(nullptr); }
-
-    static void hold(int virtualKey) { controlState.keys[virtualKey] = 1; }
-    static void release(int virtualKey) { controlState.keys[virtualKey] = 0; }
-    static void runControls(int times) {
-        for (int i = 0; i < times; ++i) processControls();
+    // Where the pointer stands: a reading takes it and puts it back home.
+    void movePointerTo(int32_t x, int32_t y) {
+        pointer.x = x;
+        pointer.y = y;
     }
 
-    WatchedCursor cursor;
+    // The next tick's input, as the game's window gives it.
+    TickInput nextInput() {
+        TickInput input = mailbox.take();
+        pointer.readInto(input, game);
+        if (input.pointerRead) ++pointerReads;
+        return input;
+    }
+    void runControls(int times) {
+        for (int i = 0; i < times; ++i) processControls(game, nextInput());
+    }
+    void runTicks(int times) {
+        for (int i = 0; i < times; ++i) tick(game, nextInput());
+    }
+
+    Game game = startGame(1);
+    BallState& ball = game.world.ball;
+    PinState (&pins)[kPinCount] = game.world.pins;
+    InputMailbox mailbox;
+    HomedPointer pointer;
+    int pointerReads = 0;
 };

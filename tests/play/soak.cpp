@@ -12,10 +12,10 @@
 
 #include "allocation_counter.h"
 #include "hash.h"
-#include "play/control_state.h"
+#include "play/game.h"
 #include "play/tick.h"
+#include "session/script_input.h"
 #include "sim/world.h"
-#include "tools/lanebrook-trace/trace_run.h"
 #include "tools/lanebrook-trace/world_json.h"
 
 namespace {
@@ -57,34 +57,44 @@ constexpr KeyHabit kHabits[] = {
 };
 
 struct SoakInput {
+    explicit SoakInput(uint64_t seed) : random(seed) {}
+
     InputRandom random;
+    EventInput events;
+    // What the keys the controls ignore ('A') are, which the input does not keep.
+    bool ignoredKeyDown[256] = {};
     uint64_t leftClicks = 0;
     uint64_t rightClicks = 0;
 
-    void beforeTick(StandInCursor& cursor) {
+    TickInput beforeTick(const Game& game) {
         if (random.oneIn(6)) {
             const int dx = random.between(-40, 40);
-            cursor.moveTo(320 + dx, 240 + random.between(-8, 8));
+            apply(ScriptEventKind::Cursor, 320 + dx, 240 + random.between(-8, 8));
         }
         if (random.oneIn(1200)) {
-            apply(ScriptEventKind::LeftClick, 0, cursor);
+            apply(ScriptEventKind::LeftClick, 0, 0);
             ++leftClicks;
         }
         if (random.oneIn(15000)) {
-            apply(ScriptEventKind::RightClick, 0, cursor);
+            apply(ScriptEventKind::RightClick, 0, 0);
             ++rightClicks;
         }
         for (const KeyHabit& habit : kHabits) {
-            const bool down = controlState.keys[habit.virtualKey] != 0;
-            if (!down && random.oneIn(habit.pressOneIn))
-                apply(ScriptEventKind::KeyDown, habit.virtualKey, cursor);
-            else if (down && random.oneIn(habit.releaseOneIn))
-                apply(ScriptEventKind::KeyUp, habit.virtualKey, cursor);
+            const int key = habit.virtualKey;
+            const bool down = controlKeyBit(key) != 0 ? events.holds(key) : ignoredKeyDown[key];
+            if (!down && random.oneIn(habit.pressOneIn)) {
+                ignoredKeyDown[key] = true;
+                apply(ScriptEventKind::KeyDown, key, 0);
+            } else if (down && random.oneIn(habit.releaseOneIn)) {
+                ignoredKeyDown[key] = false;
+                apply(ScriptEventKind::KeyUp, key, 0);
+            }
         }
+        return events.take(game);
     }
 
-    static void apply(ScriptEventKind kind, int32_t key, StandInCursor& cursor) {
-        applyScriptEvent(ScriptEvent{0, kind, key, 0}, cursor);
+    void apply(ScriptEventKind kind, int32_t a, int32_t b) {
+        events.apply(ScriptEvent{0, kind, a, b});
     }
 };
 
@@ -94,13 +104,13 @@ bool finite(const Quaternion& q) {
     return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
 }
 
-bool worldIsFinite() {
-    const BallState& b = ball;
+bool gameIsFinite(const Game& game) {
+    const BallState& b = game.world.ball;
     bool ok = std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.z) &&
               std::isfinite(b.dropSpeed) && std::isfinite(b.vx) && std::isfinite(b.vz) &&
               std::isfinite(b.gutterTilt) && finite(b.orientation) &&
-              std::isfinite(controlState.cameraPitch.load());
-    for (const PinState& p : pins) {
+              std::isfinite(game.cameraPitch);
+    for (const PinState& p : game.world.pins) {
         ok = ok && std::isfinite(p.x) && std::isfinite(p.z) && std::isfinite(p.y) &&
              std::isfinite(p.vx) && std::isfinite(p.vz) && std::isfinite(p.dropSpeed) &&
              std::isfinite(p.drop) && std::isfinite(p.tiltX) && std::isfinite(p.tiltZ) &&
@@ -116,8 +126,8 @@ struct Stray {
     float lowestZ = INFINITY;
     float highestZ = -INFINITY;
 
-    void take() {
-        for (const PinState& p : pins) {
+    void take(const World& world) {
+        for (const PinState& p : world.pins) {
             if (p.active != flag::kOn) continue;
             largestAbsX = std::fmax(largestAbsX, std::fabs(p.x));
             lowestZ = std::fmin(lowestZ, p.z);
@@ -149,30 +159,29 @@ int main(int argc, char** argv) {
         }
     }
 
-    StandInCursor cursor;
-    setUpTraceWorld(static_cast<uint32_t>(seed), cursor);
-    SoakInput input{InputRandom(seed)};
+    Game game = startGame(static_cast<uint32_t>(seed));
+    SoakInput input(seed);
     Stray stray;
     uint64_t steps = 0;
     uint64_t allocatingTicks = 0;
     uint64_t firstNonFiniteTick = UINT64_MAX;
     const auto start = std::chrono::steady_clock::now();
     for (uint64_t t = 0; t < ticks; ++t) {
-        input.beforeTick(cursor);
+        const TickInput tickInput = input.beforeTick(game);
         const uint64_t allocationsBefore = allocationCount();
-        onTimerTick();
+        tick(game, tickInput);
         if (allocationCount() != allocationsBefore) ++allocatingTicks;
         // The tick's own test: the divisor as the controls left it, the count before the +1.
-        const auto tick = static_cast<int32_t>(static_cast<uint32_t>(controlState.tickCount) - 1u);
-        steps += tick % controlState.stepDivisor == 0 ? 1 : 0;
-        if (firstNonFiniteTick == UINT64_MAX && !worldIsFinite()) firstNonFiniteTick = t;
-        stray.take();
+        const auto count = static_cast<int32_t>(static_cast<uint32_t>(game.tickCount) - 1u);
+        steps += count % game.stepDivisor == 0 ? 1 : 0;
+        if (firstNonFiniteTick == UINT64_MAX && !gameIsFinite(game)) firstNonFiniteTick = t;
+        stray.take(game.world);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::string line;
-    formatWorldJson(line);
+    GameJson().format(game, line);
     std::printf("soak: %llu ticks, seed %llu, %.1f s\n", static_cast<unsigned long long>(ticks),
                 static_cast<unsigned long long>(seed), seconds);
     std::printf("left clicks %llu, right clicks %llu, physics steps %llu\n",

@@ -2,49 +2,38 @@
 #include "scene_harness.h"
 
 #include <GL/gl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "app/frame_view.h"
 #include "app/gl_window.h"
 #include "assets.h"
-#include "model/scene_models.h"
 #include "model/texture.h"
-#include "play/control_state.h"
+#include "play/game.h"
 #include "render/scene.h"
-#include "sim/lane_geometry.h"
-#include "sim/random.h"
-#include "sim/world.h"
-#include "sim/world_snapshot.h"
 
 SceneHarness::SceneHarness(int width, int height)
     : window_(width, height), width_(width), height_(height) {
     if (!window_.ok()) return;
-    initGl();
+    GlWindow noInput;  // the hidden window takes no keys: only the GL state is wanted
+    initGl(noInput);
     resizeGlScene(width, height);
 }
 
 bool SceneHarness::loadModels(const std::string& runDir, std::string& error) {
-    if (chdir(runDir.c_str()) != 0) {
-        error = "cannot enter " + runDir;
+    const std::string data = runDir + "/data";
+    std::string failed;
+    if (!loadSceneModels(models_, data, &failed)) {
+        error = "cannot load the scene model " + failed;
         return false;
     }
-    setTextureLoader(loadTexture);
-    if (!loadSceneModels()) {
-        error = "cannot load the scene models from " + runDir + "/data";
-        return false;
-    }
-    loadSceneTextures();
+    loadSceneTextures(models_, textureLoaderFor(data));
     return true;
 }
 
-Frame SceneHarness::drawFrame() {
-    FrameView frame;
-    updateFrameView(frame);
-    drawScene(frame);
+Frame SceneHarness::drawFrame(const FrameView& view) {
+    drawScene(view, models_);
     return readFrame();
 }
 
@@ -64,17 +53,10 @@ Frame SceneHarness::readFrame() const {
     return frame;
 }
 
-void startWorld(uint32_t seed) {
-    buildGutterPathTable();
-    seedRandom(seed);
-    controlState.cameraPitch = 45.0f;
-    controlState.showCollisionSpheres = 0;
-    controlState.stepDivisor = 1;
-    resetRack(lane::kPinStandingHeight, rack::kFresh);
-    publishWorld();
+FrameView startView(uint32_t seed) {
+    const Game game = startGame(seed);
+    return frameViewOf(game.world, game.cameraPitch, false);  // a new game hides the spheres
 }
-
-void publishWorld() { worldExchange.publish(ball, pins); }
 
 bool writeSceneData(const std::string& dir, std::string& error) {
     std::error_code ec;

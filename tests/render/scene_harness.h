@@ -1,13 +1,15 @@
 // The scene on a real GL context for the rendering tests, the screenshots and the frame
 // benchmark: a hidden window with the game's GL state and projection, the nine models and
-// their textures, and the world as the game starts it.
+// their textures, and the view of the game as it starts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/scene_models.h"
 #include "platform/gl_context.h"
+#include "render/frame_view.h"
 
 // An RGB picture read back from GL, row 0 at the top.
 struct Frame {
@@ -26,26 +28,26 @@ public:
     bool ok() const { return window_.ok(); }
     const std::string& error() const { return window_.error(); }
 
-    // Makes runDir the working directory and loads the scene models and their textures from
-    // its data/, as the game does from its run directory.
+    // Loads the scene models and their textures from runDir's data/, as the game does from
+    // its run directory.
     bool loadModels(const std::string& runDir, std::string& error);
+    const SceneModels& models() const { return models_; }
 
-    // drawScene, then the back buffer read back.
-    Frame drawFrame();
+    // drawScene of `view` with the loaded models, then the back buffer read back.
+    Frame drawFrame(const FrameView& view);
     Frame readFrame() const;
     void swap() { window_.swapBuffers(); }
 
 private:
     HiddenGlWindow window_;
+    SceneModels models_;
     int width_;
     int height_;
 };
 
-// The world as start-up leaves it (gutter path, control start values, a fresh rack from the
-// given seed), published for the drawing.
-void startWorld(uint32_t seed);
-// Publishes the live records as they are now.
-void publishWorld();
+// What the drawing is handed for a game as start-up leaves it (startGame with this seed):
+// a fresh rack, the ball at its start, the start tilt, no spheres.
+FrameView startView(uint32_t seed);
 
 // Writes the models and images into <dir>/data (creating it).
 bool writeSceneData(const std::string& dir, std::string& error);

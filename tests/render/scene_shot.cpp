@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "play/control_state.h"
+#include "render/frame_view.h"
 #include "scene_harness.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
@@ -25,8 +25,10 @@ void tip(PinState& pin, float tiltX, float tiltZ) {
     pin.lift = std::fmax(std::fabs(tiltX), std::fabs(tiltZ)) / 90.0f * 2.5f;
 }
 
-void setView(const std::string& view) {
-    if (view == "spheres") controlState.showCollisionSpheres = 1;
+void setView(FrameView& frame, const std::string& view) {
+    BallState& ball = frame.world.ball;
+    PinState* pins = frame.world.pins;
+    if (view == "spheres") frame.showCollisionSpheres = true;
     if (view == "gutter") {
         ball.x = lane::kLaneHalfWidth;
         ball.z = -2.0f;
@@ -55,9 +57,8 @@ void setView(const std::string& view) {
         pins[9].z = -23.5f;
         pins[9].drop = -4.0f;
         pins[7].active = flag::kOff;
-        placeCollisionSpheres();
+        placeCollisionSpheres(frame.world);
     }
-    publishWorld();
 }
 
 }  // namespace
@@ -76,18 +77,14 @@ int main(int argc, char** argv) {
     }
     std::string error;
     const std::string out = argv[2];
-    if (out.empty() || out[0] != '/') {
-        std::fprintf(stderr, "scene_shot: give the output as an absolute path\n");
-        return 2;
-    }
     if (!scene.loadModels(argv[1], error)) {
         std::fprintf(stderr, "scene_shot: %s\n", error.c_str());
         return 1;
     }
-    startWorld(kSeed);
-    if (argc == 5) controlState.cameraPitch = std::strtof(argv[4], nullptr);
-    setView(argv[3]);
-    if (!writePpm(out, scene.drawFrame())) {
+    FrameView frame = startView(kSeed);
+    if (argc == 5) frame.cameraPitch = std::strtof(argv[4], nullptr);
+    setView(frame, argv[3]);
+    if (!writePpm(out, scene.drawFrame(frame))) {
         std::fprintf(stderr, "scene_shot: cannot write %s\n", out.c_str());
         return 1;
     }

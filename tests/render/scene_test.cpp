@@ -1,6 +1,6 @@
 // The scene drawing on real GL (Mesa under Xvfb), read back with glReadPixels: what is drawn
 // and what is not, where the camera looks, where the gutter shadow lies, and that the frame
-// shows the published world.
+// shows the world of the view it was handed.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "play/control_state.h"
+#include "render/frame_view.h"
 #include "render/scene.h"
 #include "scene_harness.h"
 #include "sim/lane_geometry.h"
@@ -67,14 +67,14 @@ protected:
     }
     void SetUp() override {
         ASSERT_TRUE(setupError_.empty()) << setupError_;
-        startWorld(kSeed);
+        view = startView(kSeed);
     }
 
-    // Publishes the live records, as the timer thread does after a tick, and draws them.
-    static Frame draw() {
-        publishWorld();
-        return scene_->drawFrame();
-    }
+    Frame draw() const { return scene_->drawFrame(view); }
+
+    FrameView view;  // what each test changes before it draws
+    BallState& ball = view.world.ball;
+    PinState* pins = view.world.pins;
 
     static TempDir* folder_;
     static SceneHarness* scene_;
@@ -85,30 +85,25 @@ TempDir* SceneDrawing::folder_ = nullptr;
 SceneHarness* SceneDrawing::scene_ = nullptr;
 std::string SceneDrawing::setupError_;
 
-// Only the value 1 shows the spheres; every other value draws the same frame as 0.
-TEST_F(SceneDrawing, CollisionSpheresShowOnlyWhenTheSwitchIsOne) {
+// The spheres show only when the view asks for them.
+TEST_F(SceneDrawing, CollisionSpheresShowOnlyWhenTheViewAsksForThem) {
     ball.live = flag::kOff;  // nothing but the spheres in marker colours
-    controlState.showCollisionSpheres = 0;
-    const Frame hidden = draw();
-    EXPECT_EQ(countWhere(hidden, isMarker), 0);
-    for (int16_t value : {2, -1, 256}) {
-        controlState.showCollisionSpheres = value;
-        EXPECT_TRUE(draw() == hidden) << "switch " << value;
-    }
-    controlState.showCollisionSpheres = 1;
+    view.showCollisionSpheres = false;
+    EXPECT_EQ(countWhere(draw(), isMarker), 0);
+    view.showCollisionSpheres = true;
     EXPECT_GT(countWhere(draw(), isMarker), 500);
 }
 
 // A pin whose active is anything but flag::kOn leaves no body, no spheres and no shadow: the
 // frame is the one drawn with that pin far out of sight. Spheres are on so they would show.
 TEST_F(SceneDrawing, APinThatIsNotActiveLeavesNoTrace) {
-    controlState.showCollisionSpheres = 1;
+    view.showCollisionSpheres = true;
     ball.live = flag::kOff;
     // The head pin lying across the lane, so its shadow reaches well beyond its body.
     pins[0].tiltZ = 90.0f;
     quatFromEuler(pins[0].orientation, 0.0f, 0.0f, 90.0f);
     pins[0].lift = 2.5f;
-    placeCollisionSpheres();
+    placeCollisionSpheres(view.world);
     const Frame shown = draw();
     pins[0].x = 1000.0f;
     const Frame absent = draw();
@@ -200,15 +195,17 @@ TEST_F(SceneDrawing, TheGutterShadowLiesInTheGutterOfTheBallsSide) {
     }
 }
 
-// The frame shows the step the timer thread published last, never the live records
-// half-way through the next one.
-TEST_F(SceneDrawing, DrawsThePublishedWorldNotTheLiveOne) {
-    const Frame published = draw();
-    pins[0].active = flag::kOff;
-    ball.x = -15.0f;
-    ball.live = flag::kOff;
-    EXPECT_TRUE(scene_->drawFrame() == published);
-    EXPECT_FALSE(draw() == published);
+// The frame shows the world as it was when its view was taken, never the game's world
+// half-way through the next tick: the view holds a copy, not a reference.
+TEST_F(SceneDrawing, DrawsTheWorldOfItsViewNotTheLiveOne) {
+    World live = view.world;
+    const FrameView taken = frameViewOf(live, view.cameraPitch, view.showCollisionSpheres);
+    const Frame published = scene_->drawFrame(taken);
+    live.pins[0].active = flag::kOff;
+    live.ball.x = -15.0f;
+    live.ball.live = flag::kOff;
+    EXPECT_TRUE(scene_->drawFrame(taken) == published);
+    EXPECT_FALSE(scene_->drawFrame(frameViewOf(live, view.cameraPitch, false)) == published);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct BallFields {
     int16_t phase, gutter, atBackWall;
 };
 
-void put(const BallFields& f) {
+void put(BallState& ball, const BallFields& f) {
     ball.x = f.x;
     ball.y = f.y;
     ball.z = f.z;
@@ -35,7 +35,7 @@ void put(const BallFields& f) {
     ball.atBackWall = f.atBackWall;
 }
 
-void expectBall(const BallFields& f) {
+void expectBall(const BallState& ball, const BallFields& f) {
     EXPECT_EQ(ball.x, f.x);
     EXPECT_EQ(ball.y, f.y);
     EXPECT_EQ(ball.z, f.z);
@@ -49,9 +49,10 @@ void expectBall(const BallFields& f) {
 }
 
 // A world with the ball alone: every pin out of play.
-void ballAlone() {
-    startFreshRack();
-    for (PinState& p : pins) p.active = kOff;
+World ballAlone() {
+    World world = freshRackWorld();
+    for (PinState& p : world.pins) p.active = kOff;
+    return world;
 }
 
 // Expected values were worked out independently in float32/double arithmetic (Python's struct
@@ -121,49 +122,49 @@ const OneStep kOneStep[] = {
 TEST(BallStep, OneStepFromAGivenState) {
     for (const OneStep& c : kOneStep) {
         SCOPED_TRACE(c.why);
-        ballAlone();
-        put(c.before);
-        stepSimulation();
-        expectBall(c.after);
+        World world = ballAlone();
+        put(world.ball, c.before);
+        stepSimulation(world);
+        expectBall(world.ball, c.after);
     }
 }
 
 TEST(BallStep, GutterTiltRisesByHalfAStepUntil89) {
-    ballAlone();
-    put({21.5f, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff});
-    stepSimulation();
-    ASSERT_EQ(ball.gutter, kPlusX);
+    World world = ballAlone();
+    put(world.ball, {21.5f, 4, 0, 0, 0, 0, 0, kOnLane, kNone, kOff});
+    stepSimulation(world);
+    ASSERT_EQ(world.ball.gutter, kPlusX);
     for (int k = 1; k <= 200; ++k) {
-        stepSimulation();
-        ASSERT_EQ(ball.gutterTilt, k < 178 ? 0.5f * k : 89.0f) << k;
+        stepSimulation(world);
+        ASSERT_EQ(world.ball.gutterTilt, k < 178 ? 0.5f * k : 89.0f) << k;
     }
 }
 
 TEST(BallStep, AFrozenGutterBallStillSpins) {
-    ballAlone();
-    put({21, 4, 0, 0.3f, 0.2f, 0, 5, kOnLane, kPlusX, kOff});
-    const Quaternion before = ball.orientation;
-    stepSimulation();
-    EXPECT_EQ(ball.x, 21.0f);
-    EXPECT_NE(ball.orientation.x, before.x);  // rolling about x by -3 vz
-    EXPECT_NE(ball.orientation.z, before.z);  // and about z by 3 vx
+    World world = ballAlone();
+    put(world.ball, {21, 4, 0, 0.3f, 0.2f, 0, 5, kOnLane, kPlusX, kOff});
+    const Quaternion before = world.ball.orientation;
+    stepSimulation(world);
+    EXPECT_EQ(world.ball.x, 21.0f);
+    EXPECT_NE(world.ball.orientation.x, before.x);  // rolling about x by -3 vz
+    EXPECT_NE(world.ball.orientation.z, before.z);  // and about z by 3 vx
 }
 
 TEST(BallStep, AnUnthrownBallStaysOnItsSpot) {
-    ballAlone();
-    for (int i = 0; i < 1000; ++i) stepSimulation();
-    EXPECT_EQ(ball.x, lane::kBallStartX);
-    EXPECT_EQ(ball.z, lane::kBallStartZ);
-    EXPECT_EQ(ball.orientation.w, 1.0);
+    World world = ballAlone();
+    for (int i = 0; i < 1000; ++i) stepSimulation(world);
+    EXPECT_EQ(world.ball.x, lane::kBallStartX);
+    EXPECT_EQ(world.ball.z, lane::kBallStartZ);
+    EXPECT_EQ(world.ball.orientation.w, 1.0);
 }
 
 TEST(BallStep, DropSpeedGrowsTo005AndStaysThereInThePit) {
-    ballAlone();
-    put({0, 4, -30, 0, 0, 0, 0, kDropping, kNone, kOff});
-    for (int i = 0; i < 400; ++i) stepSimulation();
-    EXPECT_EQ(ball.phase, kInPit);
-    EXPECT_EQ(ball.y, lane::kBallCentreInPit);
-    EXPECT_EQ(ball.dropSpeed, 0.05f);
+    World world = ballAlone();
+    put(world.ball, {0, 4, -30, 0, 0, 0, 0, kDropping, kNone, kOff});
+    for (int i = 0; i < 400; ++i) stepSimulation(world);
+    EXPECT_EQ(world.ball.phase, kInPit);
+    EXPECT_EQ(world.ball.y, lane::kBallCentreInPit);
+    EXPECT_EQ(world.ball.dropSpeed, 0.05f);
 }
 
 }  // namespace

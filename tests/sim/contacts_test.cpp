@@ -46,38 +46,59 @@ TEST(DeepestSphere, PicksTheLargestPositiveOverlapLowestFirst) {
     }
 }
 
-// The ball at (0, 4, 0) with vx 0.1 and vz 0.4; pin 0 alone in play at (px, pz), upright.
-PinState& ballBeside(float px, float pz) {
-    startFreshRack();
-    isolatePin(0, true);
-    ball.x = 0;
-    ball.z = 0;
-    ball.vx = 0.1f;
-    ball.vz = 0.4f;
-    pins[0].x = px;
-    pins[0].z = pz;
-    return pins[0];
-}
+// A world for the contacts to work on; each test sets it up through one of the helpers.
+class ContactTest : public testing::Test {
+protected:
+    // The ball at (0, 4, 0) with vx 0.1 and vz 0.4; pin 0 alone in play at (px, pz), upright.
+    PinState& ballBeside(float px, float pz) {
+        world = freshRackWorld();
+        isolatePin(world, 0, true);
+        world.ball.x = 0;
+        world.ball.z = 0;
+        world.ball.vx = 0.1f;
+        world.ball.vz = 0.4f;
+        world.pins[0].x = px;
+        world.pins[0].z = pz;
+        return world.pins[0];
+    }
 
-TEST(BallPinContact, WorkedExampleWithSpeedTwoElevenths) {
+    // Pins 0 and 1 alone in play, standing at (ax, az) and (bx, bz), the ball out of play.
+    void twoPins(float ax, float az, float bx, float bz) {
+        world = freshRackWorld();
+        isolatePin(world, 0);
+        world.pins[1].active = flag::kOn;
+        world.pins[0].x = ax;
+        world.pins[0].z = az;
+        world.pins[1].x = bx;
+        world.pins[1].z = bz;
+    }
+
+    World world{};
+};
+
+class BallPinContact : public ContactTest {};
+class PinPinContact : public ContactTest {};
+class PinPinPairs : public ContactTest {};
+
+TEST_F(BallPinContact, WorkedExampleWithSpeedTwoElevenths) {
     // Base 1 to +x and 3 toward the pit; sphere 0 at (1, 2.5, -3) is 3.5 from the ball's centre.
     // Expected values worked out independently in float32/double arithmetic.
     PinState& p = ballBeside(1, -3);
-    const double o = applyBallPinContact(1, 2.5f, -3, 2.5f, 0, 2.0 / 11.0);
+    const double o = applyBallPinContact(world.ball, p, 1, 2.5f, -3, 2.5f, 2.0 / 11.0);
     EXPECT_DOUBLE_EQ(o, 3.0);
-    EXPECT_EQ(p.vx, 0.0606060624f);    // 2/33
-    EXPECT_EQ(p.vz, -0.181818187f);    // -2/11
-    EXPECT_EQ(p.x, 1.46153843f);       // pushed by 3/6.5 of 1
-    EXPECT_EQ(ball.x, -0.461538464f);  // and the ball by as much the other way
-    EXPECT_EQ(p.z, -4.38461542f);      // along the lane only the pin moves
-    EXPECT_EQ(ball.z, 0.0f);
-    EXPECT_EQ(ball.vz, 0.4f);
-    EXPECT_EQ(ball.vx, 0.115151517f);  // 0.1 + 2/33 / 4
+    EXPECT_EQ(p.vx, 0.0606060624f);          // 2/33
+    EXPECT_EQ(p.vz, -0.181818187f);          // -2/11
+    EXPECT_EQ(p.x, 1.46153843f);             // pushed by 3/6.5 of 1
+    EXPECT_EQ(world.ball.x, -0.461538464f);  // and the ball by as much the other way
+    EXPECT_EQ(p.z, -4.38461542f);            // along the lane only the pin moves
+    EXPECT_EQ(world.ball.z, 0.0f);
+    EXPECT_EQ(world.ball.vz, 0.4f);
+    EXPECT_EQ(world.ball.vx, 0.115151517f);  // 0.1 + 2/33 / 4
     EXPECT_EQ(p.tiltRateX, 0.181818187f);
     EXPECT_EQ(p.tiltRateZ, 0.0606060624f);
 }
 
-TEST(BallPinContact, WhatTipsAPinAndWhatDoesNot) {
+TEST_F(BallPinContact, WhatTipsAPinAndWhatDoesNot) {
     struct Case {
         float tiltX, tiltZ, radius;
         bool tips;
@@ -97,23 +118,23 @@ TEST(BallPinContact, WhatTipsAPinAndWhatDoesNot) {
         p.tiltX = c.tiltX;
         p.tiltZ = c.tiltZ;
         p.tiltRateX = 0.5f;
-        applyBallPinContact(1, 2.5f, -3, c.radius, 0, 2.0 / 11.0);
+        applyBallPinContact(world.ball, p, 1, 2.5f, -3, c.radius, 2.0 / 11.0);
         EXPECT_NE(p.vz, 0.0f);  // pushed and given a velocity in every case
         EXPECT_EQ(p.tiltRateX != 0.5f, c.tips);
         EXPECT_EQ(p.tiltRateZ != 0.0f, c.tips);
     }
 }
 
-TEST(BallPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
+TEST_F(BallPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
     {
         SCOPED_TRACE("in line with the ball: dx 0");
         PinState& p = ballBeside(0, -3);
         p.vx = 0.7f;
-        applyBallPinContact(0, 2.5f, -3, 2.5f, 0, 0.25);
+        applyBallPinContact(world.ball, p, 0, 2.5f, -3, 2.5f, 0.25);
         EXPECT_EQ(p.x, 0.0f);
         EXPECT_EQ(p.vx, 0.7f);
-        EXPECT_EQ(ball.x, 0.0f);
-        EXPECT_EQ(ball.vx, 0.1f);
+        EXPECT_EQ(world.ball.x, 0.0f);
+        EXPECT_EQ(world.ball.vx, 0.1f);
         EXPECT_EQ(p.vz, -0.25f);
         EXPECT_EQ(p.tiltRateZ, 0.7f);  // the unchanged vx still tips it
     }
@@ -122,98 +143,87 @@ TEST(BallPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
         PinState& p = ballBeside(0, 0);
         p.vx = 0.2f;
         p.vz = -0.1f;
-        applyBallPinContact(0, 2.5f, 0, 2.5f, 0, 0.25);
+        applyBallPinContact(world.ball, p, 0, 2.5f, 0, 2.5f, 0.25);
         EXPECT_EQ(p.x, 0.0f);
         EXPECT_EQ(p.z, 0.0f);
         EXPECT_EQ(p.vx, 0.2f);
         EXPECT_EQ(p.vz, -0.1f);
-        EXPECT_EQ(ball.x, 0.0f);
+        EXPECT_EQ(world.ball.x, 0.0f);
         EXPECT_EQ(p.tiltRateX, 0.1f);
         EXPECT_EQ(p.tiltRateZ, 0.2f);
-        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(ball.vx));
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(world.ball.vx));
     }
 }
 
-TEST(BallPinContact, NoOverlapChangesNothing) {
+TEST_F(BallPinContact, NoOverlapChangesNothing) {
     PinState& p = ballBeside(0, -6.5f);
-    EXPECT_EQ(applyBallPinContact(0, 4, -6.5f, 2.5f, 0, 0.25), 0.0);
+    EXPECT_EQ(applyBallPinContact(world.ball, p, 0, 4, -6.5f, 2.5f, 0.25), 0.0);
     EXPECT_EQ(p.vz, 0.0f);
     EXPECT_EQ(p.z, -6.5f);
 }
 
-TEST(BallPinContact, OnlyTheHeadOverlapsSoThePinDoesNotTip) {
+TEST_F(BallPinContact, OnlyTheHeadOverlapsSoThePinDoesNotTip) {
     // The ball's centre 2.3 above the head sphere (13.7) and 5.5 above the neck (10.5, radius
     // 1.5): the neck just touches, the head alone overlaps.
     PinState& p = ballBeside(0, -0.5f);
-    ball.z = 0;
-    ball.y = 16;
+    world.ball.z = 0;
+    world.ball.y = 16;
     p.z = 0;
     p.x = 0.25f;
-    ball.x = 0;
-    strikePinsWithBall();
+    world.ball.x = 0;
+    strikePinsWithBall(world);
     EXPECT_GT(p.vx, 0.0f);
     EXPECT_EQ(p.tiltRateX, 0.0f);
     EXPECT_EQ(p.tiltRateZ, 0.0f);
 }
 
-TEST(BallPinContact, TheSecondPinMeetsTheBallAsTheFirstPushedIt) {
+TEST_F(BallPinContact, TheSecondPinMeetsTheBallAsTheFirstPushedIt) {
     // Pin 1 at +x pushes the ball toward -x, into reach of pin 2, which it did not reach before.
     for (bool withPin1 : {false, true}) {
         SCOPED_TRACE(withPin1);
-        startFreshRack();
-        for (PinState& p : pins) p.active = flag::kOff;
-        ball.x = 0;
-        ball.z = 0;
-        ball.vz = 0.4f;
-        pins[1].active = withPin1 ? flag::kOn : flag::kOff;
-        pins[1].x = 3;
-        pins[1].z = 0;
-        pins[2].active = flag::kOn;
-        pins[2].x = -7.2f;
-        pins[2].z = 0;
-        strikePinsWithBall();
-        EXPECT_EQ(pins[2].vx != 0.0f, withPin1);
+        world = freshRackWorld();
+        for (PinState& p : world.pins) p.active = flag::kOff;
+        world.ball.x = 0;
+        world.ball.z = 0;
+        world.ball.vz = 0.4f;
+        world.pins[1].active = withPin1 ? flag::kOn : flag::kOff;
+        world.pins[1].x = 3;
+        world.pins[1].z = 0;
+        world.pins[2].active = flag::kOn;
+        world.pins[2].x = -7.2f;
+        world.pins[2].z = 0;
+        strikePinsWithBall(world);
+        EXPECT_EQ(world.pins[2].vx != 0.0f, withPin1);
     }
 }
 
-TEST(BallPinContact, ABallOutOfPlayStrikesNothing) {
+TEST_F(BallPinContact, ABallOutOfPlayStrikesNothing) {
     PinState& p = ballBeside(1, -3);
-    ball.live = flag::kOff;
-    strikePinsWithBall();
+    world.ball.live = flag::kOff;
+    strikePinsWithBall(world);
     EXPECT_EQ(p.vx, 0.0f);
     EXPECT_EQ(p.vz, 0.0f);
 }
 
-// Pins 0 and 1 alone in play, standing at (ax, az) and (bx, bz), the ball out of play.
-void twoPins(float ax, float az, float bx, float bz) {
-    startFreshRack();
-    isolatePin(0);
-    pins[1].active = flag::kOn;
-    pins[0].x = ax;
-    pins[0].z = az;
-    pins[1].x = bx;
-    pins[1].z = bz;
-}
-
-TEST(PinPinContact, TouchingSpheresAreNoContact) {
+TEST_F(PinPinContact, TouchingSpheresAreNoContact) {
     twoPins(0, 0, 5, 0);  // bodies 5 apart, radii 2.5 each
-    resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[0].touched, flag::kOff);
-    EXPECT_EQ(pins[1].touched, flag::kOff);
-    EXPECT_EQ(pins[0].x, 0.0f);
-    EXPECT_EQ(pins[1].x, 5.0f);
+    resolvePinPinContact(world.pins[0], world.pins[1]);
+    EXPECT_EQ(world.pins[0].touched, flag::kOff);
+    EXPECT_EQ(world.pins[1].touched, flag::kOff);
+    EXPECT_EQ(world.pins[0].x, 0.0f);
+    EXPECT_EQ(world.pins[1].x, 5.0f);
 }
 
-TEST(PinPinContact, WorkedExampleTwoStandingPinsFourApart) {
+TEST_F(PinPinContact, WorkedExampleTwoStandingPinsFourApart) {
     // Spheres 0-0, 1-1 and 3-3 overlap by 1 (the head counts 2.5 here); 0-0 wins: k = 0.2.
     // Expected values worked out independently in float32/double arithmetic.
     twoPins(0, 0, 4, 0);
-    resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[1].x, 4.44000006f);    // +0.55 * 0.2 * 4
-    EXPECT_EQ(pins[0].x, -0.488400012f);  // -0.11 * 4.44, from b's new place
-    EXPECT_EQ(pins[0].z, 0.0f);
-    EXPECT_EQ(pins[1].z, 0.0f);
-    for (const PinState& p : {pins[0], pins[1]}) {
+    resolvePinPinContact(world.pins[0], world.pins[1]);
+    EXPECT_EQ(world.pins[1].x, 4.44000006f);    // +0.55 * 0.2 * 4
+    EXPECT_EQ(world.pins[0].x, -0.488400012f);  // -0.11 * 4.44, from b's new place
+    EXPECT_EQ(world.pins[0].z, 0.0f);
+    EXPECT_EQ(world.pins[1].z, 0.0f);
+    for (const PinState& p : {world.pins[0], world.pins[1]}) {
         EXPECT_EQ(p.touched, flag::kOn);
         EXPECT_EQ(p.vx, 0.0f);  // at rest: no speed to share
         EXPECT_EQ(p.vz, 0.0f);
@@ -222,48 +232,48 @@ TEST(PinPinContact, WorkedExampleTwoStandingPinsFourApart) {
     }
 }
 
-TEST(PinPinContact, AMovingPinSetsBothSlidingApartAndTipping) {
+TEST_F(PinPinContact, AMovingPinSetsBothSlidingApartAndTipping) {
     twoPins(0, 0, 3, 1);
-    pins[0].vx = 0.3f;
-    pins[0].vz = -0.15f;
-    resolvePinPinContact(0, 1);
+    world.pins[0].vx = 0.3f;
+    world.pins[0].vz = -0.15f;
+    resolvePinPinContact(world.pins[0], world.pins[1]);
     // b takes 0.8 of a's measure, a a quarter of its own: both away from each other.
-    EXPECT_GT(pins[1].vx, 0.0f);
-    EXPECT_GT(pins[1].vz, 0.0f);
-    EXPECT_LT(pins[0].vx, 0.0f);
-    EXPECT_LT(pins[0].vz, 0.0f);
-    EXPECT_GT(pins[1].vx, -pins[0].vx);
-    for (const PinState& p : {pins[0], pins[1]}) {
+    EXPECT_GT(world.pins[1].vx, 0.0f);
+    EXPECT_GT(world.pins[1].vz, 0.0f);
+    EXPECT_LT(world.pins[0].vx, 0.0f);
+    EXPECT_LT(world.pins[0].vz, 0.0f);
+    EXPECT_GT(world.pins[1].vx, -world.pins[0].vx);
+    for (const PinState& p : {world.pins[0], world.pins[1]}) {
         EXPECT_EQ(p.tiltRateX, -p.vz);  // replaced: the old rates were 0
         EXPECT_EQ(p.tiltRateZ, p.vx);
     }
 }
 
-TEST(PinPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
+TEST_F(PinPinContact, AxesWhereThePositionsAgreeAreLeftAlone) {
     twoPins(2, 0, 2, 3);
-    pins[0].vx = 0.2f;
-    pins[1].vx = -0.1f;
-    resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[0].x, 2.0f);
-    EXPECT_EQ(pins[1].x, 2.0f);
-    EXPECT_EQ(pins[0].vx, 0.2f);
-    EXPECT_EQ(pins[1].vx, -0.1f);
-    EXPECT_GT(pins[1].z, 3.0f);
-    EXPECT_LT(pins[0].z, 0.0f);
+    world.pins[0].vx = 0.2f;
+    world.pins[1].vx = -0.1f;
+    resolvePinPinContact(world.pins[0], world.pins[1]);
+    EXPECT_EQ(world.pins[0].x, 2.0f);
+    EXPECT_EQ(world.pins[1].x, 2.0f);
+    EXPECT_EQ(world.pins[0].vx, 0.2f);
+    EXPECT_EQ(world.pins[1].vx, -0.1f);
+    EXPECT_GT(world.pins[1].z, 3.0f);
+    EXPECT_LT(world.pins[0].z, 0.0f);
 
     twoPins(2, 3, 2, 3);
-    pins[0].vx = 0.2f;
-    pins[1].vz = -0.1f;
-    resolvePinPinContact(0, 1);
-    EXPECT_EQ(pins[0].touched, flag::kOn);
-    EXPECT_EQ(pins[0].x, 2.0f);
-    EXPECT_EQ(pins[1].z, 3.0f);
-    EXPECT_EQ(pins[0].vx, 0.2f);
-    EXPECT_EQ(pins[0].tiltRateZ, 0.2f);
-    EXPECT_EQ(pins[1].tiltRateX, 0.1f);
+    world.pins[0].vx = 0.2f;
+    world.pins[1].vz = -0.1f;
+    resolvePinPinContact(world.pins[0], world.pins[1]);
+    EXPECT_EQ(world.pins[0].touched, flag::kOn);
+    EXPECT_EQ(world.pins[0].x, 2.0f);
+    EXPECT_EQ(world.pins[1].z, 3.0f);
+    EXPECT_EQ(world.pins[0].vx, 0.2f);
+    EXPECT_EQ(world.pins[0].tiltRateZ, 0.2f);
+    EXPECT_EQ(world.pins[1].tiltRateX, 0.1f);
 }
 
-TEST(PinPinContact, TiltRatesAreOnlyReplacedByLargerOnes) {
+TEST_F(PinPinContact, TiltRatesAreOnlyReplacedByLargerOnes) {
     struct Case {
         float tiltX, tiltZ, rateX;
         bool replaced;
@@ -277,31 +287,31 @@ TEST(PinPinContact, TiltRatesAreOnlyReplacedByLargerOnes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         twoPins(0, 0, 0, 3);
-        pins[0].vz = 0.5f;  // b is pushed toward +z with a share of it
-        pins[1].tiltX = c.tiltX;
-        pins[1].tiltZ = c.tiltZ;
-        pins[1].tiltRateX = c.rateX;
-        resolvePinPinContact(0, 1);
-        EXPECT_GT(pins[1].vz, 0.0f);
-        EXPECT_EQ(pins[1].tiltRateX, c.replaced ? -pins[1].vz : c.rateX);
+        world.pins[0].vz = 0.5f;  // b is pushed toward +z with a share of it
+        world.pins[1].tiltX = c.tiltX;
+        world.pins[1].tiltZ = c.tiltZ;
+        world.pins[1].tiltRateX = c.rateX;
+        resolvePinPinContact(world.pins[0], world.pins[1]);
+        EXPECT_GT(world.pins[1].vz, 0.0f);
+        EXPECT_EQ(world.pins[1].tiltRateX, c.replaced ? -world.pins[1].vz : c.rateX);
     }
 }
 
-TEST(PinPinPairs, OnlyActivePinsMeet) {
+TEST_F(PinPinPairs, OnlyActivePinsMeet) {
     twoPins(0, 0, 4, 0);
-    pins[1].active = flag::kOff;
-    resolvePinPairs();
-    EXPECT_EQ(pins[0].touched, flag::kOff);
-    EXPECT_EQ(pins[1].x, 4.0f);
+    world.pins[1].active = flag::kOff;
+    resolvePinPairs(world.pins);
+    EXPECT_EQ(world.pins[0].touched, flag::kOff);
+    EXPECT_EQ(world.pins[1].x, 4.0f);
 }
 
-TEST(PinPinPairs, TheReverseCallWorksOnWhatTheFirstWrote) {
+TEST_F(PinPinPairs, TheReverseCallWorksOnWhatTheFirstWrote) {
     // (0, 1) parts the pins from 4 to 4.9284 apart; (1, 0) then finds an overlap of 0.0716
     // left and parts them to just over 5. Worked out independently in float32/double.
     twoPins(0, 0, 4, 0);
-    resolvePinPairs();
-    EXPECT_EQ(pins[0].x, -0.527216077f);
-    EXPECT_EQ(pins[1].x, 4.47912169f);
+    resolvePinPairs(world.pins);
+    EXPECT_EQ(world.pins[0].x, -0.527216077f);
+    EXPECT_EQ(world.pins[1].x, 4.47912169f);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 namespace {
 
 TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
-    startFreshRack();
+    World world = freshRackWorld();
     const uint64_t before = allocationCount();
     for (int16_t reset : {rack::kFresh, rack::kNextBall, rack::kNextBall}) {
-        ball.x = 1;
-        ball.vz = 0.4f;
-        for (int i = 0; i < 4000; ++i) stepSimulation();
-        resetRack(lane::kPinStandingHeight, reset);
+        world.ball.x = 1;
+        world.ball.vz = 0.4f;
+        for (int i = 0; i < 4000; ++i) stepSimulation(world);
+        resetRack(world, lane::kPinStandingHeight, reset);
     }
     EXPECT_EQ(allocationCount() - before, 0u);
 }

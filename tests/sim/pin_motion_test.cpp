@@ -26,23 +26,28 @@ double angleDegrees(const Quaternion& q) {
     return angle * 180.0 / kPi;
 }
 
-// Pin 0 alone in play, the ball out of play.
-PinState& lonePin() {
-    startFreshRack();
-    isolatePin(0);
-    return pins[0];
-}
+class PinStep : public testing::Test {
+protected:
+    // Pin 0 alone in play, the ball out of play.
+    PinState& lonePin() {
+        world = freshRackWorld();
+        isolatePin(world, 0);
+        return world.pins[0];
+    }
 
-// A pin lying along the lane (tipped 90 about x: its spheres toward +z), spheres placed.
-PinState& lyingPin(float z) {
-    PinState& p = lonePin();
-    p.z = z;
-    p.tiltX = 90;
-    p.lift = 2.5f;
-    p.orientation = {std::sqrt(0.5), std::sqrt(0.5), 0, 0};
-    placeCollisionSpheres();
-    return p;
-}
+    // A pin lying along the lane (tipped 90 about x: its spheres toward +z), spheres placed.
+    PinState& lyingPin(float z) {
+        PinState& p = lonePin();
+        p.z = z;
+        p.tiltX = 90;
+        p.lift = 2.5f;
+        p.orientation = {std::sqrt(0.5), std::sqrt(0.5), 0, 0};
+        placeCollisionSpheres(world);
+        return p;
+    }
+
+    World world{};
+};
 
 struct Slide {
     float x, z, vx, vz;
@@ -51,7 +56,7 @@ struct Slide {
 };
 
 // Expected values worked out independently in float32/double arithmetic (9 digits).
-TEST(PinStep, SlidingWallsAndThePit) {
+TEST_F(PinStep, SlidingWallsAndThePit) {
     struct Case {
         Slide before, after;
         const char* why;
@@ -88,7 +93,7 @@ TEST(PinStep, SlidingWallsAndThePit) {
         p.offDeck = c.before.offDeck;
         p.drop = c.before.drop;
         p.dropSpeed = c.before.dropSpeed;
-        stepSimulation();
+        stepSimulation(world);
         EXPECT_EQ(p.x, c.after.x);
         EXPECT_EQ(p.z, c.after.z);
         EXPECT_EQ(p.vx, c.after.vx);
@@ -100,19 +105,19 @@ TEST(PinStep, SlidingWallsAndThePit) {
     }
 }
 
-TEST(PinStep, ADroppingPinIsGoneInIts347thStep) {
+TEST_F(PinStep, ADroppingPinIsGoneInIts347thStep) {
     PinState& p = lonePin();
     p.offDeck = kDropping;
-    for (int step = 1; step <= 346; ++step) stepSimulation();
+    for (int step = 1; step <= 346; ++step) stepSimulation(world);
     EXPECT_EQ(p.active, kOn);
     EXPECT_EQ(p.offDeck, kDropping);
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_EQ(p.active, kOff);
     EXPECT_EQ(p.offDeck, kGone);
     EXPECT_LT(p.drop, -30.0f);
 }
 
-TEST(PinStep, ALyingPinAtTheDeckEdge) {
+TEST_F(PinStep, ALyingPinAtTheDeckEdge) {
     struct Case {
         float z;
         int16_t fall, offDeck;
@@ -130,7 +135,7 @@ TEST(PinStep, ALyingPinAtTheDeckEdge) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         PinState& p = lyingPin(c.z);
-        stepSimulation();
+        stepSimulation(world);
         EXPECT_EQ(p.fall, c.fall);
         EXPECT_EQ(p.offDeck, c.offDeck);
         EXPECT_EQ(p.vz, c.vz);
@@ -138,26 +143,26 @@ TEST(PinStep, ALyingPinAtTheDeckEdge) {
     }
 }
 
-TEST(PinStep, FallIsKeptAfterSlidingBackOntoTheDeck) {
+TEST_F(PinStep, FallIsKeptAfterSlidingBackOntoTheDeck) {
     PinState& p = lyingPin(-26);
-    stepSimulation();
+    stepSimulation(world);
     ASSERT_EQ(p.fall, kBaseOver);
     p.vz = 2;  // back onto the deck: the base sphere is no longer over the edge
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_GT(p.z + p.sphere[0].z, lane::kDeckEdge);
     EXPECT_EQ(p.fall, kBaseOver);
     EXPECT_NEAR(angleDegrees(p.orientation), 89.9, 1e-4);
 }
 
-TEST(PinStep, TippingPassesNinetyInThe82ndStep) {
+TEST_F(PinStep, TippingPassesNinetyInThe82ndStep) {
     PinState& p = lonePin();
     p.tiltRateX = 1;
     for (int step = 1; step <= 81; ++step) {
-        stepSimulation();
+        stepSimulation(world);
         ASSERT_LT(p.tiltX, 90.0f) << step;
         ASSERT_GT(p.tiltRateX, 1.0f) << step;
     }
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_EQ(p.tiltX, 90.0f);
     EXPECT_EQ(p.tiltRateX, 0.0f);
     EXPECT_EQ(p.tiltRateZ, 0.0f);
@@ -165,11 +170,11 @@ TEST(PinStep, TippingPassesNinetyInThe82ndStep) {
     // The orientation follows one growth behind the angle, then turns back by the overshoot
     // (1.112 degrees): the sum of the turns 1.0025^0 .. 1.0025^80 less that, 88.5486 degrees.
     EXPECT_NEAR(angleDegrees(p.orientation), 88.5486, 1e-3);
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_EQ(p.tiltX, 90.0f);  // lying: stays
 }
 
-TEST(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
+TEST_F(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
     struct Case {
         int16_t touched;
         float rate;
@@ -180,7 +185,7 @@ TEST(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
         p.tiltRateX = 1;
         p.tiltRateZ = -1;
         p.touched = c.touched;
-        stepSimulation();
+        stepSimulation(world);
         EXPECT_EQ(p.tiltRateX, c.rate);
         EXPECT_EQ(p.tiltRateZ, -c.rate);
         EXPECT_EQ(p.tiltX, c.rate);
@@ -188,20 +193,20 @@ TEST(PinStep, TouchingSlowsTheGrowthOfTheTiltRatesForOneStep) {
     }
 }
 
-TEST(PinStep, LiftFollowsTheLargerTilt) {
+TEST_F(PinStep, LiftFollowsTheLargerTilt) {
     PinState& p = lonePin();
     p.tiltX = 45;
     p.tiltZ = -60;
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_EQ(p.lift, 1.66666663f);  // 60 / 90 * 2.5
 }
 
-TEST(PinStep, PinsOutOfPlayStillMove) {
+TEST_F(PinStep, PinsOutOfPlayStillMove) {
     PinState& p = lonePin();
     p.active = kOff;
     p.vx = 0.5f;
     p.tiltRateZ = 2;
-    stepSimulation();
+    stepSimulation(world);
     EXPECT_EQ(p.x, 0.5f);
     EXPECT_GT(p.tiltZ, 2.0f);
 }

@@ -7,17 +7,18 @@
 #include "sim/world.h"
 #include "sim/world_fields.h"
 
-// Seed 1, gutter path built, a fresh rack: the world as start-up leaves it.
-inline void startFreshRack() {
-    seedRandom(1);
-    buildGutterPathTable();
-    resetRack(lane::kPinStandingHeight, rack::kFresh);
+// Seed 1 and a fresh rack: the world as start-up leaves it.
+inline World freshRackWorld() {
+    World world{};
+    world.random = 1;
+    resetRack(world, lane::kPinStandingHeight, rack::kFresh);
+    return world;
 }
 
 // Every pin but `keep` leaves play (and the ball too when `ballLive` is false), so that a
 // test watches one body alone.
-inline void isolatePin(int keep, bool ballLive = false) {
+inline void isolatePin(World& world, int keep, bool ballLive = false) {
     for (int i = 0; i < kPinCount; ++i)
-        if (i != keep) pins[i].active = flag::kOff;
-    ball.live = ballLive ? flag::kOn : flag::kOff;
+        if (i != keep) world.pins[i].active = flag::kOff;
+    world.ball.live = ballLive ? flag::kOn : flag::kOff;
 }

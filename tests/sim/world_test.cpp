@@ -60,7 +60,7 @@ void expectPinReset(const PinState& p, int i) {
     }
 }
 
-void expectBallAtStart() {
+void expectBallAtStart(const BallState& ball) {
     EXPECT_EQ(ball.x, lane::kBallStartX);
     EXPECT_EQ(ball.y, lane::kBallRadius);
     EXPECT_EQ(ball.z, lane::kBallStartZ);
@@ -76,23 +76,24 @@ void expectBallAtStart() {
     EXPECT_EQ(ball.orientation.z, 0.0);
 }
 
-void throwBallAround() {
+void throwBallAround(BallState& ball) {
     ball = BallState{-3,           -30,  -10,   phase::kInPit,  flag::kOff, 0.05f,
                      {0, 1, 0, 0}, 0.3f, -0.1f, gutter::kPlusX, flag::kOn,  89};
 }
 
-// How many draws the generator has made since it was seeded with 1.
-int drawsSinceSeed1() {
-    const int next = drawRandom();
-    seedRandom(1);
-    for (int n = 0; n < 100; ++n)
-        if (drawRandom() == next) return n;
+// How many draws take the generator from seed 1 to `state`; -1 for none up to 100.
+int drawsSinceSeed1(uint32_t state) {
+    uint32_t fromSeed1 = 1;
+    for (int n = 0; n <= 100; ++n) {
+        if (fromSeed1 == state) return n;
+        drawRandom(fromSeed1);
+    }
     return -1;
 }
 
 TEST(Random, FollowsTheLinearCongruentialSequence) {
-    seedRandom(1);
-    for (int expected : kDrawsFromSeed1) EXPECT_EQ(drawRandom(), expected);
+    uint32_t state = 1;
+    for (int expected : kDrawsFromSeed1) EXPECT_EQ(drawRandom(state), expected);
     // The first draw after the edge seeds, worked by hand. Seed 0: the state becomes 2531011
     // = 38 * 65536 + 40643, so 38. Seed 2^32 - 1 is -1 modulo 2^32: the state becomes
     // 2531011 - 214013 = 2316998 = 35 * 65536 + 23238, so 35 (it wraps, never overflows).
@@ -101,39 +102,40 @@ TEST(Random, FollowsTheLinearCongruentialSequence) {
         int firstDraw;
     } edges[] = {{0, 38}, {0xFFFFFFFFu, 35}};
     for (const EdgeSeed& c : edges) {
-        seedRandom(c.seed);
-        EXPECT_EQ(drawRandom(), c.firstDraw) << "seed " << c.seed;
+        uint32_t state = c.seed;
+        EXPECT_EQ(drawRandom(state), c.firstDraw) << "seed " << c.seed;
     }
 }
 
 TEST(ResetRack, FreshRackStandsTenPinsWithNewYaws) {
-    seedRandom(1);
-    for (PinState& p : pins) knockAbout(p, 30);
-    pins[4].active = flag::kOff;
-    throwBallAround();
-    resetRack(lane::kPinStandingHeight, rack::kFresh);
+    World world = freshRackWorld();
+    world.random = 1;
+    for (PinState& p : world.pins) knockAbout(p, 30);
+    world.pins[4].active = flag::kOff;
+    throwBallAround(world.ball);
+    resetRack(world, lane::kPinStandingHeight, rack::kFresh);
     for (int i = 0; i < kPinCount; ++i) {
-        expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, flag::kOn);
-        EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+        expectPinReset(world.pins[i], i);
+        EXPECT_EQ(world.pins[i].active, flag::kOn);
+        EXPECT_EQ(world.pins[i].yaw, kYawsFromSeed1[i]);
     }
-    expectBallAtStart();
-    EXPECT_EQ(drawsSinceSeed1(), 10);
+    expectBallAtStart(world.ball);
+    EXPECT_EQ(drawsSinceSeed1(world.random), 10);
 }
 
 TEST(ResetRack, NextBallOnAnUntouchedRackKeepsEveryPinAndDrawsNothing) {
-    startFreshRack();
-    seedRandom(1);
-    throwBallAround();
-    for (PinState& p : pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
-    resetRack(lane::kPinStandingHeight, rack::kNextBall);
+    World world = freshRackWorld();
+    world.random = 1;
+    throwBallAround(world.ball);
+    for (PinState& p : world.pins) p.vx = 0.2f;  // slid but not tilted: back on its spot, in play
+    resetRack(world, lane::kPinStandingHeight, rack::kNextBall);
     for (int i = 0; i < kPinCount; ++i) {
-        expectPinReset(pins[i], i);
-        EXPECT_EQ(pins[i].active, flag::kOn);
-        EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+        expectPinReset(world.pins[i], i);
+        EXPECT_EQ(world.pins[i].active, flag::kOn);
+        EXPECT_EQ(world.pins[i].yaw, kYawsFromSeed1[i]);
     }
-    expectBallAtStart();
-    EXPECT_EQ(drawsSinceSeed1(), 0);
+    expectBallAtStart(world.ball);
+    EXPECT_EQ(drawsSinceSeed1(world.random), 0);
 }
 
 TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
@@ -150,56 +152,55 @@ TEST(ResetRack, NextBallSweepsTiltedPinsAndKeepsTheStandingOnes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        startFreshRack();
-        pins[3].tiltX = c.tiltX;
-        pins[3].tiltZ = c.tiltZ;
-        pins[3].active = c.wasActive;
-        resetRack(lane::kPinStandingHeight, rack::kNextBall);
-        EXPECT_EQ(pins[3].active, c.expectedActive);
-        expectPinReset(pins[3], 3);
-        EXPECT_EQ(pins[5].active, flag::kOn);
+        World world = freshRackWorld();
+        world.pins[3].tiltX = c.tiltX;
+        world.pins[3].tiltZ = c.tiltZ;
+        world.pins[3].active = c.wasActive;
+        resetRack(world, lane::kPinStandingHeight, rack::kNextBall);
+        EXPECT_EQ(world.pins[3].active, c.expectedActive);
+        expectPinReset(world.pins[3], 3);
+        EXPECT_EQ(world.pins[5].active, flag::kOn);
     }
 }
 
 TEST(ResetRack, OneStandingPinIsAllThatRemains) {
-    startFreshRack();
+    World world = freshRackWorld();
     for (int i = 0; i < kPinCount; ++i)
-        if (i != 7) knockAbout(pins[i], i % 2 ? 90.0f : -0.5f);
-    resetRack(lane::kPinStandingHeight, rack::kNextBall);
+        if (i != 7) knockAbout(world.pins[i], i % 2 ? 90.0f : -0.5f);
+    resetRack(world, lane::kPinStandingHeight, rack::kNextBall);
     for (int i = 0; i < kPinCount; ++i)
-        EXPECT_EQ(pins[i].active, i == 7 ? flag::kOn : flag::kOff) << i;
+        EXPECT_EQ(world.pins[i].active, i == 7 ? flag::kOn : flag::kOff) << i;
 }
 
 TEST(ResetRack, NextBallAfterEveryPinIsDownIsAFreshRack) {
     // The next ball, and values outside rack::
     for (int16_t asked : {rack::kNextBall, int16_t{2}, int16_t{-1}}) {
         SCOPED_TRACE(asked);
-        startFreshRack();
+        World world = freshRackWorld();
         for (int i = 0; i < kPinCount; ++i) {
-            knockAbout(pins[i], 45);
-            if (i % 3 == 0) pins[i].active = flag::kOff;  // some gone, the others tilted
-            pins[i].yaw = 999;
+            knockAbout(world.pins[i], 45);
+            if (i % 3 == 0) world.pins[i].active = flag::kOff;  // some gone, the others tilted
+            world.pins[i].yaw = 999;
         }
-        seedRandom(1);
-        resetRack(lane::kPinStandingHeight, asked);
+        world.random = 1;
+        resetRack(world, lane::kPinStandingHeight, asked);
         for (int i = 0; i < kPinCount; ++i) {
-            EXPECT_EQ(pins[i].active, flag::kOn);
-            EXPECT_EQ(pins[i].yaw, kYawsFromSeed1[i]);
+            EXPECT_EQ(world.pins[i].active, flag::kOn);
+            EXPECT_EQ(world.pins[i].yaw, kYawsFromSeed1[i]);
         }
     }
 }
 
 TEST(ResetRack, AnyValueOtherThanOneIsTheNextBall) {
-    startFreshRack();
-    pins[0].tiltX = 10;
-    resetRack(lane::kPinStandingHeight, 2);
-    EXPECT_EQ(pins[0].active, flag::kOff);
-    EXPECT_EQ(pins[1].active, flag::kOn);
+    World world = freshRackWorld();
+    world.pins[0].tiltX = 10;
+    resetRack(world, lane::kPinStandingHeight, 2);
+    EXPECT_EQ(world.pins[0].active, flag::kOff);
+    EXPECT_EQ(world.pins[1].active, flag::kOn);
 }
 
 TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
-    buildGutterPathTable();
-    const Quaternion& e0 = gutterPathTable.entry[0];
+    const Quaternion& e0 = gutterPath().entry[0];
     EXPECT_EQ(e0.w, 1.0);
     EXPECT_EQ(e0.x, 0.0);
     EXPECT_EQ(e0.y, 4.0);
@@ -218,7 +219,7 @@ TEST(GutterPath, EntriesFollowTheArcAndTheDrift) {
     };
     for (const Entry& c : entries) {
         SCOPED_TRACE(c.i);
-        const Quaternion& e = gutterPathTable.entry[c.i];
+        const Quaternion& e = gutterPath().entry[c.i];
         // The degree constant and the drift constants are float32: a few 1e-8 off the ideal.
         EXPECT_NEAR(e.w, c.w, 1e-7);
         EXPECT_NEAR(e.x, c.x, 1e-6);
@@ -240,13 +241,13 @@ TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        startFreshRack();
-        pins[2].orientation = c.orientation;
-        pins[2].lift = c.lift;
-        pins[2].active = flag::kOff;  // placed whatever `active`
-        placeCollisionSpheres();
+        World world = freshRackWorld();
+        world.pins[2].orientation = c.orientation;
+        world.pins[2].lift = c.lift;
+        world.pins[2].active = flag::kOff;  // placed whatever `active`
+        placeCollisionSpheres(world);
         for (int k = 0; k < kSpheresPerPin; ++k) {
-            const Quaternion& s = pins[2].sphere[k];
+            const Quaternion& s = world.pins[2].sphere[k];
             const double h = lane::kSphereHeight[k];
             EXPECT_NEAR(s.w, 1.0, 1e-12);
             EXPECT_NEAR(s.x, c.dx * h, 1e-12);

@@ -9,24 +9,21 @@
 #include <system_error>
 #include <vector>
 
-#include "app/frame_view.h"
 #include "files/printable.h"
 #include "files/standard_descriptors.h"
 #include "model/model.h"
 #include "model/scene_models.h"
 #include "model/texture.h"
 #include "platform/headless_gl.h"
-#include "play/tick.h"
+#include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
-#include "sim/world.h"
-#include "sim/world_snapshot.h"
+#include "session/run_script.h"
 #include "tools/lanebrook-render/frame_budget.h"
 #include "tools/lanebrook-render/frame_files.h"
 #include "tools/lanebrook-render/progress_bar.h"
 #include "tools/lanebrook-render/render_options.h"
 #include "tools/lanebrook-render/render_script.h"
-#include "tools/lanebrook-trace/trace_run.h"
 
 namespace fs = std::filesystem;
 
@@ -57,14 +54,13 @@ std::string checkDataFolder(const fs::path& data, bool given) {
 
 // Loads the models and their textures from `data` into the current context and sets the GL
 // state and projection the game draws with; false with `error` set.
-bool setUpScene(const fs::path& data, int width, int height, std::string& error) {
-    setTextureLoader(loadTexture);
-    setTextureFolder(data.string());
-    if (!loadSceneModels(data.string())) {
+bool setUpScene(const fs::path& data, int width, int height, SceneModels& models,
+                std::string& error) {
+    if (!loadSceneModels(models, data.string())) {
         error = "cannot load the scene models from " + data.string();
         return false;
     }
-    loadSceneTextures();
+    loadSceneTextures(models, textureLoaderFor(data.string()));
     setSceneGlState();
     setSceneProjection(width, height);
     return true;
@@ -79,28 +75,26 @@ struct Drawing {
 
 // Replays the script from the start-up world and writes every drawn tick; false with `error`.
 bool renderTicks(const std::vector<ScriptEvent>& events, uint32_t seed, const Drawing& drawing,
-                 HeadlessGlContext& gl, FrameFiles& files, std::string& error) {
-    StandInCursor cursor;
-    setUpTraceWorld(seed, cursor);
-    worldExchange.publish(ball, pins);  // frame 0: the world before the first tick
+                 const SceneModels& models, HeadlessGlContext& gl, FrameFiles& files,
+                 std::string& error) {
+    Game game = startGame(seed);
     ProgressBar progress(drawing.frames());
-    FrameView view;
     std::vector<uint8_t> rgb;
-    size_t next = 0;
     uint64_t drawn = 0;
-    for (uint64_t t = 0;; ++t) {
-        if (t >= drawing.from && (t - drawing.from) % drawing.every == 0) {
-            updateFrameView(view);
-            drawScene(view);
-            gl.readRgb(rgb);
-            if (!files.add(t, t - drawing.from, rgb, error)) return false;
-            progress.update(++drawn);
-        }
-        if (t == drawing.to) break;
-        for (; next < events.size() && events[next].tick == t; ++next)
-            applyScriptEvent(events[next], cursor);
-        onTimerTick();
-    }
+    // The game after `ticks` ticks, drawn when it is one of the frames; false on a failure.
+    auto drawFrame = [&](const Game& now, uint64_t ticks) {
+        if (ticks < drawing.from || (ticks - drawing.from) % drawing.every != 0) return true;
+        drawScene(frameViewOf(now.world, now.cameraPitch, showsCollisionSpheres(now)), models);
+        gl.readRgb(rgb);
+        if (!files.add(ticks, ticks - drawing.from, rgb, error)) return false;
+        progress.update(++drawn);
+        return true;
+    };
+    if (!drawFrame(game, 0)) return false;  // frame 0: the world before the first tick
+    bool written = true;
+    runScript(game, events, drawing.to,
+              [&](const Game& now, uint64_t t) { return written = drawFrame(now, t + 1); });
+    if (!written) return false;
     progress.finish();
     return files.finish(drawing.to - drawing.from + drawing.every, error);
 }
@@ -171,12 +165,14 @@ int main(int argc, char** argv) {
     HeadlessGlContext gl(options.width, options.height);
     if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
     std::string error;
-    if (!setUpScene(data, options.width, options.height, error)) return fail(kExitFailure, error);
+    SceneModels models;
+    if (!setUpScene(data, options.width, options.height, models, error))
+        return fail(kExitFailure, error);
 
     FrameFiles files;
     if (!files.open(out.string(), options.width, options.height, error) ||
         !renderTicks(script.events, options.seed.value_or(script.hasSeed ? script.seed : 1),
-                     drawing, gl, files, error)) {
+                     drawing, models, gl, files, error)) {
         return fail(kExitFailure, error);
     }
     if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());

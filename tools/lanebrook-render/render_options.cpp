@@ -4,8 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "tools/lanebrook-trace/trace_options.h"
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
 // The last tick drawn is where the longest recording ends.
 static_assert(kMaxRenderTick == kMaxScriptTicks);

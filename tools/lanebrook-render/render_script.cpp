@@ -1,13 +1,11 @@
 // Reading and checking lanebrook-render's script.
 #include "tools/lanebrook-render/render_script.h"
 
-#include <unistd.h>
+#include "session/script_file.h"
 
-#include "files/printable.h"
-#include "files/read_file.h"
+namespace {
 
-RenderScript parseRenderScript(const std::string& name, std::string_view text) {
-    const ScriptParse parse = parseTraceScript(text);
+RenderScript scriptOf(const std::string& name, const ScriptParse& parse) {
     RenderScript result;
     if (!parse.ok) {
         result.error = name + ": " + parse.error;
@@ -24,17 +22,18 @@ RenderScript parseRenderScript(const std::string& name, std::string_view text) {
     return result;
 }
 
+}  // namespace
+
+RenderScript parseRenderScript(const std::string& name, std::string_view text) {
+    return scriptOf(name, parseScript(text));
+}
+
 RenderScript readRenderScript(const std::string& path) {
-    std::string text;
-    files::ReadError failure;
-    const bool standardInput = path == "-";
-    const bool read = standardInput ? files::readStream(STDIN_FILENO, "standard input",
-                                                        kMaxTraceScriptBytes, text, failure)
-                                    : files::readFile(path, kMaxTraceScriptBytes, text, failure);
-    if (!read) {
-        RenderScript result;
-        result.error = "cannot read " + failure.text();
+    const ScriptFile file = readScriptFile(path);
+    RenderScript result;
+    if (!file.read) {
+        result.error = "cannot read " + file.readError;
         return result;
     }
-    return parseRenderScript(standardInput ? "standard input" : files::printable(path), text);
+    return scriptOf(file.name, file.script);
 }

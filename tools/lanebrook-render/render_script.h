@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
 struct RenderScript {
     bool ok = false;

@@ -4,9 +4,9 @@
 #include <limits>
 #include <string_view>
 
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
-static_assert(kMaxTraceScriptBytes == 16u << 20 && kMaxTraceLineBytes == 4096 &&
+static_assert(kMaxScriptBytes == 16u << 20 && kMaxScriptLineBytes == 4096 &&
                   kMaxScriptTicks == 86'400'000,
               "the usage text names the script's limits");
 
@@ -45,18 +45,6 @@ constexpr char kHelp[] =
 
 const char* const kTraceUsage = kHelp;
 const char* const kTraceVersion = "lanebrook-trace " LANEBROOK_VERSION "\n";
-
-bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
-    if (text.empty()) return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        const auto digit = static_cast<uint64_t>(c - '0');
-        if (value > (limit - digit) / 10) return false;
-        value = value * 10 + digit;
-    }
-    return true;
-}
 
 namespace {
 

@@ -26,10 +26,6 @@ struct TraceOptionsParse {
 
 TraceOptionsParse parseTraceOptions(int argc, const char* const* argv);
 
-// An option's number: digits only (no sign, space or other base), at most `limit`. Shared
-// with lanebrook-render, whose options take numbers the same way.
-bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value);
-
 extern const char* const kTraceUsage;
 // "lanebrook-trace VERSION" and a newline, for --version.
 extern const char* const kTraceVersion;

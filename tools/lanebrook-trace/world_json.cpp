@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "play/control_state.h"
 #include "sim/world.h"
 
 namespace {
@@ -70,7 +69,7 @@ private:
     bool first_ = true;
 };
 
-void appendBall(std::string& out) {
+void appendBall(std::string& out, const BallState& ball) {
     JsonObject o(out);
     o.number("x", ball.x);
     o.number("y", ball.y);
@@ -115,43 +114,33 @@ void formatPin(std::string& out, const PinState& pin) {
     spheres += ']';
 }
 
-// A pin's text, kept with the bytes it was made from: most pins stand still (or lie in the
-// pit) through most ticks, and formatting their 24 doubles again is most of a line's cost.
-// Equal bytes give equal text, so the line is the same either way.
-struct PinText {
-    PinState from{};
-    std::string text;
-    bool made = false;
-};
-PinText pinTexts[kPinCount];
+}  // namespace
 
-void appendPin(std::string& out, int i) {
-    PinText& cached = pinTexts[i];
-    if (!cached.made || std::memcmp(&cached.from, &pins[i], sizeof(PinState)) != 0) {
-        std::memcpy(&cached.from, &pins[i], sizeof(PinState));
+void GameJson::appendPin(std::string& out, const PinState& pin, int i) {
+    PinText& cached = pinTexts_[i];
+    if (!cached.made || std::memcmp(&cached.from, &pin, sizeof(PinState)) != 0) {
+        std::memcpy(&cached.from, &pin, sizeof(PinState));
         cached.text.clear();
-        formatPin(cached.text, pins[i]);
+        formatPin(cached.text, pin);
         cached.made = true;
     }
     out += cached.text;
 }
 
-}  // namespace
-
-void formatWorldJson(std::string& out) {
+void GameJson::format(const Game& game, std::string& out) {
     out.clear();
     {
         JsonObject o(out);
-        o.integer("tick", controlState.tickCount);
-        o.integer("stepDivisor", controlState.stepDivisor);
-        o.number("cameraPitch", controlState.cameraPitch);
-        o.integer("showCollisionSpheres", controlState.showCollisionSpheres);
-        appendBall(o.key("ball"));
+        o.integer("tick", game.tickCount);
+        o.integer("stepDivisor", game.stepDivisor);
+        o.number("cameraPitch", game.cameraPitch);
+        o.integer("showCollisionSpheres", game.showCollisionSpheres);
+        appendBall(o.key("ball"), game.world.ball);
         std::string& pinList = o.key("pins");
         pinList += '[';
         for (int i = 0; i < kPinCount; ++i) {
             if (i > 0) pinList += ", ";
-            appendPin(pinList, i);
+            appendPin(pinList, game.world.pins[i], i);
         }
         pinList += ']';
     }

@@ -204,11 +204,11 @@ TEST_F(GeneratedAssets, GutterShadowLiesOnBothGutterFloors) {
 // A ball in a gutter is drawn along the gutter path: it must sink into the channel without
 // cutting its floor, and end resting on it.
 TEST_F(GeneratedAssets, GutterHoldsTheBallAlongItsPath) {
-    buildGutterPathTable();
+    const GutterPathTable& path = gutterPath();
     std::unique_ptr<Model> laneModel = load("Lane.ms3d");
     double restingGap = 0;
     for (int stage = 0; stage < kGutterPathStages; ++stage) {
-        const Quaternion& e = gutterPathTable.entry[stage];
+        const Quaternion& e = path.entry[stage];
         // The ball in the +x gutter, held at the lane's edge with its centre a radius up and
         // drawn a radius lower along the path; the lane is drawn 0.1 lower than its model.
         const double radius = lane::kBallRadius;
@@ -258,8 +258,9 @@ TEST_F(GeneratedAssets, LaneAndPitMatchTheSimulation) {
         EXPECT_NEAR(firstHit(*laneModel, c.from, c.dir), c.distance, 1e-4) << c.what;
 
     // A spot on the boards (0.01 above them) under every pin of a fresh rack.
-    resetRack(lane::kPinStandingHeight, rack::kFresh);
-    for (const PinState& pin : pins)
+    World world{};
+    resetRack(world, lane::kPinStandingHeight, rack::kFresh);
+    for (const PinState& pin : world.pins)
         EXPECT_NEAR(firstHit(*laneModel, {pin.x, 50, pin.z}, {0, -1, 0}), 50.0 - 0.01, 1e-4)
             << pin.x << ", " << pin.z;
 }

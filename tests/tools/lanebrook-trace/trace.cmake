@@ -1,6 +1,6 @@
-# lanebrook-trace: its parsers and output format in-process, and the tool itself run on the
-# scripts in scripts/.
-add_executable(test_trace test_trace_script.cpp test_trace_tool.cpp)
+# lanebrook-trace: its options and JSON lines in-process, and the program itself on the
+# stored scripts.
+add_executable(test_trace trace_options_test.cpp trace_tool_test.cpp)
 target_link_libraries(test_trace PRIVATE lb_trace lb_test_support GTest::gtest_main)
 target_compile_definitions(test_trace PRIVATE
   LANEBROOK_TRACE_TOOL="$<TARGET_FILE:lanebrook-trace>"

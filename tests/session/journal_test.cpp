@@ -1,6 +1,6 @@
-// The game's recording: a game played through the real tick with input as the window
-// procedure records it, recorded by the tap, replays in lanebrook-trace's way to the same
-// world on every tick; the tick allocates nothing for it; and the recording cut at any byte is
+// The recording's journal: a game played through the real tick with input as the window posts
+// it, journaled as the tick takes it, replays through the script input to the same game on
+// every tick; the journal allocates nothing on the tick; and the recording cut at any byte is
 // either a script that still parses or a fault on the line where it was cut.
 #include <gtest/gtest.h>
 
@@ -10,38 +10,21 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "play/control_state.h"
-#include "play/controls.h"
+#include "play/game.h"
+#include "play/game_hash.h"
+#include "play/input_mailbox.h"
 #include "play/spsc_ring.h"
 #include "play/tick.h"
-#include "play/world_hash.h"
-#include "play/world_setup.h"
-#include "tools/lanebrook-trace/trace_record.h"
-#include "tools/lanebrook-trace/trace_run.h"
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/journal.h"
+#include "session/replay_plan.h"
+#include "session/run_script.h"
+#include "session/script.h"
 
 namespace {
 
-// A pointer the hand moves between samples; the controls read it and put it back home.
-class MovingCursor : public ScreenCursor {
-public:
-    bool position(int& px, int& py) override {
-        px = x;
-        py = y;
-        return readable;
-    }
-    void moveTo(int toX, int toY) override {
-        x = toX;
-        y = toY;
-    }
-    int x = kCursorHomeX;
-    int y = kCursorHomeY;
-    bool readable = true;
-};
+enum class Do { Down, Up, Tap, Left, Right, Move };
 
-enum class Do { Down, Up, Tap, Left, Right, Move, Unreadable, Readable };
-
-// Something the hand does just before tick `tick`, recorded as the window procedure would.
+// Something the hand does just before tick `tick`, posted as the window would.
 struct Input {
     uint64_t tick;
     Do what;
@@ -67,9 +50,7 @@ const std::vector<Input> kGame = {
     {300, Do::Tap, kDigit(3)},
     {301, Do::Move, 11},
     {302, Do::Move, 5},
-    {400, Do::Unreadable},
     {401, Do::Move, 40},
-    {420, Do::Readable},
     {700, Do::Up, vk::kDown},
     {705, Do::Tap, vk::kUp},
     {710, Do::Down, kDigit(1)},
@@ -104,45 +85,41 @@ const std::vector<Input> kGame = {
 constexpr uint64_t kGameTicks = 3000;
 constexpr uint32_t kGameSeed = 12345;
 
-void key(int virtualKey, bool down) {
-    controlState.keys[virtualKey] = down ? 1 : 0;
-    if (down) controlState.keyWentDown[virtualKey] = 1;
-}
+// The window's side of a game: the mailbox, and a pointer that each reading puts back home.
+struct Hand {
+    InputMailbox mailbox;
+    HomedPointer pointer;
 
-void click(Relaxed<uint8_t>& down, Relaxed<uint8_t>& clicked) {
-    if (!down) clicked = 1;
-    down = 1;
-    down = 0;
-}
-
-void apply(const Input& in, MovingCursor& cursor) {
-    switch (in.what) {
-        case Do::Down:
-            key(in.a, true);
-            break;
-        case Do::Up:
-            key(in.a, false);
-            break;
-        case Do::Tap:
-            key(in.a, true), key(in.a, false);
-            break;
-        case Do::Left:
-            click(controlState.leftButtonDown, controlState.leftClicked);
-            break;
-        case Do::Right:
-            click(controlState.rightButtonDown, controlState.rightClicked);
-            break;
-        case Do::Move:
-            cursor.x += in.a, cursor.y += in.b;
-            break;
-        case Do::Unreadable:
-            cursor.readable = false;
-            break;
-        case Do::Readable:
-            cursor.readable = true;
-            break;
+    void apply(const Input& in) {
+        switch (in.what) {
+            case Do::Down:
+                mailbox.keyChanged(in.a, true);
+                break;
+            case Do::Up:
+                mailbox.keyChanged(in.a, false);
+                break;
+            case Do::Tap:
+                mailbox.keyChanged(in.a, true), mailbox.keyChanged(in.a, false);
+                break;
+            case Do::Left:
+            case Do::Right: {
+                const MouseButton button =
+                    in.what == Do::Left ? MouseButton::Left : MouseButton::Right;
+                mailbox.buttonChanged(button, true), mailbox.buttonChanged(button, false);
+                break;
+            }
+            case Do::Move:
+                pointer.x += in.a, pointer.y += in.b;
+                break;
+        }
     }
-}
+    // As the game's window gives the tick its input.
+    TickInput take(const Game& game) {
+        TickInput input = mailbox.take();
+        pointer.readInto(input, game);
+        return input;
+    }
+};
 
 struct PlayedGame {
     std::string recording;
@@ -150,38 +127,31 @@ struct PlayedGame {
     uint64_t allocations = 0;      // during the ticks
 };
 
-RecordRing ring;
+JournalRing ring;
 
-// The game's start-up and ticks with the tap listening, then the writer's lines.
+// The game's ticks with the journal taking each tick's input, then the writer's lines.
 PlayedGame playAndRecord() {
-    for (auto& k : controlState.keys) k = 0;
-    for (auto& k : controlState.keyWentDown) k = 0;
-    controlState.leftClicked = 0;
-    controlState.rightClicked = 0;
-    controlState.quit = 0;
-    MovingCursor cursor;
-    RecordingTap tap(ring);
-    setControlsCursor(&cursor);
-    setUpWorld(kGameSeed, cursor);
-    setControlsObserver(&tap);
-    PlayedGame game;
-    game.hashes.reserve(kGameTicks);
+    Hand hand;
+    ScriptJournal journal(ring);
+    Game game = startGame(kGameSeed);
+    PlayedGame played;
+    played.hashes.reserve(kGameTicks);
     size_t next = 0;
     const uint64_t before = allocationCount();
     for (uint64_t t = 0; t < kGameTicks; ++t) {
-        for (; next < kGame.size() && kGame[next].tick == t; ++next) apply(kGame[next], cursor);
-        onTimerTick();
-        game.hashes.push_back(finalWorldHash());  // reserved: no allocation
+        for (; next < kGame.size() && kGame[next].tick == t; ++next) hand.apply(kGame[next]);
+        const TickInput input = hand.take(game);
+        journal.record(input);
+        tick(game, input);
+        played.hashes.push_back(hashGame(game));  // reserved: no allocation
     }
-    game.allocations = allocationCount() - before;
-    setControlsObserver(nullptr);
-    setControlsCursor(nullptr);
-    game.recording = scriptSeedLine(kGameSeed) + "# a test game\n";
+    played.allocations = allocationCount() - before;
+    played.recording = scriptSeedLine(kGameSeed) + "# a test game\n";
     ScriptEvent event;
-    while (ring.pop(event)) game.recording += scriptEventLine(event);
-    game.recording += scriptEndLine(tap.ticks(), finalWorldHash());
-    EXPECT_EQ(tap.lost(), 0u);
-    return game;
+    while (ring.pop(event)) played.recording += scriptEventLine(event);
+    played.recording += scriptEndLine(journal.ticks(), hashGame(game));
+    EXPECT_EQ(journal.lost(), 0u);
+    return played;
 }
 
 const PlayedGame& game() {
@@ -190,21 +160,18 @@ const PlayedGame& game() {
 }
 
 TEST(Recording, ReplaysToTheGamesWorldOnEveryTick) {
-    const ScriptParse script = parseTraceScript(game().recording);
+    const ScriptParse script = parseScript(game().recording);
     ASSERT_TRUE(script.ok) << script.error;
-    const ReplayPlan plan = planReplay(TraceOptions{}, script);
+    const ReplayPlan plan = planReplay(ReplayRequest{}, script);
     ASSERT_EQ(plan.ticks, kGameTicks);
     ASSERT_TRUE(plan.checkHash);
-    StandInCursor cursor;
-    setUpTraceWorld(plan.seed, cursor);
-    size_t next = 0;
-    for (uint64_t t = 0; t < plan.ticks; ++t) {
-        next = applyEventsOfTick(script.events, next, t, cursor);
-        onTimerTick();
-        ASSERT_EQ(finalWorldHash(), game().hashes[t]) << "first differs after tick " << t << "\n"
-                                                      << game().recording;
-    }
-    EXPECT_EQ(finalWorldHash(), plan.recordedHash);
+    Game replayed = startGame(plan.seed);
+    runScript(replayed, script.events, plan.ticks, [](const Game& now, uint64_t t) {
+        EXPECT_EQ(hashGame(now), game().hashes[t]) << "first differs after tick " << t << "\n"
+                                                   << game().recording;
+        return hashGame(now) == game().hashes[t];
+    });
+    EXPECT_EQ(hashGame(replayed), plan.recordedHash);
 }
 
 TEST(Recording, SeesEachTapOnceAndEachTickOfAClickOnce) {
@@ -218,7 +185,7 @@ TEST(Recording, SeesEachTapOnceAndEachTickOfAClickOnce) {
     EXPECT_NE(text.find("1300 keyup 0x6B"), std::string::npos) << text;
 }
 
-TEST(Recording, TheTickAllocatesNothingForIt) { EXPECT_EQ(game().allocations, 0u); }
+TEST(Recording, TheJournalAllocatesNothingOnTheTick) { EXPECT_EQ(game().allocations, 0u); }
 
 // Cut after any byte: a recording cut short replays up to its last whole line (with no end),
 // and a cut inside a line leaves that line out and names it; a cut inside the seed line leaves
@@ -228,7 +195,7 @@ TEST(Recording, CutAtAnyByteReplaysItsWholeLines) {
     uint64_t lines = 1;
     size_t lastLineEnd = 0;
     for (size_t size = 0; size < text.size(); ++size) {
-        const ScriptParse parse = parseTraceScript(std::string_view(text).substr(0, size));
+        const ScriptParse parse = parseScript(std::string_view(text).substr(0, size));
         const bool atLineEnd = size == 0 || text[size - 1] == '\n';
         if (atLineEnd) lastLineEnd = size;
         if (!atLineEnd && lines == 1) {
@@ -237,37 +204,32 @@ TEST(Recording, CutAtAnyByteReplaysItsWholeLines) {
             ASSERT_TRUE(parse.ok) << size << ": " << parse.error;
             EXPECT_FALSE(parse.hasEnd) << size;
             EXPECT_EQ(parse.cutLine, atLineEnd ? 0 : lines) << size;
-            const ScriptParse whole =
-                parseTraceScript(std::string_view(text).substr(0, lastLineEnd));
+            const ScriptParse whole = parseScript(std::string_view(text).substr(0, lastLineEnd));
             EXPECT_EQ(parse.events.size(), whole.events.size()) << size;
         }
         if (size < text.size() && text[size] == '\n') ++lines;
     }
-    EXPECT_TRUE(parseTraceScript(text).ok);
+    EXPECT_TRUE(parseScript(text).ok);
 }
 
 // The tick never waits for the writer: with the ring full, each further event is dropped and
 // counted, and the ticks go on.
 TEST(Recording, AFullRingDropsAndCountsWithoutWaiting) {
-    static RecordRing small;  // the real size, never drained here
-    RecordingTap tap(small);
-    MovingCursor cursor;
-    setControlsCursor(&cursor);
-    setUpWorld(1, cursor);
-    setControlsObserver(&tap);
-    constexpr uint64_t kTicks = kRecordRingEvents + 1000;
+    static JournalRing small;  // the real size, never drained here
+    ScriptJournal journal(small);
+    constexpr uint64_t kTicks = kJournalRingEvents + 1000;
+    TickInput moved;
+    moved.pointerRead = true;
     for (uint64_t t = 0; t < kTicks; ++t) {
-        cursor.x += 1;  // a cursor event every tick
-        onTimerTick();
+        moved.pointerX = static_cast<int32_t>(t % 100);  // a cursor event every tick
+        journal.record(moved);
     }
-    setControlsObserver(nullptr);
-    setControlsCursor(nullptr);
-    EXPECT_EQ(tap.ticks(), kTicks);
-    EXPECT_EQ(tap.lost(), 1000u);
+    EXPECT_EQ(journal.ticks(), kTicks);
+    EXPECT_EQ(journal.lost(), 1000u);
     ScriptEvent event;
     uint64_t kept = 0;
     while (small.pop(event)) EXPECT_EQ(event.tick, kept++);  // the first ones, in order
-    EXPECT_EQ(kept, kRecordRingEvents);
+    EXPECT_EQ(kept, kJournalRingEvents);
 }
 
 // One producer, one consumer, each on its own thread: every record arrives once, in order.

@@ -1,16 +1,14 @@
-// Turns each tick's controls input into script events for a recording.
-#include "tools/lanebrook-trace/trace_record.h"
+// Turns each tick's input into script events for a recording.
+#include "session/journal.h"
 
-#include "play/world_setup.h"
-
-void RecordingTap::queue(ScriptEventKind kind, int32_t a, int32_t b) {
+void ScriptJournal::queue(ScriptEventKind kind, int32_t a, int32_t b) {
     if (!ring_.push(ScriptEvent{tick_, kind, a, b})) lost_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void RecordingTap::sawInput(const ControlsInput& input) {
-    // The replay's stand-in cursor is back home after every sample, so only a move is news.
-    if (input.mouseSampled && (input.cursorX != kCursorHomeX || input.cursorY != kCursorHomeY))
-        queue(ScriptEventKind::Cursor, input.cursorX, input.cursorY);
+void ScriptJournal::record(const TickInput& input) {
+    // A replay's pointer is back home after every reading, so only a move is news.
+    if (input.pointerRead && (input.pointerX != kPointerHomeX || input.pointerY != kPointerHomeY))
+        queue(ScriptEventKind::Cursor, input.pointerX, input.pointerY);
     const uint32_t changed = input.heldKeys ^ held_;
     for (int i = 0; i < kControlKeyCount; ++i) {
         const uint32_t bit = uint32_t{1} << i;

@@ -1,4 +1,4 @@
-// The controls: key latches and repeats, digit order, camera limits, resets, clicks, mouse.
+// The controls: key latches and repeats, digit order, camera limits, resets, clicks, pointer.
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -13,21 +13,21 @@ namespace {
 constexpr int kTiltedPin = 3;
 
 // A pin knocked askew, so that a next-ball reset sweeps it away and a fresh rack does not.
-void tiltOnePin() { pins[kTiltedPin].tiltX = 10.0f; }
-bool tiltedPinSweptAway() { return pins[kTiltedPin].active == flag::kOff; }
+void tiltOnePin(World& world) { world.pins[kTiltedPin].tiltX = 10.0f; }
+bool tiltedPinSweptAway(const World& world) { return world.pins[kTiltedPin].active == flag::kOff; }
 
 // --- Press keys: one effect per press, however long the key is held -----------------------
 
 TEST_F(ControlsTest, HoldingCTogglesOnceAndReleaseArmsTheNextToggle) {
     hold(vk::kLetterC);
     runControls(5);
-    EXPECT_EQ(controlState.showCollisionSpheres, 1);
+    EXPECT_EQ(game.showCollisionSpheres, 1);
     release(vk::kLetterC);
     runControls(1);
-    EXPECT_EQ(controlState.showCollisionSpheres, 1);
+    EXPECT_EQ(game.showCollisionSpheres, 1);
     hold(vk::kLetterC);
     runControls(3);
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
 }
 
 TEST_F(ControlsTest, HoldingReturnResetsOnce) {
@@ -60,10 +60,10 @@ class ArrowRepeat : public ControlsTest, public ::testing::WithParamInterface<Ar
 
 TEST_P(ArrowRepeat, StepsTheDivisor) {
     const ArrowCase& c = GetParam();
-    controlState.stepDivisor = c.startDivisor;
+    game.stepDivisor = c.startDivisor;
     hold(c.key);
     runControls(c.ticksHeld);
-    EXPECT_EQ(controlState.stepDivisor, c.expected) << c.why;
+    EXPECT_EQ(game.stepDivisor, c.expected) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +86,7 @@ TEST_F(ControlsTest, ReleasingAnArrowRearmsItAtOnce) {
     runControls(1);
     hold(vk::kDown);
     runControls(1);
-    EXPECT_EQ(controlState.stepDivisor, 3);
+    EXPECT_EQ(game.stepDivisor, 3);
 }
 
 // --- Digits: 1..9 then 0, the last held one wins, over the arrows too ---------------------
@@ -103,10 +103,10 @@ class DigitOrder : public ControlsTest, public ::testing::WithParamInterface<Dig
 
 TEST_P(DigitOrder, SetsTheDivisor) {
     const DigitCase& c = GetParam();
-    controlState.stepDivisor = c.startDivisor;
+    game.stepDivisor = c.startDivisor;
     for (int key : c.held) hold(key);
     runControls(1);
-    EXPECT_EQ(controlState.stepDivisor, c.expected) << c.why;
+    EXPECT_EQ(game.stepDivisor, c.expected) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,20 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlsTest, EscapeRequestsTheEnd) {
     runControls(1);
-    EXPECT_EQ(controlState.quit, 0);
+    EXPECT_FALSE(game.quitAsked);
     hold(vk::kEscape);
     runControls(1);
-    EXPECT_EQ(controlState.quit, 1);
+    EXPECT_TRUE(game.quitAsked);
 }
 
 TEST_F(ControlsTest, OtherKeysChangeNothing) {
     for (int key : {0x20, 0x41, 0x5A, 0x70, 0x2E, 0x6A, 0x6F, 0xFF}) hold(key);
     const BallState before = ball;
     runControls(300);
-    EXPECT_EQ(controlState.quit, 0);
-    EXPECT_EQ(controlState.stepDivisor, 1);
-    EXPECT_EQ(controlState.cameraPitch, 45.0f);
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
+    EXPECT_FALSE(game.quitAsked);
+    EXPECT_EQ(game.stepDivisor, 1);
+    EXPECT_EQ(game.cameraPitch, 45.0f);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
     EXPECT_EQ(ball.z, before.z);
     EXPECT_EQ(ball.vx, before.vx);
     EXPECT_EQ(ball.vz, before.vz);
@@ -155,10 +155,10 @@ class CameraPitch : public ControlsTest, public ::testing::WithParamInterface<Pi
 
 TEST_P(CameraPitch, StaysWithinItsLimits) {
     const PitchCase& c = GetParam();
-    controlState.cameraPitch = c.start;
+    game.cameraPitch = c.start;
     for (int key : c.held) hold(key);
     runControls(c.ticks);
-    EXPECT_EQ(controlState.cameraPitch, c.expected) << c.why;
+    EXPECT_EQ(game.cameraPitch, c.expected) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,158 +182,190 @@ TEST_F(ControlsTest, BothPitchKeysLeaveThePitchAlmostUnchanged) {
     hold(vk::kAdd);
     hold(vk::kSubtract);
     runControls(100);
-    EXPECT_NEAR(controlState.cameraPitch, 45.0f, 1e-4f);
+    EXPECT_NEAR(game.cameraPitch, 45.0f, 1e-4f);
 }
 
 // --- Resets: Return, left click, right click ----------------------------------------------
 
 TEST_F(ControlsTest, ReturnBeforeTheThrowSetsUpAFreshRack) {
-    tiltOnePin();
-    controlState.showCollisionSpheres = 1;
+    tiltOnePin(game.world);
+    game.showCollisionSpheres = 1;
     hold(vk::kReturn);
     runControls(1);
-    EXPECT_FALSE(tiltedPinSweptAway());
+    EXPECT_FALSE(tiltedPinSweptAway(game.world));
     EXPECT_EQ(pins[kTiltedPin].tiltX, 0.0f);
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
 }
 
 TEST_F(ControlsTest, ReturnOnceTheBallMovedBringsTheNextBall) {
-    tiltOnePin();
-    controlState.showCollisionSpheres = 1;
+    tiltOnePin(game.world);
+    game.showCollisionSpheres = 1;
     ball.z = std::nextafter(lane::kBallStartZ, 0.0f);  // only the start spot is unthrown
     hold(vk::kReturn);
     runControls(1);
-    EXPECT_TRUE(tiltedPinSweptAway());
+    EXPECT_TRUE(tiltedPinSweptAway(game.world));
     EXPECT_EQ(pins[0].active, flag::kOn);
     EXPECT_EQ(ball.z, lane::kBallStartZ);
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
 }
 
 TEST_F(ControlsTest, LeftClickOnTheLaneThrows) {
     for (float z : {20.0f, 19.9f, -20.0f}) {  // -20 itself is not beyond
         ball.z = z;
         ball.vz = 0.2f;
-        controlState.leftClicked = 1;
+        click(MouseButton::Left);
         runControls(1);
         EXPECT_EQ(ball.vz, 0.4f) << "z " << z;
         EXPECT_EQ(ball.z, z) << "no reset at z " << z;
-        EXPECT_EQ(controlState.leftClicked, 0);
+        EXPECT_FALSE(mailbox.take().leftClick) << "a click is taken once";
     }
 }
 
 TEST_F(ControlsTest, LeftClickBeyondTheLaneBringsTheNextBallWithoutThrowing) {
-    tiltOnePin();
-    controlState.showCollisionSpheres = 1;
+    tiltOnePin(game.world);
+    game.showCollisionSpheres = 1;
     ball.z = std::nextafter(-20.0f, -100.0f);
     ball.vz = -0.05f;
-    controlState.leftClicked = 1;
+    click(MouseButton::Left);
     runControls(1);
-    EXPECT_TRUE(tiltedPinSweptAway());
+    EXPECT_TRUE(tiltedPinSweptAway(game.world));
     EXPECT_EQ(ball.z, lane::kBallStartZ);
     EXPECT_EQ(ball.vz, 0.0f) << "the click must not also throw";
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
-    EXPECT_EQ(controlState.leftClicked, 0);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
+    EXPECT_FALSE(mailbox.take().leftClick) << "a click is taken once";
 }
 
 TEST_F(ControlsTest, RightClickSetsUpAFreshRack) {
-    tiltOnePin();
-    controlState.showCollisionSpheres = 1;
+    tiltOnePin(game.world);
+    game.showCollisionSpheres = 1;
     ball.z = -30.0f;
-    controlState.rightClicked = 1;
+    click(MouseButton::Right);
     runControls(1);
-    EXPECT_FALSE(tiltedPinSweptAway());
+    EXPECT_FALSE(tiltedPinSweptAway(game.world));
     EXPECT_EQ(pins[kTiltedPin].tiltX, 0.0f);
     EXPECT_EQ(ball.z, lane::kBallStartZ);
-    EXPECT_EQ(controlState.showCollisionSpheres, 0);
-    EXPECT_EQ(controlState.rightClicked, 0);
+    EXPECT_EQ(game.showCollisionSpheres, 0);
+    EXPECT_FALSE(mailbox.take().rightClick) << "a click is taken once";
 }
 
-// --- Mouse: sampled on the sample ticks, always put back at (320, 240) ---------------------
+// --- Pointer: read on the ticks that run a step, put back home by each reading -------------
 
-struct MouseCase {
+struct PointerCase {
     float startVx;
-    int cursorX;
-    int cursorY;
+    int32_t pointerX;
+    int32_t pointerY;
     int16_t phase;
     float expectedVx;
     const char* why;
 };
-void PrintTo(const MouseCase& c, std::ostream* os) { *os << c.why; }
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.why; }
 
-class MouseSteering : public ControlsTest, public ::testing::WithParamInterface<MouseCase> {};
+class PointerSteering : public ControlsTest, public ::testing::WithParamInterface<PointerCase> {};
 
 using phase::kDropping;
 using phase::kInPit;
 using phase::kOnLane;
 
-TEST_P(MouseSteering, ChangesVxAndPutsTheCursorBack) {
-    const MouseCase& c = GetParam();
+TEST_P(PointerSteering, ChangesVxByTheReading) {
+    const PointerCase& c = GetParam();
     ball.vx = c.startVx;
     ball.phase = c.phase;
-    cursor.x = c.cursorX;
-    cursor.y = c.cursorY;
+    movePointerTo(c.pointerX, c.pointerY);
     runControls(1);
     EXPECT_EQ(ball.vx, c.expectedVx) << c.why;
-    EXPECT_EQ(cursor.x, 320);
-    EXPECT_EQ(cursor.y, 240);
-    EXPECT_EQ(cursor.moves, 1);
+    EXPECT_EQ(pointerReads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, MouseSteering,
+    Table, PointerSteering,
     ::testing::Values(
-        MouseCase{0.0f, 310, 240, kOnLane, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
-        MouseCase{0.0f, 330, 240, kOnLane, -0.0375000015f, "10 px right: the same, negative"},
-        MouseCase{0.1f, 317, 240, kOnLane, 0.111250006f, "rounded once, not in float steps"},
-        MouseCase{0.1f, 327, 240, kOnLane, 0.0737499967f, "product not rounded on its own"},
-        MouseCase{0.3f, 300, 240, kOnLane, 0.37500003f, "no clamp here: the step clamps"},
-        MouseCase{0.2f, 320, 100, kOnLane, 0.2f, "vertical movement has no effect"},
-        MouseCase{0.2f, 250, 240, kDropping, 0.2f, "dropping off the lane: no steering"},
-        MouseCase{0.2f, 250, 240, kInPit, 0.2f, "in the pit: no steering"}));
+        PointerCase{0.0f, 310, 240, kOnLane, 0.0375000015f, "10 px left: +10 x 0.15 x 0.025"},
+        PointerCase{0.0f, 330, 240, kOnLane, -0.0375000015f, "10 px right: the same, negative"},
+        PointerCase{0.1f, 317, 240, kOnLane, 0.111250006f, "rounded once, not in float steps"},
+        PointerCase{0.1f, 327, 240, kOnLane, 0.0737499967f, "product not rounded on its own"},
+        PointerCase{0.3f, 300, 240, kOnLane, 0.37500003f, "no clamp here: the step clamps"},
+        PointerCase{0.2f, 320, 100, kOnLane, 0.2f, "vertical movement has no effect"},
+        PointerCase{0.2f, 250, 240, kDropping, 0.2f, "dropping off the lane: no steering"},
+        PointerCase{0.2f, 250, 240, kInPit, 0.2f, "in the pit: no steering"},
+        PointerCase{0.0f, INT32_MIN, 240, kOnLane, -8053063.0f,
+                    "a far-off reading wraps like the 32-bit difference, never overflows"}));
 
-TEST_F(ControlsTest, UnreadableCursorCountsAsUnmovedAndIsStillPutBack) {
+TEST_F(ControlsTest, APointerNotReadCountsAsUnmoved) {
     ball.vx = 0.2f;
-    cursor.x = 100;
-    cursor.readable = false;
-    runControls(1);
+    TickInput input;  // pointerRead false, whatever it holds
+    input.pointerX = 100;
+    processControls(game, input);
     EXPECT_EQ(ball.vx, 0.2f);
-    EXPECT_EQ(cursor.moves, 1);
-    EXPECT_EQ(cursor.x, 320);
 }
 
-TEST_F(ControlsTest, MouseIsSampledOnlyOnTheSampleTicks) {
-    controlState.stepDivisor = 5;
-    std::vector<int32_t> sampled;
+TEST_F(ControlsTest, ThePointerIsReadOnlyOnTheStepTicks) {
+    game.stepDivisor = 5;
+    std::vector<int32_t> read;
     for (int32_t tick = -6; tick <= 11; ++tick) {
-        controlState.tickCount = tick;
-        const int before = cursor.reads;
-        processControls();
-        if (cursor.reads != before) sampled.push_back(tick);
+        game.tickCount = tick;
+        const int before = pointerReads;
+        runControls(1);
+        if (pointerReads != before) read.push_back(tick);
     }
-    EXPECT_EQ(sampled, (std::vector<int32_t>{-5, 0, 5, 10}));
-    EXPECT_EQ(cursor.moves, 4);
+    EXPECT_EQ(read, (std::vector<int32_t>{-5, 0, 5, 10}));
 }
 
-TEST_F(ControlsTest, MovementBetweenSamplesActsAtOnce) {
-    controlState.stepDivisor = 5;
-    controlState.tickCount = 1;
-    cursor.x = 310;  // moved after the sample of tick 0
+TEST_F(ControlsTest, MovementBetweenReadingsActsAtTheNext) {
+    game.stepDivisor = 5;
+    movePointerTo(310, 240);  // moved after the reading of tick 0
     for (int32_t tick = 1; tick <= 4; ++tick) {
-        controlState.tickCount = tick;
-        processControls();
+        game.tickCount = tick;
+        runControls(1);
     }
     EXPECT_EQ(ball.vx, 0.0f);
-    controlState.tickCount = 5;
-    processControls();
+    game.tickCount = 5;
+    runControls(1);
     EXPECT_EQ(ball.vx, 0.0375000015f);
 }
 
-TEST_F(ControlsTest, SampleTestUsesTheDivisorAsItWasOnEntry) {
-    controlState.tickCount = 3;  // 3 % 1 == 0, 3 % 2 != 0
-    hold(vk::kDown);             // raises the divisor to 2 in the same call
-    processControls();
-    EXPECT_EQ(cursor.reads, 1);
-    EXPECT_EQ(controlState.stepDivisor, 2);
+TEST_F(ControlsTest, TheReadingUsesTheDivisorAsItWasOnEntry) {
+    game.tickCount = 3;  // 3 % 1 == 0, 3 % 2 != 0
+    hold(vk::kDown);     // raises the divisor to 2 in the same tick
+    movePointerTo(310, 240);
+    runControls(1);
+    EXPECT_EQ(pointerReads, 1);
+    EXPECT_EQ(ball.vx, 0.0375000015f);
+    EXPECT_EQ(game.stepDivisor, 2);
+}
+
+// Only the value C toggles to shows the spheres; any other, whatever put it there, does not.
+TEST(SphereView, ShowsOnlyAtOne) {
+    Game game = startGame(1);
+    for (const int16_t value : {0, 2, -1, 256, 1}) {
+        game.showCollisionSpheres = value;
+        EXPECT_EQ(showsCollisionSpheres(game), value == 1) << value;
+    }
+}
+
+// --- The mailbox: what the window posts reaches the tick once ------------------------------
+
+TEST_F(ControlsTest, AKeyTappedBetweenTwoTicksCountsOnce) {
+    hold(vk::kLetterC);
+    release(vk::kLetterC);
+    runControls(1);
+    EXPECT_EQ(game.showCollisionSpheres, 1);
+    runControls(1);
+    hold(vk::kLetterC);
+    runControls(1);
+    EXPECT_EQ(game.showCollisionSpheres, 0) << "released, then pressed again: a second toggle";
+}
+
+TEST_F(ControlsTest, AButtonHeldDownClicksOnce) {
+    mailbox.buttonChanged(MouseButton::Left, true);
+    mailbox.buttonChanged(MouseButton::Left, true);  // a repeat of the same press
+    EXPECT_TRUE(mailbox.take().leftClick);
+    EXPECT_FALSE(mailbox.take().leftClick);
+    mailbox.buttonChanged(MouseButton::Left, false);
+    mailbox.buttonChanged(MouseButton::Left, true);
+    EXPECT_TRUE(mailbox.take().leftClick);
+    mailbox.clearButtons();
+    mailbox.buttonChanged(MouseButton::Left, true);
+    EXPECT_TRUE(mailbox.take().leftClick) << "a new window forgets the button held";
 }
 
 }  // namespace

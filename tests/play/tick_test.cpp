@@ -19,12 +19,12 @@ protected:
     }
 
     // Runs `ticks` ticks and returns the tickCount of each tick that ran a physics step.
-    static std::vector<int32_t> ticksWithAStep(int ticks) {
+    std::vector<int32_t> ticksWithAStep(int ticks) {
         std::vector<int32_t> stepped;
         for (int i = 0; i < ticks; ++i) {
-            const int32_t tick = controlState.tickCount;
+            const int32_t tick = game.tickCount;
             const float zBefore = ball.z;
-            onTimerTick();
+            runTicks(1);
             if (ball.z != zBefore) stepped.push_back(tick);
         }
         return stepped;
@@ -40,9 +40,9 @@ void PrintTo(const DivisorCase& c, std::ostream* os) { *os << "divisor " << c.di
 class StepDivisor : public TickTest, public ::testing::WithParamInterface<DivisorCase> {};
 
 TEST_P(StepDivisor, StepsOnTheMultiplesOfTheDivisor) {
-    controlState.stepDivisor = GetParam().divisor;
+    game.stepDivisor = GetParam().divisor;
     EXPECT_EQ(ticksWithAStep(15), GetParam().expected);
-    EXPECT_EQ(controlState.tickCount, 15);
+    EXPECT_EQ(game.tickCount, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,18 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DivisorCase{50, {0}}));
 
 TEST_F(TickTest, ADivisorChangedByTheControlsGovernsTheSameTick) {
-    controlState.tickCount = 5;
+    game.tickCount = 5;
     hold(vk::kDown);  // 1 -> 2 on tick 5: 5 % 2 != 0
     EXPECT_EQ(ticksWithAStep(1), std::vector<int32_t>{});
-    EXPECT_EQ(cursor.reads, 1) << "the mouse sample used the divisor of 1 it found on entry";
+    EXPECT_EQ(pointerReads, 1) << "the pointer reading used the divisor of 1 it found on entry";
     release(vk::kDown);
     EXPECT_EQ(ticksWithAStep(3), (std::vector<int32_t>{6, 8}));
 }
 
 TEST_F(TickTest, ResetByTheControlsComesBeforeTheSameTicksStep) {
     ball.z = -25.0f;
-    controlState.leftClicked = 1;  // beyond the lane: next ball, then this tick's step
-    onTimerTick();
+    click(MouseButton::Left);  // beyond the lane: next ball, then this tick's step
+    runTicks(1);
     EXPECT_EQ(ball.z, lane::kBallStartZ);  // the fresh ball is at rest: the step leaves it there
     EXPECT_EQ(ball.vz, 0.0f);
 }
@@ -71,11 +71,11 @@ TEST_F(TickTest, ResetByTheControlsComesBeforeTheSameTicksStep) {
 TEST_F(TickTest, SignedRemainderAfterTheCounterWraps) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-    controlState.tickCount = kMax - 2;
-    controlState.stepDivisor = 3;
+    game.tickCount = kMax - 2;
+    game.stepDivisor = 3;
     // Truncating remainders: kMax - 1 is a multiple of 3, then kMin + 2 and kMin + 5.
     EXPECT_EQ(ticksWithAStep(9), (std::vector<int32_t>{kMax - 1, kMin + 2, kMin + 5}));
-    EXPECT_EQ(controlState.tickCount, kMin + 6);
+    EXPECT_EQ(game.tickCount, kMin + 6);
 }
 
 }  // namespace

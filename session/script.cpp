@@ -1,12 +1,12 @@
 // Parses lanebrook-trace's replay script into events, or a "line N: ..." for its first fault.
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <limits>
 
 #include "files/printable.h"
-#include "play/world_hash.h"
+#include "play/game_hash.h"
 
 namespace {
 
@@ -163,11 +163,15 @@ ScriptParse failed(uint64_t lineNumber, const std::string& fault) {
 
 }  // namespace
 
+bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value) {
+    return parseUnsigned(text, 10, limit, value);
+}
+
 std::string quoted(std::string_view word) {
     return "'" + files::printable(word, kExcerptBytes) + "'";
 }
 
-ScriptParse parseTraceScript(std::string_view text) {
+ScriptParse parseScript(std::string_view text) {
     ScriptParse result;
     uint64_t lineNumber = 0;
     size_t start = 0;
@@ -178,9 +182,9 @@ ScriptParse parseTraceScript(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         // Before splitting: a line of millions of words would take many times its size.
-        if (line.size() > kMaxTraceLineBytes) {
+        if (line.size() > kMaxScriptLineBytes) {
             return failed(lineNumber,
-                          "longer than " + std::to_string(kMaxTraceLineBytes) + " bytes");
+                          "longer than " + std::to_string(kMaxScriptLineBytes) + " bytes");
         }
         if (line.find('\0') != std::string_view::npos)
             return failed(lineNumber, "a NUL byte: this is not a text script");
@@ -230,5 +234,5 @@ std::string scriptEventLine(const ScriptEvent& event) {
 std::string scriptSeedLine(uint32_t seed) { return "seed " + std::to_string(seed) + "\n"; }
 
 std::string scriptEndLine(uint64_t ticks, uint64_t hash) {
-    return "end " + std::to_string(ticks) + " " + worldHashText(hash) + "\n";
+    return "end " + std::to_string(ticks) + " " + gameHashText(hash) + "\n";
 }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tools/lanebrook-trace/trace_script.h"
+#include "session/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ScriptParse parse =
-        parseTraceScript(std::string_view(reinterpret_cast<const char*>(data), size));
+        parseScript(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parse.ok) {
         if (parse.error.empty() || !parse.events.empty()) __builtin_trap();
         return 0;

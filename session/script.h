@@ -1,4 +1,5 @@
-// The replay script of lanebrook-trace: input events by tick, parsed whole before anything runs.
+// A game's script: its input events by tick, parsed whole before anything runs. The game's
+// recordings are scripts; the game's replay, lanebrook-trace and lanebrook-render read them.
 //
 // One event a line, `TICK EVENT ARGS`: `cursor X Y`, `keydown VK`, `keyup VK`, `lclick`,
 // `rclick`. `#` starts a comment, blank lines are ignored, ticks never decrease.
@@ -42,25 +43,29 @@ struct ScriptParse {
 
 // The largest script read: about 800,000 cursor moves, a quarter of an hour of one every tick;
 // the test scripts are under 3 KB.
-constexpr uint64_t kMaxTraceScriptBytes = uint64_t{16} << 20;
+constexpr uint64_t kMaxScriptBytes = uint64_t{16} << 20;
 // The longest game any tool replays: 24 hours of 1 ms ticks, longer than anyone bowls at a
 // sitting. Every event's tick is below it and an `end` counts at most this many ticks.
 constexpr uint64_t kMaxScriptTicks = 86'400'000;
 // The longest line: an event is under 60 bytes; the rest is room for a comment.
-constexpr size_t kMaxTraceLineBytes = 4096;
+constexpr size_t kMaxScriptLineBytes = 4096;
+
+// A number of a script or of a tool's option: decimal digits only (no sign, space or other
+// base), at most `limit`.
+bool parseDecimal(std::string_view text, uint64_t limit, uint64_t& value);
 
 // A bad word as a message quotes it: in quotes, at most 32 bytes, escaped for a terminal.
 std::string quoted(std::string_view word);
 
-// Refuses a line longer than kMaxTraceLineBytes (before splitting it), and quotes at most a
+// Refuses a line longer than kMaxScriptLineBytes (before splitting it), and quotes at most a
 // short, escaped excerpt of a bad word.
-ScriptParse parseTraceScript(std::string_view text);
+ScriptParse parseScript(std::string_view text);
 
 // What a reader says of a recording whose last line was cut short ("line N: cut short: ..."),
 // or nothing for a whole script.
 std::string cutShortNote(const ScriptParse& script);
 
-// The lines a recording is written in, each with its newline, read back by parseTraceScript.
+// The lines a recording is written in, each with its newline, read back by parseScript.
 std::string scriptEventLine(const ScriptEvent& event);
 std::string scriptSeedLine(uint32_t seed);
 std::string scriptEndLine(uint64_t ticks, uint64_t hash);

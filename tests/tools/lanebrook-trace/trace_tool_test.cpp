@@ -16,11 +16,11 @@
 #include "fifo.h"
 #include "hash.h"
 #include "pin_down.h"
+#include "session/script.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
 #include "temp_dir.h"
 #include "tests/tools/lanebrook-trace/trace_json_reader.h"
-#include "tools/lanebrook-trace/trace_script.h"
 
 namespace {
 
@@ -144,9 +144,9 @@ TEST_F(TraceTool, UnreadableScriptIsNamedAndNothingRuns) {
 // A script is read only up to its size limit: a named one must be a regular file no larger
 // (checked before reading), standard input is cut off once past it.
 TEST_F(TraceTool, AScriptPastTheSizeLimitOrNotAFileIsRefusedUnread) {
-    const std::string limit = std::to_string(kMaxTraceScriptBytes);
+    const std::string limit = std::to_string(kMaxScriptBytes);
     const std::string big = tempScript("0 lclick\n");
-    std::filesystem::resize_file(big, kMaxTraceScriptBytes + 1);
+    std::filesystem::resize_file(big, kMaxScriptBytes + 1);
     const std::string fifoPath = dir_ + "/fifo.txt";
     FifoWithWriter fifo(fifoPath);
     struct Case {
@@ -157,10 +157,10 @@ TEST_F(TraceTool, AScriptPastTheSizeLimitOrNotAFileIsRefusedUnread) {
     const Case cases[] = {
         {{big},
          "",
-         big + ": too large: " + std::to_string(kMaxTraceScriptBytes + 1) +
-             " bytes, more than the " + limit + " allowed"},
+         big + ": too large: " + std::to_string(kMaxScriptBytes + 1) + " bytes, more than the " +
+             limit + " allowed"},
         {{},
-         std::string(kMaxTraceScriptBytes + 1, '\n'),
+         std::string(kMaxScriptBytes + 1, '\n'),
          "standard input: too large: more than " + limit + " bytes"},
         {{fifoPath}, "", fifoPath + ": not a regular file"},
     };

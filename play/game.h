@@ -1,0 +1,27 @@
+// The game as one value: the world and what the rules keep between ticks. Whoever runs the
+// game (the window's timer thread, a replay, a test) owns one and hands it to the tick.
+#pragma once
+
+#include <cstdint>
+
+#include "sim/world.h"
+
+struct Game {
+    World world;
+    int32_t tickCount;    // never reset; wraps to negative after 2^31
+    int16_t stepDivisor;  // physics on every stepDivisor-th tick, 1..100
+    float cameraPitch;    // degrees, kept in [0, 90]
+    int16_t showCollisionSpheres;
+    // The press latches: a held key acts once, an arrow again every 250 ticks.
+    int16_t sphereKeyLatch;
+    int16_t resetKeyLatch;
+    int16_t upKeyRepeat;
+    int16_t downKeyRepeat;
+    bool quitAsked;  // Escape was held: the program ends (no part of the game's hash)
+};
+
+// The game at its start, from the random seed that sets the first rack.
+Game startGame(uint32_t seed);
+
+// Whether the picture shows the pins' collision spheres: only at 1, the value C toggles to.
+inline bool showsCollisionSpheres(const Game& game) { return game.showCollisionSpheres == 1; }

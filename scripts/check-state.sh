@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Checks that the layers under the programs keep no state of their own: no variable at
+# namespace scope, global or a file's own, that the program can change. It reads the symbols
+# of their libraries in BUILD: writable data (.data, .bss, common, thread-local) is a fault;
+# constants and code are not. Prints each such variable with its library and exits 1.
+#   scripts/check-state.sh BUILD
+set -euo pipefail
+build=${1:?usage: check-state.sh BUILD}
+
+libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_play.a
+           render/liblb_render.a model/liblb_model.a model/liblb_model_gl.a"
+# What may stay, each for its reason:
+#   gutterPath()::table: the gutter path, a constant built once on first use (with its guard);
+#   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker.
+allowed='^(guard variable for )?gutterPath\(\)::table$'
+
+status=0
+for library in $libraries; do
+  archive=$build/$library
+  if [ ! -f "$archive" ]; then
+    echo "check-state: $archive is not built" >&2
+    exit 1
+  fi
+  table=$(objdump -t -C "$archive")
+  # A compiler that keeps only its link-time code (clang's bitcode) leaves no symbols to read.
+  if ! grep -q '\.text' <<< "$table"; then
+    echo "check-state: $library has no machine code to read (link-time objects only): not checked"
+    exit 77
+  fi
+  # objdump -t: ADDRESS FLAGS SECTION SIZE NAME; an object symbol's flags hold an O.
+  found=$(awk '$0 ~ / O / {
+      for (i = 1; i <= NF; ++i) if ($i ~ /^(\.bss|\.data|\.tbss|\.tdata|\*COM\*)/) break
+      if (i > NF || $i ~ /^\.data\.rel\.ro/) next
+      first = i + 2; if ($first == ".hidden") ++first
+      name = $first; for (j = first + 1; j <= NF; ++j) name = name " " $j
+      print name
+    }' <<< "$table" | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*)$' | grep -Ev "$allowed" | sort -u || true)
+  if [ -n "$found" ]; then
+    while IFS= read -r name; do echo "$library: mutable state: $name" >&2; done <<< "$found"
+    status=1
+  fi
+done
+[ "$status" -eq 0 ] && echo "check-state: no mutable namespace-scope state in sim, math, play, render, model"
+exit "$status"

@@ -1,0 +1,42 @@
+// The replay plan: from which seed, for how many ticks, and whether the end proves anything.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "session/replay_plan.h"
+#include "session/script.h"
+
+namespace {
+
+// Where a replay starts and ends: what was asked first, then the recording, then the defaults.
+TEST(ReplayPlan, PlansAReplayFromOptionsRecordingOrDefaults) {
+    struct Case {
+        ReplayRequest request;
+        const char* script;
+        uint32_t seed;
+        uint64_t ticks;
+        bool checkHash;
+    };
+    const char* whole = "seed 9\n5 lclick\nend 20 0000000000000001\n";
+    const char* cut = "seed 9\n5 lclick\n";
+    const Case cases[] = {
+        {{}, "5 lclick\n", 1, 1000, false},  // an old script: the defaults
+        {{true, 3, true, 7}, "5 lclick\n", 3, 7, false},
+        {{}, whole, 9, 20, true},  // a whole recording, checked
+        {{}, cut, 9, 6, false},    // cut short: just past its last event
+        {{}, "seed 9\n", 9, 0, false},
+        {{false, 1, true, 20}, whole, 9, 20, true},
+        {{false, 1, true, 21}, whole, 9, 21, false},
+        {{true, 2, false, 1000}, whole, 2, 20, false},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse script = parseScript(c.script);
+        ASSERT_TRUE(script.ok) << script.error;
+        const ReplayPlan plan = planReplay(c.request, script);
+        EXPECT_EQ(plan.seed, c.seed) << c.script;
+        EXPECT_EQ(plan.ticks, c.ticks) << c.script;
+        EXPECT_EQ(plan.checkHash, c.checkHash) << c.script;
+    }
+}
+
+}  // namespace
