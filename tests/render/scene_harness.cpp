@@ -7,18 +7,18 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/gl_window.h"
 #include "assets.h"
 #include "model/texture.h"
 #include "play/game.h"
 #include "render/scene.h"
+#include "render/scene_gl.h"
 
 SceneHarness::SceneHarness(int width, int height)
     : window_(width, height), width_(width), height_(height) {
     if (!window_.ok()) return;
-    GlWindow noInput;  // the hidden window takes no keys: only the GL state is wanted
-    initGl(noInput);
-    resizeGlScene(width, height);
+    // The game's window sets the same state and projection (initGl, resizeGlScene).
+    setSceneGlState();
+    setSceneProjection(width, height);
 }
 
 bool SceneHarness::loadModels(const std::string& runDir, std::string& error) {
