@@ -4,8 +4,15 @@
 # of their libraries in BUILD: writable data (.data, .bss, common, thread-local) is a fault;
 # constants and code are not. Prints each such variable with its library and exits 1.
 #   scripts/check-state.sh BUILD
+#   scripts/check-state.sh --count BUILD   how many such variables each library of BUILD has,
+#                                          the programs' too (nothing is allowed there)
 set -euo pipefail
-build=${1:?usage: check-state.sh BUILD}
+count=0
+if [ "${1:-}" = --count ]; then
+  count=1
+  shift
+fi
+build=${1:?usage: check-state.sh [--count] BUILD}
 
 libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_play.a
            render/liblb_render.a model/liblb_model.a model/liblb_model_gl.a"
@@ -13,6 +20,32 @@ libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_pla
 #   gutterPath()::table: the gutter path, a constant built once on first use (with its guard);
 #   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker.
 allowed='^(guard variable for )?gutterPath\(\)::table$'
+
+# The writable variables of one archive's objects, one name a line.
+writable() {
+  objdump -t -C "$1" | awk '$0 ~ / O / {
+      for (i = 1; i <= NF; ++i) if ($i ~ /^(\.bss|\.data|\.tbss|\.tdata|\*COM\*)/) break
+      if (i > NF || $i ~ /^\.data\.rel\.ro/) next
+      first = i + 2; if ($first == ".hidden") ++first
+      name = $first; for (j = first + 1; j <= NF; ++j) name = name " " $j
+      print name
+    }' | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*)$' | sort -u || true
+}
+
+if [ "$count" -eq 1 ]; then
+  find "$build" -name 'liblb_*.a' -not -path '*/tests/*' | sort | while read -r archive; do
+    printf '%4d  %s\n' "$(writable "$archive" | grep -c . || true)" "${archive#"$build"/}"
+  done
+  # The programs' own objects, beside their libraries.
+  for program in lanebrook lanebrook-trace lanebrook-render lanebrook-config; do
+    objects=$(find "$build" -path "*/CMakeFiles/$program.dir/*.o" | sort)
+    [ -n "$objects" ] || continue
+    total=0
+    for object in $objects; do total=$((total + $(writable "$object" | grep -c . || true))); done
+    printf '%4d  %s (its own objects)\n' "$total" "$program"
+  done
+  exit 0
+fi
 
 status=0
 for library in $libraries; do
@@ -28,13 +61,7 @@ for library in $libraries; do
     exit 77
   fi
   # objdump -t: ADDRESS FLAGS SECTION SIZE NAME; an object symbol's flags hold an O.
-  found=$(awk '$0 ~ / O / {
-      for (i = 1; i <= NF; ++i) if ($i ~ /^(\.bss|\.data|\.tbss|\.tdata|\*COM\*)/) break
-      if (i > NF || $i ~ /^\.data\.rel\.ro/) next
-      first = i + 2; if ($first == ".hidden") ++first
-      name = $first; for (j = first + 1; j <= NF; ++j) name = name " " $j
-      print name
-    }' <<< "$table" | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*)$' | grep -Ev "$allowed" | sort -u || true)
+  found=$(writable "$archive" | grep -Ev "$allowed" || true)
   if [ -n "$found" ]; then
     while IFS= read -r name; do echo "$library: mutable state: $name" >&2; done <<< "$found"
     status=1

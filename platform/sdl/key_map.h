@@ -1,5 +1,5 @@
-// Keys as virtual-key codes: SDL's scancodes and keycodes mapped to the codes that index
-// ControlState::keys (Escape 0x1B, Return 0x0D, keypad plus 0x6B, ...).
+// Keys as virtual-key codes: SDL's scancodes and keycodes mapped to the codes of the game's
+// input (play/tick_input.h: Escape 0x1B, Return 0x0D, keypad plus 0x6B, ...).
 #pragma once
 
 #include <cstdint>
