@@ -41,7 +41,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected why <<< "$entry"
   tree="$scratch/tree"
   rm -rf "$tree"
-  mkdir -p "$tree"/{files,math,sim,settings,platform/sdl,model,render,play,app}
+  mkdir -p "$tree"/{files,math,sim,settings,platform/sdl,model,render,play,session,app,tools/lanebrook-trace}
   mkdir -p "$tree/$(dirname "$file")"
   printf '// a file of the test tree\n%s\n' "$line" > "$tree/$file"
   got=pass
