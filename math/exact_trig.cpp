@@ -1,0 +1,298 @@
+// Correctly rounded sin, cos and acos: a double-double evaluation with a proven error bound,
+// the rounding test, and the slow path (exact_trig_slow.cpp) when the test cannot decide.
+//
+// Only +, -, *, / and sqrt on doubles, each rounded to nearest as IEEE 754 says, so the same on
+// every machine; the build keeps the compiler from fusing a multiply and an add
+// (-ffp-contract=off), which would change the error-free transformations below.
+#include "math/exact_trig.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "math/exact_trig_parts.h"
+
+#if FLT_EVAL_METHOD != 0
+#error "exact_trig needs double arithmetic done in double precision (FLT_EVAL_METHOD 0)"
+#endif
+#ifdef __FAST_MATH__
+#error "exact_trig needs IEEE arithmetic: build it without -ffast-math"
+#endif
+
+namespace exact_trig {
+namespace {
+
+// --- Double-double arithmetic (Dekker, Knuth): exact sums and products as two doubles -------
+
+struct DD {
+    double hi;
+    double lo;
+};
+
+// a + b = s.hi + s.lo exactly.
+inline DD twoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The same when |a| >= |b| (or a is 0).
+inline DD fastTwoSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a = hi + lo with hi and lo of at most 26 significant bits each (Veltkamp).
+inline void split(double a, double& hi, double& lo) {
+    const double c = 134217729.0 * a;  // 2^27 + 1
+    hi = c - (c - a);
+    lo = a - hi;
+}
+
+// a * b = p.hi + p.lo exactly, barring underflow (no fused multiply-add: Dekker's product).
+inline DD twoProd(double a, double b) {
+    const double p = a * b;
+    double ah, al, bh, bl;
+    split(a, ah, al);
+    split(b, bh, bl);
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+// h + l += v, the rounding error of the high sum kept in l.
+inline void accumulate(double& h, double& l, double v) {
+    const DD s = twoSum(h, v);
+    h = s.hi;
+    l += s.lo;
+}
+
+inline double magnitude(double x) { return x < 0 ? -x : x; }
+
+// v / d for a small integer d, as a double-double: the quotient and the exact rest.
+inline DD divideBySmall(DD v, double d) {
+    const double q = v.hi / d;
+    const DD back = twoProd(q, d);
+    return {q, (((v.hi - back.hi) - back.lo) + v.lo) / d};
+}
+
+// --- sin and cos --------------------------------------------------------------------------
+
+// Relative error bound of the kernels below, with a wide margin: the terms add up to about
+// 2^-84.5 (the largest, 2^-85.6, is the rounding of the degree-4 part of cos t - 1 weighed by
+// sin a), and every other step is exact or within 2^-100.
+constexpr double kKernelBound = 0x1p-78;
+
+// p cos t + q sin t for t = tH + tL, |t| <= 2^-8 (and a hair), |tL| <= ulp(tH) / 2.
+//   cos t = 1 + ct, sin t = t + st, so the value is p + q t + p ct + q st,
+// where |ct| <= 2^-17 and |st| <= 2^-26 are needed to about 2^-70 of themselves: their leading
+// terms t^2/2 and t^3/6 are exact double-doubles, the rest (below 2^-36) is a double Horner
+// sum of the Taylor series, whose next terms (t^12/12!, t^13/13!) are below 2^-124.
+DD kernel(DD p, DD q, double tH, double tL) {
+    const DD t2 = twoProd(tH, tH);
+    const double w = t2.hi;
+    const double ps =
+        w * w * (1.0 / 120 + w * (-1.0 / 5040 + w * (1.0 / 362880 + w * (-1.0 / 39916800))));
+    const double pc =
+        w * w * (1.0 / 24 + w * (-1.0 / 720 + w * (1.0 / 40320 + w * (-1.0 / 3628800))));
+    DD t3 = twoProd(tH, t2.hi);
+    t3.lo += tH * t2.lo;
+    const DD sixth = divideBySmall(t3, 6.0);  // tH^3 / 6
+    // st = -tH^3/6 + tH ps + tL (cos tH - 1); ct = -t^2/2 + pc - tL sin tH, to first order in tL.
+    const double stH = -sixth.hi;
+    const double stL = -sixth.lo + tH * ps - 0.5 * (tL * w);
+    const double ctH = -0.5 * t2.hi;
+    const double ctL = -0.5 * t2.lo + pc - tL * tH;
+
+    DD b = twoProd(q.hi, tH);
+    b.lo += q.hi * tL + q.lo * tH;
+    DD d = twoProd(p.hi, ctH);
+    d.lo += p.hi * ctL + p.lo * ctH;
+    DD e = twoProd(q.hi, stH);
+    e.lo += q.hi * stL + q.lo * stH;
+    double h = p.hi;
+    double l = p.lo;
+    accumulate(h, l, b.hi);
+    accumulate(h, l, d.hi);
+    accumulate(h, l, e.hi);
+    l += (e.lo + d.lo) + b.lo;
+    return twoSum(h, l);
+}
+
+// sin |x| (cosine false) or cos |x| for 2^-27 <= |x| < 2^20.
+Approx sinCosOfMagnitude(double ax, bool cosine) {
+    // k = the integer nearest |x| 2/pi (give or take one near a half: either is fine, r stays
+    // within pi/4 and a hair), r = |x| - k pi/2 as a double-double.
+    const int64_t k = static_cast<int64_t>(ax * kTwoOverPi + 0.5);
+    double rh = ax;
+    double rl = 0.0;
+    double reductionError = 0.0;
+    if (k != 0) {
+        const double kd = static_cast<double>(k);
+        // Exact: k kHalfPi1 has at most 53 bits and lies within 1 of |x|, a multiple of ulp(|x|).
+        const double s1 = ax - kd * kHalfPi1;
+        const DD s2 = twoSum(s1, -(kd * kHalfPi2));  // k kHalfPi2 is exact too
+        const DD p3 = twoProd(kd, kHalfPi3);
+        DD r = twoSum(s2.hi, -p3.hi);
+        r.lo += s2.lo - p3.lo;
+        r = twoSum(r.hi, r.lo);
+        rh = r.hi;
+        rl = r.lo;
+        // pi/2 beyond the three parts (< 2^-122 each k), and the two roundings of r.lo.
+        reductionError = (kd + 1.0) * 0x1p-122 + magnitude(rh) * 0x1p-102;
+    }
+    const int quadrant = static_cast<int>(k & 3);
+    const bool negative = rh < 0;
+    if (negative) {
+        rh = -rh;
+        rl = -rl;
+    }
+    // r = i/128 + t, |t| <= 1/256; rh - i/128 is exact (Sterbenz) when i > 0.
+    const int i = static_cast<int>(rh * 128.0 + 0.5);
+    double tH = rh;
+    double tL = rl;
+    if (i != 0) {
+        const DD t = twoSum(rh - i * (1.0 / 128), rl);
+        tH = t.hi;
+        tL = t.lo;
+    }
+    const SinCosEntry& a = kSinCosTable[i];
+    // sin |x| = sin r, cos r, -sin r, -cos r by quadrant; cos |x| is sin |x| a quadrant on.
+    const int m = (quadrant + (cosine ? 1 : 0)) & 3;
+    const bool wantCos = (m & 1) != 0;
+    bool flip = (m & 2) != 0;
+    DD y;
+    if (wantCos) {
+        y = kernel({a.cosHi, a.cosLo}, {-a.sinHi, -a.sinLo}, tH, tL);
+    } else {
+        y = kernel({a.sinHi, a.sinLo}, {a.cosHi, a.cosLo}, tH, tL);
+        flip = flip != negative;
+    }
+    if (flip) y = {-y.hi, -y.lo};
+    // |d sin/dr| and |d cos/dr| are at most 1: the error of r passes on at most as it is.
+    return {y.hi, y.lo, magnitude(y.hi) * kKernelBound + 2.0 * reductionError};
+}
+
+// --- acos ---------------------------------------------------------------------------------
+
+// Relative error bound of acosApprox, with a wide margin: about 2^-84 from the rounding of the
+// degree-5 part of atan u, the rest (the quotient, the square root, the table) within 2^-99.
+constexpr double kAcosBound = 0x1p-78;
+
+// n / d for double-doubles, within 2^-104 of the quotient.
+inline DD divide(DD n, DD d) {
+    const double q = n.hi / d.hi;
+    const DD back = twoProd(q, d.hi);
+    const double rest = (((n.hi - back.hi) - back.lo) + n.lo) - q * d.lo;
+    return fastTwoSum(q, rest / d.hi);
+}
+
+// The square root of v > 0, within 2^-104 of it.
+inline DD squareRoot(DD v) {
+    const double s = std::sqrt(v.hi);  // correctly rounded by IEEE 754, as + - * /
+    const DD square = twoProd(s, s);
+    const double rest = ((v.hi - square.hi) - square.lo) + v.lo;
+    return fastTwoSum(s, rest / (2.0 * s));
+}
+
+}  // namespace
+
+Approx sinApprox(double x) {
+    Approx a = sinCosOfMagnitude(magnitude(x), false);
+    if (x < 0) {
+        a.hi = -a.hi;
+        a.lo = -a.lo;
+    }
+    return a;
+}
+
+Approx cosApprox(double x) { return sinCosOfMagnitude(magnitude(x), true); }
+
+// acos x = 2 atan y, y = sqrt((1 - |x|) / (1 + |x|)) in [0, 1], and pi less that for x < 0.
+// atan y = atan(j/128) + atan u, u = (y - j/128) / (1 + y j/128), |u| <= 2^-8.
+Approx acosApprox(double x) {
+    const double ax = magnitude(x);
+    const DD num = fastTwoSum(1.0, -ax);  // exact
+    const DD den = fastTwoSum(1.0, ax);   // exact
+    const DD y = squareRoot(divide(num, den));
+    const int j = static_cast<int>(y.hi * 128.0 + 0.5);
+    const double b = j * (1.0 / 128);
+    const DD n = twoSum(y.hi - b, y.lo);  // y.hi - b is exact (Sterbenz) for j > 0
+    DD m = twoProd(y.hi, b);
+    m.lo += y.lo * b;
+    const DD one = fastTwoSum(1.0, m.hi);
+    const DD u = divide(n, {one.hi, one.lo + m.lo});
+    // atan u = u - u^3/3 + u pa, pa = u^4/5 - u^6/7 + ..., the next term u^13/13 below 2^-107.
+    const DD u2 = twoProd(u.hi, u.hi);
+    const double w = u2.hi;
+    const double pa = w * w * (1.0 / 5 + w * (-1.0 / 7 + w * (1.0 / 9 + w * (-1.0 / 11))));
+    DD u3 = twoProd(u.hi, u2.hi);
+    u3.lo += u.hi * u2.lo;
+    const DD third = divideBySmall(u3, 3.0);
+    const AtanEntry& a = kAtanTable[j];
+    double h = a.hi;
+    double l = a.lo;
+    accumulate(h, l, u.hi);
+    accumulate(h, l, -third.hi);
+    l += ((u.hi * pa - third.lo) - u.lo * w) + u.lo;
+    DD theta = twoSum(h, l);
+    DD r;
+    if (x < 0) {
+        h = kPiHi;
+        l = kPiLo;
+        accumulate(h, l, -2.0 * theta.hi);
+        l -= 2.0 * theta.lo;
+        r = twoSum(h, l);
+    } else {
+        r = {2.0 * theta.hi, 2.0 * theta.lo};
+    }
+    return {r.hi, r.lo, magnitude(r.hi) * kAcosBound};
+}
+
+// Valid when the bound is more than 2^-100 |a.hi| (it is here, 2^-78 |a.hi| at least): then
+// l -+ bound, rounded, stays beyond the true value's distance from hi, and rounding to nearest
+// is monotonic, so a.hi + (a.lo -+ bound) bracket the rounding of every value in the interval.
+bool roundApprox(const Approx& a, double& out) {
+    const double down = a.hi + (a.lo - a.bound);
+    const double up = a.hi + (a.lo + a.bound);
+    if (down != up) return false;
+    out = down;
+    return true;
+}
+
+}  // namespace exact_trig
+
+using exact_trig::Approx;
+
+double exactSin(double x) {
+    const double ax = exact_trig::magnitude(x);
+    // |sin x - x| < x^3/6 < ulp(x)/4 below 2^-26: x is the nearest double (and keeps -0).
+    if (ax < 0x1p-26) return x;
+    if (!(ax < std::numeric_limits<double>::infinity())) return x - x;  // NaN for inf and NaN
+    double out;
+    if (ax < exact_trig::kFastLimit && exact_trig::roundApprox(exact_trig::sinApprox(x), out))
+        return out;
+    return exact_trig::sinSlow(x);
+}
+
+double exactCos(double x) {
+    const double ax = exact_trig::magnitude(x);
+    // 1 - cos x < x^2/2 < 2^-55 below 2^-27, nearer 1 than the midpoint 1 - 2^-54.
+    if (ax < 0x1p-27) return 1.0;
+    if (!(ax < std::numeric_limits<double>::infinity())) return x - x;
+    double out;
+    if (ax < exact_trig::kFastLimit && exact_trig::roundApprox(exact_trig::cosApprox(x), out))
+        return out;
+    return exact_trig::cosSlow(x);
+}
+
+double exactAcos(double x) {
+    if (x != x) return x + x;  // NaN
+    const double ax = exact_trig::magnitude(x);
+    if (ax > 1.0) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 1.0) return 0.0;
+    if (x == -1.0) return exact_trig::kPiHi;  // pi rounded to nearest
+    double out;
+    if (exact_trig::roundApprox(exact_trig::acosApprox(x), out)) return out;
+    return exact_trig::acosSlow(x);
+}

@@ -1,0 +1,14 @@
+// sin, cos and acos rounded correctly to the nearest double, the same to the bit on every
+// machine: the simulation is replayed bit for bit, and the C library's results differ by an ulp
+// between its code paths and between architectures.
+//
+// Each result is the exact value rounded to nearest (ties to even), for every finite argument.
+// They are computed with +, -, *, / and sqrt on doubles (no fused multiply-add, no long double,
+// no libm) and, in the rare cases where those cannot decide the rounding, with integer
+// arithmetic. Special values as the C library's: sin(+-0) = +-0, sin(x) = x for tiny x,
+// cos(+-0) = 1, NaN for an infinite argument or a NaN, acos(x) = NaN for |x| > 1, acos(1) = +0.
+#pragma once
+
+double exactSin(double x);
+double exactCos(double x);
+double exactAcos(double x);
