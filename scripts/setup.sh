@@ -12,6 +12,8 @@ packages=(
   # libegl-mesa0), PNG frames and a WebP animation.
   libegl-dev libegl-mesa0 libpng-dev libwebp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests of exact_trig check it against MPFR
+  libmpfr-dev libgmp-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   desktop-file-utils

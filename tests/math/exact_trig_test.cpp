@@ -1,0 +1,437 @@
+// exactSin, exactCos and exactAcos against MPFR (the exact value rounded to nearest): special
+// values, the constants, random arguments region by region, the simulation's own arguments,
+// and arguments whose value lies within a hair of a midpoint between two doubles. The fast
+// path's error bound and the slow path are checked on their own too, since the slow path is
+// rarely taken otherwise.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "math/exact_trig.h"
+#include "math/exact_trig_parts.h"
+#include "tests/math/exact_trig_hard_cases.h"
+
+namespace {
+
+using exact_trig::Approx;
+
+enum class Fn { Sin, Cos, Acos };
+
+const char* nameOf(Fn f) { return f == Fn::Sin ? "sin" : f == Fn::Cos ? "cos" : "acos"; }
+
+double exact(Fn f, double x) {
+    return f == Fn::Sin ? exactSin(x) : f == Fn::Cos ? exactCos(x) : exactAcos(x);
+}
+
+double slow(Fn f, double x) {
+    return f == Fn::Sin   ? exact_trig::sinSlow(x)
+           : f == Fn::Cos ? exact_trig::cosSlow(x)
+                          : exact_trig::acosSlow(x);
+}
+
+Approx approx(Fn f, double x) {
+    return f == Fn::Sin   ? exact_trig::sinApprox(x)
+           : f == Fn::Cos ? exact_trig::cosApprox(x)
+                          : exact_trig::acosApprox(x);
+}
+
+// MPFR numbers that free themselves.
+struct Big {
+    mpfr_t v;
+    explicit Big(mpfr_prec_t bits) { mpfr_init2(v, bits); }
+    ~Big() { mpfr_clear(v); }
+    Big(const Big&) = delete;
+    Big& operator=(const Big&) = delete;
+};
+
+void evaluate(Fn f, double x, Big& out) {
+    Big in(53);
+    mpfr_set_d(in.v, x, MPFR_RNDN);
+    if (f == Fn::Sin) mpfr_sin(out.v, in.v, MPFR_RNDN);
+    if (f == Fn::Cos) mpfr_cos(out.v, in.v, MPFR_RNDN);
+    if (f == Fn::Acos) mpfr_acos(out.v, in.v, MPFR_RNDN);
+}
+
+// The exact value rounded to the nearest double, by MPFR (which rounds correctly).
+double oracle(Fn f, double x) {
+    Big y(53);
+    evaluate(f, x, y);
+    return mpfr_get_d(y.v, MPFR_RNDN);
+}
+
+bool sameDouble(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+std::string hex(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", x);
+    return text;
+}
+
+// Compares `result` with MPFR on every argument; reports the first few differences.
+void expectAllRounded(Fn f, const std::vector<double>& xs,
+                      const std::function<double(double)>& result, const std::string& what) {
+    int wrong = 0;
+    for (double x : xs) {
+        const double want = oracle(f, x);
+        const double got = result(x);
+        if (sameDouble(got, want)) continue;
+        if (++wrong <= 5) {
+            ADD_FAILURE() << what << ": " << nameOf(f) << "(" << hex(x) << ") = " << hex(got)
+                          << ", rounded correctly " << hex(want);
+        }
+    }
+    EXPECT_EQ(wrong, 0) << what << ": " << nameOf(f) << " wrong on " << wrong << " of "
+                        << xs.size();
+}
+
+// --- Special values ----------------------------------------------------------------------
+
+struct Special {
+    Fn f;
+    double x;
+    double want;  // NaN: any NaN
+};
+
+TEST(ExactTrig, SpecialValuesAsTheCLibrary) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const Special cases[] = {
+        {Fn::Sin, 0.0, 0.0},
+        {Fn::Sin, -0.0, -0.0},
+        {Fn::Sin, tiny, tiny},
+        {Fn::Sin, -tiny, -tiny},
+        {Fn::Sin, 0x1p-1022, 0x1p-1022},
+        {Fn::Sin, -0x1.fffffffffffffp-27, -0x1.fffffffffffffp-27},
+        {Fn::Sin, inf, nan},
+        {Fn::Sin, -inf, nan},
+        {Fn::Sin, nan, nan},
+        {Fn::Cos, 0.0, 1.0},
+        {Fn::Cos, -0.0, 1.0},
+        {Fn::Cos, tiny, 1.0},
+        {Fn::Cos, -0x1.fffffffffffffp-28, 1.0},
+        {Fn::Cos, inf, nan},
+        {Fn::Cos, -inf, nan},
+        {Fn::Cos, nan, nan},
+        {Fn::Acos, 1.0, 0.0},
+        {Fn::Acos, -1.0, 0x1.921fb54442d18p+1},
+        {Fn::Acos, 0.0, 0x1.921fb54442d18p+0},
+        {Fn::Acos, -0.0, 0x1.921fb54442d18p+0},
+        {Fn::Acos, tiny, 0x1.921fb54442d18p+0},
+        {Fn::Acos, 0x1.0000000000001p+0, nan},
+        {Fn::Acos, -0x1.0000000000001p+0, nan},
+        {Fn::Acos, 2.0, nan},
+        {Fn::Acos, inf, nan},
+        {Fn::Acos, -inf, nan},
+        {Fn::Acos, nan, nan},
+    };
+    for (const Special& c : cases) {
+        EXPECT_PRED2(sameDouble, exact(c.f, c.x), c.want) << nameOf(c.f) << "(" << hex(c.x) << ")";
+    }
+}
+
+// --- Constants ---------------------------------------------------------------------------
+
+// The first `count` 32-bit words of the fraction of v >= 0.
+std::vector<uint32_t> fractionWords(mpfr_t v, int count) {
+    Big f(v[0]._mpfr_prec);
+    mpfr_frac(f.v, v, MPFR_RNDN);
+    std::vector<uint32_t> words;
+    for (int i = 0; i < count; ++i) {
+        mpfr_mul_2ui(f.v, f.v, 32, MPFR_RNDN);
+        const unsigned long w = mpfr_get_ui(f.v, MPFR_RNDZ);
+        words.push_back(static_cast<uint32_t>(w));
+        mpfr_sub_ui(f.v, f.v, w, MPFR_RNDN);
+    }
+    return words;
+}
+
+TEST(ExactTrig, PiAndTwoOverPiWordsMatchMpfr) {
+    Big pi(4000), twoOverPi(4000);
+    mpfr_const_pi(pi.v, MPFR_RNDN);
+    mpfr_ui_div(twoOverPi.v, 2, pi.v, MPFR_RNDN);
+    const std::vector<uint32_t> piWords = fractionWords(pi.v, 44);
+    const std::vector<uint32_t> twoOverPiWords = fractionWords(twoOverPi.v, 76);
+    for (int i = 0; i < 44; ++i) EXPECT_EQ(exact_trig::kPiFractionWords[i], piWords[i]) << i;
+    for (int i = 0; i < 76; ++i) EXPECT_EQ(exact_trig::kTwoOverPiWords[i], twoOverPiWords[i]) << i;
+}
+
+// hi is v rounded to nearest and lo the rest rounded to nearest.
+void expectDoubleDouble(mpfr_t v, double hi, double lo, const std::string& what) {
+    Big rest(400);
+    EXPECT_PRED2(sameDouble, hi, mpfr_get_d(v, MPFR_RNDN)) << what;
+    mpfr_sub_d(rest.v, v, hi, MPFR_RNDN);
+    EXPECT_PRED2(sameDouble, lo, mpfr_get_d(rest.v, MPFR_RNDN)) << what;
+}
+
+TEST(ExactTrig, TablesMatchMpfr) {
+    Big a(400), v(400);
+    for (int i = 0; i < 103; ++i) {
+        const exact_trig::SinCosEntry& e = exact_trig::kSinCosTable[i];
+        mpfr_set_ui(a.v, i, MPFR_RNDN);
+        mpfr_div_ui(a.v, a.v, 128, MPFR_RNDN);
+        mpfr_sin(v.v, a.v, MPFR_RNDN);
+        expectDoubleDouble(v.v, e.sinHi, e.sinLo, "sin " + std::to_string(i) + "/128");
+        mpfr_cos(v.v, a.v, MPFR_RNDN);
+        expectDoubleDouble(v.v, e.cosHi, e.cosLo, "cos " + std::to_string(i) + "/128");
+    }
+    for (int j = 0; j < 129; ++j) {
+        mpfr_set_ui(a.v, j, MPFR_RNDN);
+        mpfr_div_ui(a.v, a.v, 128, MPFR_RNDN);
+        mpfr_atan(v.v, a.v, MPFR_RNDN);
+        expectDoubleDouble(v.v, exact_trig::kAtanTable[j].hi, exact_trig::kAtanTable[j].lo,
+                           "atan " + std::to_string(j) + "/128");
+    }
+}
+
+int significantBits(double x) {
+    uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    int n = 53;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        --n;
+    }
+    return n;
+}
+
+TEST(ExactTrig, ReductionConstantsMatchMpfr) {
+    Big pi(400), rest(400);
+    mpfr_const_pi(pi.v, MPFR_RNDN);
+    // pi/2 - the three parts < 2^-122, and k times either of the first two exact for k < 2^20.
+    mpfr_div_2ui(rest.v, pi.v, 1, MPFR_RNDN);
+    mpfr_sub_d(rest.v, rest.v, exact_trig::kHalfPi1, MPFR_RNDN);
+    mpfr_sub_d(rest.v, rest.v, exact_trig::kHalfPi2, MPFR_RNDN);
+    mpfr_sub_d(rest.v, rest.v, exact_trig::kHalfPi3, MPFR_RNDN);
+    EXPECT_LT(std::fabs(mpfr_get_d(rest.v, MPFR_RNDN)), 0x1p-122);
+    EXPECT_LE(significantBits(exact_trig::kHalfPi1), 33);
+    EXPECT_LE(significantBits(exact_trig::kHalfPi2), 33);
+    expectDoubleDouble(pi.v, exact_trig::kPiHi, exact_trig::kPiLo, "pi");
+    Big twoOverPi(400);
+    mpfr_ui_div(twoOverPi.v, 2, pi.v, MPFR_RNDN);
+    EXPECT_PRED2(sameDouble, exact_trig::kTwoOverPi, mpfr_get_d(twoOverPi.v, MPFR_RNDN));
+}
+
+// --- Random arguments, region by region --------------------------------------------------
+
+struct Region {
+    const char* name;
+    Fn f;  // Sin: sin and cos both
+    int count;
+    std::function<double(std::mt19937_64&)> draw;
+};
+
+double uniform(std::mt19937_64& g, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(g);
+}
+
+// m 2^e for a random m in [1, 2) and e in [lo, hi], either sign.
+double logUniform(std::mt19937_64& g, int lo, int hi) {
+    const double m = uniform(g, 1.0, 2.0);
+    const int e = lo + static_cast<int>(g() % static_cast<uint64_t>(hi - lo + 1));
+    return (g() & 1) ? std::ldexp(m, e) : -std::ldexp(m, e);
+}
+
+// A double within `ulps` ulps of v.
+double near(std::mt19937_64& g, double v, int ulps) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits += static_cast<uint64_t>(static_cast<int64_t>(g() % (2 * ulps + 1)) - ulps);
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+std::vector<Region> regions() {
+    return {
+        {"uniform in [-pi, pi]", Fn::Sin, 60000, [](auto& g) { return uniform(g, -M_PI, M_PI); }},
+        {"2^-30 to 2^20", Fn::Sin, 60000, [](auto& g) { return logUniform(g, -30, 19); }},
+        {"tiny: 2^-28 to 2^-24", Fn::Sin, 15000, [](auto& g) { return logUniform(g, -28, -25); }},
+        {"near k pi/2, k < 2^20", Fn::Sin, 40000,
+         [](auto& g) {
+             const double k = static_cast<double>(g() % (1u << 20));
+             return near(g, k * M_PI_2, (g() & 1) ? 4 : 1 << 20);
+         }},
+        {"half-angles of float degrees", Fn::Sin, 40000,
+         [](auto& g) {
+             const float degrees = static_cast<float>(uniform(g, -360.0, 360.0));
+             return static_cast<double>(degrees) * 0.008726646f;
+         }},
+        {"huge: 2^20 to 2^1023", Fn::Sin, 2000, [](auto& g) { return logUniform(g, 20, 1023); }},
+        {"uniform in [-1, 1]", Fn::Acos, 60000, [](auto& g) { return uniform(g, -1.0, 1.0); }},
+        {"near -1 and 1", Fn::Acos, 40000,
+         [](auto& g) {
+             const double d = std::ldexp(uniform(g, 0.0, 1.0), -static_cast<int>(g() % 54));
+             return (g() & 1) ? 1.0 - d : d - 1.0;
+         }},
+        {"near 0", Fn::Acos, 20000, [](auto& g) { return logUniform(g, -1074, -1); }},
+        {"the simulation's range", Fn::Acos, 20000, [](auto& g) { return uniform(g, 0.68, 1.0); }},
+    };
+}
+
+std::vector<double> drawAll(const Region& r, uint64_t seed) {
+    std::mt19937_64 g(seed);
+    std::vector<double> xs;
+    for (int i = 0; i < r.count; ++i) xs.push_back(r.draw(g));
+    return xs;
+}
+
+TEST(ExactTrig, RandomArgumentsRoundedCorrectly) {
+    uint64_t seed = 20240601;
+    for (const Region& r : regions()) {
+        const std::vector<double> xs = drawAll(r, seed++);
+        if (r.f == Fn::Acos) {
+            expectAllRounded(Fn::Acos, xs, exactAcos, r.name);
+        } else {
+            expectAllRounded(Fn::Sin, xs, exactSin, r.name);
+            expectAllRounded(Fn::Cos, xs, exactCos, r.name);
+        }
+    }
+}
+
+// The slow path alone on every 20th of those arguments: it decides the rare cases the fast
+// path leaves, so it must be right everywhere too.
+TEST(ExactTrig, SlowPathRoundedCorrectly) {
+    uint64_t seed = 20240601;
+    for (const Region& r : regions()) {
+        std::vector<double> xs;
+        const std::vector<double> all = drawAll(r, seed++);
+        for (size_t i = 0; i < all.size(); i += 20) {
+            if (r.f == Fn::Acos || std::fabs(all[i]) >= 0x1p-26) xs.push_back(all[i]);
+        }
+        for (Fn f : {Fn::Sin, Fn::Cos, Fn::Acos}) {
+            if ((f == Fn::Acos) != (r.f == Fn::Acos)) continue;
+            expectAllRounded(
+                f, xs, [f](double x) { return slow(f, x); }, std::string("slow path, ") + r.name);
+        }
+    }
+}
+
+// |f(x) - (hi + lo)| <= bound, as the rounding test assumes, and lo within half an ulp of hi.
+TEST(ExactTrig, FastPathWithinItsErrorBound) {
+    uint64_t seed = 20240601;
+    Big value(300), error(300);
+    for (const Region& r : regions()) {
+        const std::vector<double> all = drawAll(r, seed++);
+        for (Fn f : {Fn::Sin, Fn::Cos, Fn::Acos}) {
+            if ((f == Fn::Acos) != (r.f == Fn::Acos)) continue;
+            int outside = 0;
+            for (size_t i = 0; i < all.size(); i += 4) {
+                const double x = all[i];
+                if (f != Fn::Acos &&
+                    !(std::fabs(x) >= 0x1p-27 && std::fabs(x) < exact_trig::kFastLimit)) {
+                    continue;
+                }
+                if (f == Fn::Acos && std::fabs(x) >= 1.0) continue;
+                const Approx a = approx(f, x);
+                evaluate(f, x, value);
+                mpfr_sub_d(error.v, value.v, a.hi, MPFR_RNDN);
+                mpfr_sub_d(error.v, error.v, a.lo, MPFR_RNDN);
+                const double e = std::fabs(mpfr_get_d(error.v, MPFR_RNDU));
+                const double halfUlp = std::fabs(a.hi) * 0x1p-53;
+                if (e <= a.bound && std::fabs(a.lo) <= halfUlp) continue;
+                if (++outside <= 5) {
+                    ADD_FAILURE() << r.name << ": " << nameOf(f) << "(" << hex(x) << "): error "
+                                  << e << ", bound " << a.bound << ", lo " << a.lo;
+                }
+            }
+            EXPECT_EQ(outside, 0) << r.name << ": " << nameOf(f);
+        }
+    }
+}
+
+// --- The simulation's arguments ----------------------------------------------------------
+
+// Every distinct argument math/quaternion.cpp gave std::sin, std::cos and std::acos while
+// lanebrook-trace ran the six stored games (tests/tools/lanebrook-trace/scripts/*.txt and
+// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`, `0 lclick`,
+// X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin and cos
+// arguments above 2^-27 not already among the games', every 18th of the 0.72 million acos ones.
+// Gathered with a copy of the tree whose quaternion.cpp wrote each argument to a file.
+// Format: two little-endian uint32 counts (sin and cos arguments, acos arguments), then the
+// arguments as little-endian IEEE doubles, each list sorted by bit pattern.
+struct SimulationArguments {
+    std::vector<double> sinCos;
+    std::vector<double> acos;
+};
+
+SimulationArguments readSimulationArguments() {
+    SimulationArguments args;
+    std::FILE* file = std::fopen(LANEBROOK_TRIG_ARGS, "rb");
+    if (file == nullptr) return args;
+    auto readWord = [&](int bytes, uint64_t& out) {
+        unsigned char b[8];
+        if (std::fread(b, 1, bytes, file) != static_cast<size_t>(bytes)) return false;
+        out = 0;
+        for (int i = bytes - 1; i >= 0; --i) out = (out << 8) | b[i];
+        return true;
+    };
+    uint64_t counts[2] = {0, 0};
+    if (readWord(4, counts[0]) && readWord(4, counts[1])) {
+        for (int list = 0; list < 2; ++list) {
+            for (uint64_t i = 0; i < counts[list]; ++i) {
+                uint64_t bits;
+                if (!readWord(8, bits)) break;
+                double x;
+                std::memcpy(&x, &bits, sizeof x);
+                (list == 0 ? args.sinCos : args.acos).push_back(x);
+            }
+        }
+    }
+    std::fclose(file);
+    return args;
+}
+
+TEST(ExactTrig, SimulationArgumentsRoundedCorrectly) {
+    const SimulationArguments args = readSimulationArguments();
+    ASSERT_EQ(args.sinCos.size(), 151716u) << LANEBROOK_TRIG_ARGS;
+    ASSERT_EQ(args.acos.size(), 58599u) << LANEBROOK_TRIG_ARGS;
+    expectAllRounded(Fn::Sin, args.sinCos, exactSin, "the simulation's arguments");
+    expectAllRounded(Fn::Cos, args.sinCos, exactCos, "the simulation's arguments");
+    expectAllRounded(Fn::Acos, args.acos, exactAcos, "the simulation's arguments");
+}
+
+// --- Hard cases --------------------------------------------------------------------------
+
+// |exact value - nearest midpoint| in ulps of the result, by MPFR at 300 bits.
+double distanceFromMidpoint(Fn f, double x) {
+    Big y(300), d(300);
+    evaluate(f, x, y);
+    const double r = mpfr_get_d(y.v, MPFR_RNDN);
+    const bool above = mpfr_cmp_d(y.v, r) > 0;
+    const double a = std::fabs(r);
+    const double spacing =
+        (r >= 0) == above ? std::nextafter(a, INFINITY) - a : a - std::nextafter(a, -INFINITY);
+    mpfr_sub_d(d.v, y.v, r, MPFR_RNDN);
+    mpfr_abs(d.v, d.v, MPFR_RNDN);
+    mpfr_div_d(d.v, d.v, spacing, MPFR_RNDN);
+    mpfr_d_sub(d.v, 0.5, d.v, MPFR_RNDN);
+    return mpfr_get_d(d.v, MPFR_RNDN);
+}
+
+TEST(ExactTrig, HardCasesRoundedCorrectly) {
+    for (const HardCase& c : kTrigHardCases) {
+        const Fn f = c.function[0] == 's' ? Fn::Sin : c.function[0] == 'c' ? Fn::Cos : Fn::Acos;
+        // Still as hard as found: within 2^log2Distance (and a little) ulp of a midpoint.
+        EXPECT_LE(distanceFromMidpoint(f, c.x), std::ldexp(1.1, c.log2Distance))
+            << nameOf(f) << "(" << hex(c.x) << ")";
+        const double want = oracle(f, c.x);
+        EXPECT_PRED2(sameDouble, exact(f, c.x), want) << nameOf(f) << "(" << hex(c.x) << ")";
+        EXPECT_PRED2(sameDouble, slow(f, c.x), want)
+            << "slow " << nameOf(f) << "(" << hex(c.x) << ")";
+    }
+}
+
+}  // namespace
