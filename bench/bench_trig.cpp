@@ -1,0 +1,106 @@
+// exactSin, exactCos and exactAcos against std::sin, std::cos and std::acos, per call, on the
+// arguments the simulation gives them (tests/math/simulation_trig_args.bin: those of the six
+// stored games and a sample of a throw sweep), each list run through in order. Also the slow
+// path alone on a few of them, the price of the rare call the fast path cannot decide.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "math/exact_trig.h"
+#include "math/exact_trig_parts.h"
+
+namespace {
+
+struct Arguments {
+    std::vector<double> sinCos;
+    std::vector<double> acos;
+};
+
+// Two little-endian uint32 counts, then that many little-endian doubles in each list.
+Arguments readArguments() {
+    Arguments args;
+    std::FILE* file = std::fopen(LANEBROOK_TRIG_ARGS, "rb");
+    if (file == nullptr) return args;
+    auto read = [&](int bytes, uint64_t& out) {
+        unsigned char b[8];
+        if (std::fread(b, 1, bytes, file) != static_cast<size_t>(bytes)) return false;
+        out = 0;
+        for (int i = bytes - 1; i >= 0; --i) out = (out << 8) | b[i];
+        return true;
+    };
+    uint64_t counts[2] = {0, 0};
+    if (read(4, counts[0]) && read(4, counts[1])) {
+        for (int list = 0; list < 2; ++list) {
+            for (uint64_t i = 0; i < counts[list]; ++i) {
+                uint64_t bits;
+                if (!read(8, bits)) break;
+                double x;
+                std::memcpy(&x, &bits, sizeof x);
+                (list == 0 ? args.sinCos : args.acos).push_back(x);
+            }
+        }
+    }
+    std::fclose(file);
+    return args;
+}
+
+const Arguments& arguments() {
+    static const Arguments args = readArguments();
+    return args;
+}
+
+template <double (*F)(double)>
+void run(benchmark::State& state, const std::vector<double>& xs) {
+    if (xs.empty()) {
+        state.SkipWithError("no arguments: " LANEBROOK_TRIG_ARGS);
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(F(xs[i]));
+        if (++i == xs.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+double stdSin(double x) { return std::sin(x); }
+double stdCos(double x) { return std::cos(x); }
+double stdAcos(double x) { return std::acos(x); }
+
+void BM_StdSin(benchmark::State& s) { run<stdSin>(s, arguments().sinCos); }
+void BM_ExactSin(benchmark::State& s) { run<exactSin>(s, arguments().sinCos); }
+void BM_StdCos(benchmark::State& s) { run<stdCos>(s, arguments().sinCos); }
+void BM_ExactCos(benchmark::State& s) { run<exactCos>(s, arguments().sinCos); }
+void BM_StdAcos(benchmark::State& s) { run<stdAcos>(s, arguments().acos); }
+void BM_ExactAcos(benchmark::State& s) { run<exactAcos>(s, arguments().acos); }
+
+// The slow path, on every 1000th argument above 2^-26.
+std::vector<double> everyThousandth(const std::vector<double>& xs) {
+    std::vector<double> out;
+    for (size_t i = 0; i < xs.size(); i += 1000)
+        if (std::fabs(xs[i]) >= 0x1p-26) out.push_back(xs[i]);
+    return out;
+}
+void BM_SlowSin(benchmark::State& s) {
+    run<exact_trig::sinSlow>(s, everyThousandth(arguments().sinCos));
+}
+void BM_SlowAcos(benchmark::State& s) {
+    run<exact_trig::acosSlow>(s, everyThousandth(arguments().acos));
+}
+
+}  // namespace
+
+BENCHMARK(BM_StdSin);
+BENCHMARK(BM_ExactSin);
+BENCHMARK(BM_StdCos);
+BENCHMARK(BM_ExactCos);
+BENCHMARK(BM_StdAcos);
+BENCHMARK(BM_ExactAcos);
+BENCHMARK(BM_SlowSin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlowAcos)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
