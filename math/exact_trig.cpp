@@ -69,12 +69,15 @@ inline void accumulate(double& h, double& l, double v) {
 
 inline double magnitude(double x) { return x < 0 ? -x : x; }
 
-// v / d for a small integer d, as a double-double: the quotient and the exact rest.
-inline DD divideBySmall(DD v, double d) {
-    const double q = v.hi / d;
-    const DD back = twoProd(q, d);
-    return {q, (((v.hi - back.hi) - back.lo) + v.lo) / d};
+// v c for a double-double constant c, within 2^-104 of it (no division: it is the slowest step).
+inline DD multiplyByConstant(DD v, DD c) {
+    DD p = twoProd(v.hi, c.hi);
+    p.lo += v.hi * c.lo + v.lo * c.hi;
+    return p;
 }
+
+constexpr DD kOneThird = {0x1.5555555555555p-2, 0x1.5555555555555p-56};
+constexpr DD kOneSixth = {0x1.5555555555555p-3, 0x1.5555555555555p-57};
 
 // --- sin and cos --------------------------------------------------------------------------
 
@@ -97,7 +100,7 @@ DD kernel(DD p, DD q, double tH, double tL) {
         w * w * (1.0 / 24 + w * (-1.0 / 720 + w * (1.0 / 40320 + w * (-1.0 / 3628800))));
     DD t3 = twoProd(tH, t2.hi);
     t3.lo += tH * t2.lo;
-    const DD sixth = divideBySmall(t3, 6.0);  // tH^3 / 6
+    const DD sixth = multiplyByConstant(t3, kOneSixth);  // tH^3 / 6
     // st = -tH^3/6 + tH ps + tL (cos tH - 1); ct = -t^2/2 + pc - tL sin tH, to first order in tL.
     const double stH = -sixth.hi;
     const double stL = -sixth.lo + tH * ps - 0.5 * (tL * w);
@@ -119,14 +122,39 @@ DD kernel(DD p, DD q, double tH, double tL) {
     return twoSum(h, l);
 }
 
-// sin |x| (cosine false) or cos |x| for 2^-27 <= |x| < 2^20.
-Approx sinCosOfMagnitude(double ax, bool cosine) {
+// Relative error bound of quickKernel, with a margin of 16: the double-rounded terms p ct and
+// q st (each below 2^-16 of the result) and the sum of the low parts add up to about 2^-66.
+constexpr double kQuickBound = 0x1p-62;
+
+// p cos t + q sin t as kernel() has it, but only p + q tH exact: ct and st, below 2^-16 of the
+// value, in plain doubles.
+DD quickKernel(DD p, DD q, double tH, double tL) {
+    const double w = tH * tH;
+    const double ps = w * w * (1.0 / 120 + w * (-1.0 / 5040 + w * (1.0 / 362880)));
+    const double pc = w * w * (1.0 / 24 + w * (-1.0 / 720 + w * (1.0 / 40320)));
+    const double st = tH * (ps - w * (1.0 / 6));
+    const double ct = pc - 0.5 * w;
+    const DD b = twoProd(q.hi, tH);
+    const DD h = twoSum(p.hi, b.hi);
+    return twoSum(h.hi,
+                  h.lo + (b.lo + ((p.lo + (q.hi * tL + q.lo * tH)) + (p.hi * ct + q.hi * st))));
+}
+
+// |x| = k pi/2 + i/128 + t for 2^-27 <= |x| < 2^20, and what to evaluate there.
+struct Reduced {
+    DD p, q;  // f(|x|) = +-(p cos t + q sin t)
+    double tH, tL;
+    bool negate;
+    double error;  // of t, from the reduction
+};
+
+Reduced reduce(double ax, bool cosine) {
     // k = the integer nearest |x| 2/pi (give or take one near a half: either is fine, r stays
     // within pi/4 and a hair), r = |x| - k pi/2 as a double-double.
     const int64_t k = static_cast<int64_t>(ax * kTwoOverPi + 0.5);
     double rh = ax;
     double rl = 0.0;
-    double reductionError = 0.0;
+    double error = 0.0;
     if (k != 0) {
         const double kd = static_cast<double>(k);
         // Exact: k kHalfPi1 has at most 53 bits and lies within 1 of |x|, a multiple of ulp(|x|).
@@ -139,9 +167,8 @@ Approx sinCosOfMagnitude(double ax, bool cosine) {
         rh = r.hi;
         rl = r.lo;
         // pi/2 beyond the three parts (< 2^-122 each k), and the two roundings of r.lo.
-        reductionError = (kd + 1.0) * 0x1p-122 + magnitude(rh) * 0x1p-102;
+        error = (kd + 1.0) * 0x1p-122 + magnitude(rh) * 0x1p-102;
     }
-    const int quadrant = static_cast<int>(k & 3);
     const bool negative = rh < 0;
     if (negative) {
         rh = -rh;
@@ -149,28 +176,37 @@ Approx sinCosOfMagnitude(double ax, bool cosine) {
     }
     // r = i/128 + t, |t| <= 1/256; rh - i/128 is exact (Sterbenz) when i > 0.
     const int i = static_cast<int>(rh * 128.0 + 0.5);
-    double tH = rh;
-    double tL = rl;
+    Reduced out;
+    out.tH = rh;
+    out.tL = rl;
     if (i != 0) {
         const DD t = twoSum(rh - i * (1.0 / 128), rl);
-        tH = t.hi;
-        tL = t.lo;
+        out.tH = t.hi;
+        out.tL = t.lo;
     }
     const SinCosEntry& a = kSinCosTable[i];
     // sin |x| = sin r, cos r, -sin r, -cos r by quadrant; cos |x| is sin |x| a quadrant on.
-    const int m = (quadrant + (cosine ? 1 : 0)) & 3;
-    const bool wantCos = (m & 1) != 0;
-    bool flip = (m & 2) != 0;
-    DD y;
-    if (wantCos) {
-        y = kernel({a.cosHi, a.cosLo}, {-a.sinHi, -a.sinLo}, tH, tL);
+    const int m = (static_cast<int>(k & 3) + (cosine ? 1 : 0)) & 3;
+    out.negate = (m & 2) != 0;
+    if (m & 1) {
+        out.p = {a.cosHi, a.cosLo};
+        out.q = {-a.sinHi, -a.sinLo};
     } else {
-        y = kernel({a.sinHi, a.sinLo}, {a.cosHi, a.cosLo}, tH, tL);
-        flip = flip != negative;
+        out.p = {a.sinHi, a.sinLo};
+        out.q = {a.cosHi, a.cosLo};
+        out.negate = out.negate != negative;
     }
-    if (flip) y = {-y.hi, -y.lo};
+    out.error = error;
+    return out;
+}
+
+// sin x (cosine false) or cos x, quick or double-double throughout.
+Approx sinCos(double x, bool cosine, bool quick) {
+    const Reduced r = reduce(magnitude(x), cosine);
+    DD y = quick ? quickKernel(r.p, r.q, r.tH, r.tL) : kernel(r.p, r.q, r.tH, r.tL);
+    if (r.negate != (!cosine && x < 0)) y = {-y.hi, -y.lo};
     // |d sin/dr| and |d cos/dr| are at most 1: the error of r passes on at most as it is.
-    return {y.hi, y.lo, magnitude(y.hi) * kKernelBound + 2.0 * reductionError};
+    return {y.hi, y.lo, magnitude(y.hi) * (quick ? kQuickBound : kKernelBound) + 2.0 * r.error};
 }
 
 // --- acos ---------------------------------------------------------------------------------
@@ -179,12 +215,14 @@ Approx sinCosOfMagnitude(double ax, bool cosine) {
 // degree-5 part of atan u, the rest (the quotient, the square root, the table) within 2^-99.
 constexpr double kAcosBound = 0x1p-78;
 
-// n / d for double-doubles, within 2^-104 of the quotient.
+// n / d for double-doubles, within 2^-103 of the quotient: q = n.hi / d.hi to 2 ulps, its
+// rest n - q d exact to first order (n.hi - q d.hi is exact by Sterbenz), and rest / d to 2 ulps.
 inline DD divide(DD n, DD d) {
-    const double q = n.hi / d.hi;
+    const double inverse = 1.0 / d.hi;
+    const double q = n.hi * inverse;
     const DD back = twoProd(q, d.hi);
     const double rest = (((n.hi - back.hi) - back.lo) + n.lo) - q * d.lo;
-    return fastTwoSum(q, rest / d.hi);
+    return fastTwoSum(q, rest * inverse);
 }
 
 // The square root of v > 0, within 2^-104 of it.
@@ -197,16 +235,57 @@ inline DD squareRoot(DD v) {
 
 }  // namespace
 
-Approx sinApprox(double x) {
-    Approx a = sinCosOfMagnitude(magnitude(x), false);
-    if (x < 0) {
-        a.hi = -a.hi;
-        a.lo = -a.lo;
-    }
-    return a;
-}
+Approx sinQuick(double x) { return sinCos(x, false, true); }
+Approx cosQuick(double x) { return sinCos(x, true, true); }
+Approx sinApprox(double x) { return sinCos(x, false, false); }
+Approx cosApprox(double x) { return sinCos(x, true, false); }
 
-Approx cosApprox(double x) { return sinCosOfMagnitude(magnitude(x), true); }
+// acos x = pi/2 -+ asin |x| for |x| <= 1/2, else 2 asin w, w = sqrt((1 - |x|) / 2) (exactly
+// halved), and pi less that for x < 0; asin from its Taylor series at the nearest j/128, to h^9
+// (the next term is below 2^-75 of the value), p0 + p1 h exact and the rest in doubles.
+Approx acosQuick(double x) {
+    const double ax = magnitude(x);
+    double w = ax;
+    double wl = 0.0;
+    if (ax > 0.5) {
+        const double v = (1.0 - ax) * 0.5;
+        w = std::sqrt(v);
+        const DD square = twoProd(w, w);
+        wl = ((v - square.hi) - square.lo) / (2.0 * w);
+    }
+    const int j = static_cast<int>(w * 128.0 + 0.5);
+    const double hH = w - j * (1.0 / 128);  // exact (Sterbenz) when j > 0
+    const double h = hH + wl;
+    const AsinEntry& e = kAsinTable[j];
+    const double* a = e.a;
+    const double tail =
+        h * h *
+        (a[0] +
+         h * (a[1] + h * (a[2] + h * (a[3] + h * (a[4] + h * (a[5] + h * (a[6] + h * a[7])))))));
+    DD p1 = twoProd(e.a1Hi, hH);
+    p1.lo += e.a1Hi * wl + e.a1Lo * hH;
+    DD s = twoSum(e.a0Hi, p1.hi);
+    s.lo += (e.a0Lo + p1.lo) + tail;
+    DD r;
+    double hi, lo;
+    if (ax <= 0.5) {
+        hi = 0.5 * kPiHi;
+        lo = 0.5 * kPiLo;
+        const double sign = x < 0 ? 1.0 : -1.0;
+        accumulate(hi, lo, sign * s.hi);
+        lo += sign * s.lo;
+        r = twoSum(hi, lo);
+    } else if (x < 0) {
+        hi = kPiHi;
+        lo = kPiLo;
+        accumulate(hi, lo, -2.0 * s.hi);
+        lo -= 2.0 * s.lo;
+        r = twoSum(hi, lo);
+    } else {
+        r = twoSum(2.0 * s.hi, 2.0 * s.lo);
+    }
+    return {r.hi, r.lo, magnitude(r.hi) * kQuickBound};
+}
 
 // acos x = 2 atan y, y = sqrt((1 - |x|) / (1 + |x|)) in [0, 1], and pi less that for x < 0.
 // atan y = atan(j/128) + atan u, u = (y - j/128) / (1 + y j/128), |u| <= 2^-8.
@@ -228,7 +307,7 @@ Approx acosApprox(double x) {
     const double pa = w * w * (1.0 / 5 + w * (-1.0 / 7 + w * (1.0 / 9 + w * (-1.0 / 11))));
     DD u3 = twoProd(u.hi, u2.hi);
     u3.lo += u.hi * u2.lo;
-    const DD third = divideBySmall(u3, 3.0);
+    const DD third = multiplyByConstant(u3, kOneThird);
     const AtanEntry& a = kAtanTable[j];
     double h = a.hi;
     double l = a.lo;
@@ -270,8 +349,10 @@ double exactSin(double x) {
     if (ax < 0x1p-26) return x;
     if (!(ax < std::numeric_limits<double>::infinity())) return x - x;  // NaN for inf and NaN
     double out;
-    if (ax < exact_trig::kFastLimit && exact_trig::roundApprox(exact_trig::sinApprox(x), out))
-        return out;
+    if (ax < exact_trig::kFastLimit) {
+        if (exact_trig::roundApprox(exact_trig::sinQuick(x), out)) return out;
+        if (exact_trig::roundApprox(exact_trig::sinApprox(x), out)) return out;
+    }
     return exact_trig::sinSlow(x);
 }
 
@@ -281,8 +362,10 @@ double exactCos(double x) {
     if (ax < 0x1p-27) return 1.0;
     if (!(ax < std::numeric_limits<double>::infinity())) return x - x;
     double out;
-    if (ax < exact_trig::kFastLimit && exact_trig::roundApprox(exact_trig::cosApprox(x), out))
-        return out;
+    if (ax < exact_trig::kFastLimit) {
+        if (exact_trig::roundApprox(exact_trig::cosQuick(x), out)) return out;
+        if (exact_trig::roundApprox(exact_trig::cosApprox(x), out)) return out;
+    }
     return exact_trig::cosSlow(x);
 }
 
@@ -293,6 +376,7 @@ double exactAcos(double x) {
     if (x == 1.0) return 0.0;
     if (x == -1.0) return exact_trig::kPiHi;  // pi rounded to nearest
     double out;
+    if (exact_trig::roundApprox(exact_trig::acosQuick(x), out)) return out;
     if (exact_trig::roundApprox(exact_trig::acosApprox(x), out)) return out;
     return exact_trig::acosSlow(x);
 }

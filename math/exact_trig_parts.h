@@ -23,8 +23,13 @@ constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 constexpr double kPiHi = 0x1.921fb54442d18p+1;
 constexpr double kPiLo = 0x1.1a62633145c07p-53;
 
-// The fast paths, for 2^-27 <= |x| < kFastLimit (sin, cos) and |x| < 1 (acos).
+// The fast paths, for 2^-27 <= |x| < kFastLimit (sin, cos) and |x| < 1 (acos). The quick ones
+// keep only the leading terms exact (bound 2^-62 of the result) and decide all but about one
+// call in 250; the others are double-double throughout (bound 2^-78).
 constexpr double kFastLimit = 0x1p20;
+Approx sinQuick(double x);
+Approx cosQuick(double x);
+Approx acosQuick(double x);
 Approx sinApprox(double x);
 Approx cosApprox(double x);
 Approx acosApprox(double x);
@@ -51,7 +56,13 @@ struct SinCosEntry {
 struct AtanEntry {
     double hi, lo;
 };
+// asin(c + h) = a0 + a1 h + a[0] h^2 + ... + a[7] h^9 + O(h^10) for c = j/128.
+struct AsinEntry {
+    double a0Hi, a0Lo, a1Hi, a1Lo;
+    double a[8];
+};
 extern const SinCosEntry kSinCosTable[103];
 extern const AtanEntry kAtanTable[129];
+extern const AsinEntry kAsinTable[65];
 
 }  // namespace exact_trig

@@ -38,7 +38,13 @@ double slow(Fn f, double x) {
                           : exact_trig::acosSlow(x);
 }
 
-Approx approx(Fn f, double x) {
+// The quick fast path (quick true) or the double-double one.
+Approx approx(Fn f, double x, bool quick) {
+    if (quick) {
+        return f == Fn::Sin   ? exact_trig::sinQuick(x)
+               : f == Fn::Cos ? exact_trig::cosQuick(x)
+                              : exact_trig::acosQuick(x);
+    }
     return f == Fn::Sin   ? exact_trig::sinApprox(x)
            : f == Fn::Cos ? exact_trig::cosApprox(x)
                           : exact_trig::acosApprox(x);
@@ -194,6 +200,36 @@ TEST(ExactTrig, TablesMatchMpfr) {
         expectDoubleDouble(v.v, exact_trig::kAtanTable[j].hi, exact_trig::kAtanTable[j].lo,
                            "atan " + std::to_string(j) + "/128");
     }
+    // asin(c + h) = sum a_n h^n: a_0 = asin c, a_(n+1) = b_n / (n + 1) for the coefficients b_n
+    // of asin' = (1 - x^2)^(-1/2), which (1 - x^2) g' = x g gives:
+    // b_(n+1) = ((2n + 1) c b_n + n b_(n-1)) / ((n + 1) (1 - c^2)).
+    Big c(400), oneLessSquare(400), previous(400), current(400), next(400), t(400);
+    for (int j = 0; j < 65; ++j) {
+        const exact_trig::AsinEntry& e = exact_trig::kAsinTable[j];
+        const std::string at = " at " + std::to_string(j) + "/128";
+        mpfr_set_ui(c.v, j, MPFR_RNDN);
+        mpfr_div_ui(c.v, c.v, 128, MPFR_RNDN);
+        mpfr_asin(v.v, c.v, MPFR_RNDN);
+        expectDoubleDouble(v.v, e.a0Hi, e.a0Lo, "asin" + at);
+        mpfr_sqr(oneLessSquare.v, c.v, MPFR_RNDN);
+        mpfr_ui_sub(oneLessSquare.v, 1, oneLessSquare.v, MPFR_RNDN);
+        mpfr_rec_sqrt(current.v, oneLessSquare.v, MPFR_RNDN);
+        mpfr_set_ui(previous.v, 0, MPFR_RNDN);
+        expectDoubleDouble(current.v, e.a1Hi, e.a1Lo, "asin'" + at);
+        for (int n = 0; n < 8; ++n) {
+            mpfr_mul(next.v, current.v, c.v, MPFR_RNDN);
+            mpfr_mul_ui(next.v, next.v, 2 * n + 1, MPFR_RNDN);
+            mpfr_mul_ui(t.v, previous.v, n, MPFR_RNDN);
+            mpfr_add(next.v, next.v, t.v, MPFR_RNDN);
+            mpfr_div_ui(next.v, next.v, n + 1, MPFR_RNDN);
+            mpfr_div(next.v, next.v, oneLessSquare.v, MPFR_RNDN);
+            mpfr_swap(previous.v, current.v);
+            mpfr_swap(current.v, next.v);
+            mpfr_div_ui(t.v, current.v, n + 2, MPFR_RNDN);  // a_(n+2) = b_(n+1) / (n + 2)
+            EXPECT_PRED2(sameDouble, e.a[n], mpfr_get_d(t.v, MPFR_RNDN))
+                << "asin coefficient " << n + 2 << at;
+        }
+    }
 }
 
 int significantBits(double x) {
@@ -319,35 +355,39 @@ TEST(ExactTrig, SlowPathRoundedCorrectly) {
     }
 }
 
-// |f(x) - (hi + lo)| <= bound, as the rounding test assumes, and lo within half an ulp of hi.
-TEST(ExactTrig, FastPathWithinItsErrorBound) {
+// |f(x) - (hi + lo)| <= bound, as the rounding test assumes, and lo within half an ulp of hi:
+// both fast paths on every 4th of the random arguments.
+TEST(ExactTrig, FastPathsWithinTheirErrorBounds) {
     uint64_t seed = 20240601;
     Big value(300), error(300);
     for (const Region& r : regions()) {
         const std::vector<double> all = drawAll(r, seed++);
         for (Fn f : {Fn::Sin, Fn::Cos, Fn::Acos}) {
-            if ((f == Fn::Acos) != (r.f == Fn::Acos)) continue;
-            int outside = 0;
-            for (size_t i = 0; i < all.size(); i += 4) {
-                const double x = all[i];
-                if (f != Fn::Acos &&
-                    !(std::fabs(x) >= 0x1p-27 && std::fabs(x) < exact_trig::kFastLimit)) {
-                    continue;
+            for (bool quick : {true, false}) {
+                if ((f == Fn::Acos) != (r.f == Fn::Acos)) continue;
+                int outside = 0;
+                for (size_t i = 0; i < all.size(); i += 4) {
+                    const double x = all[i];
+                    if (f != Fn::Acos &&
+                        !(std::fabs(x) >= 0x1p-27 && std::fabs(x) < exact_trig::kFastLimit)) {
+                        continue;
+                    }
+                    if (f == Fn::Acos && std::fabs(x) >= 1.0) continue;
+                    const Approx a = approx(f, x, quick);
+                    evaluate(f, x, value);
+                    mpfr_sub_d(error.v, value.v, a.hi, MPFR_RNDN);
+                    mpfr_sub_d(error.v, error.v, a.lo, MPFR_RNDN);
+                    const double e = std::fabs(mpfr_get_d(error.v, MPFR_RNDU));
+                    const double halfUlp = std::fabs(a.hi) * 0x1p-53;
+                    if (e <= a.bound && std::fabs(a.lo) <= halfUlp) continue;
+                    if (++outside <= 5) {
+                        ADD_FAILURE() << r.name << ": " << (quick ? "quick " : "") << nameOf(f)
+                                      << "(" << hex(x) << "): error " << e << ", bound " << a.bound
+                                      << ", lo " << a.lo;
+                    }
                 }
-                if (f == Fn::Acos && std::fabs(x) >= 1.0) continue;
-                const Approx a = approx(f, x);
-                evaluate(f, x, value);
-                mpfr_sub_d(error.v, value.v, a.hi, MPFR_RNDN);
-                mpfr_sub_d(error.v, error.v, a.lo, MPFR_RNDN);
-                const double e = std::fabs(mpfr_get_d(error.v, MPFR_RNDU));
-                const double halfUlp = std::fabs(a.hi) * 0x1p-53;
-                if (e <= a.bound && std::fabs(a.lo) <= halfUlp) continue;
-                if (++outside <= 5) {
-                    ADD_FAILURE() << r.name << ": " << nameOf(f) << "(" << hex(x) << "): error "
-                                  << e << ", bound " << a.bound << ", lo " << a.lo;
-                }
+                EXPECT_EQ(outside, 0) << r.name << ": " << (quick ? "quick " : "") << nameOf(f);
             }
-            EXPECT_EQ(outside, 0) << r.name << ": " << nameOf(f);
         }
     }
 }
@@ -356,12 +396,12 @@ TEST(ExactTrig, FastPathWithinItsErrorBound) {
 
 // Every distinct argument math/quaternion.cpp gave std::sin, std::cos and std::acos while
 // lanebrook-trace ran the six stored games (tests/tools/lanebrook-trace/scripts/*.txt and
-// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`, `0 lclick`,
-// X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin and cos
-// arguments above 2^-27 not already among the games', every 18th of the 0.72 million acos ones.
-// Gathered with a copy of the tree whose quaternion.cpp wrote each argument to a file.
-// Format: two little-endian uint32 counts (sin and cos arguments, acos arguments), then the
-// arguments as little-endian IEEE doubles, each list sorted by bit pattern.
+// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`, `0
+// lclick`, X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin
+// and cos arguments above 2^-27 not already among the games', every 18th of the 0.72 million
+// acos ones. Gathered with a copy of the tree whose quaternion.cpp wrote each argument to a
+// file. Format: two little-endian uint32 counts (sin and cos arguments, acos arguments), then
+// the arguments as little-endian IEEE doubles, each list sorted by bit pattern.
 struct SimulationArguments {
     std::vector<double> sinCos;
     std::vector<double> acos;
