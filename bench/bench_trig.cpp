@@ -1,7 +1,7 @@
-// exactSin, exactCos and exactAcos against std::sin, std::cos and std::acos, per call, on the
-// arguments the simulation gives them (tests/math/simulation_trig_args.bin: those of the six
-// stored games and a sample of a throw sweep), each list run through in order. Also the slow
-// path alone on a few of them, the price of the rare call the fast path cannot decide.
+// exactSin, exactCos, exactSinCos and exactAcos against std::sin, std::cos and std::acos, per
+// call, on the arguments the simulation gives them (tests/math/simulation_trig_args.bin: those
+// of the six stored games and a sample of a throw sweep), each list run through in order. Also
+// the slow path alone on a few of them, the price of the rare call the fast paths leave.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -68,6 +68,13 @@ void run(benchmark::State& state, const std::vector<double>& xs) {
 }
 
 double stdSin(double x) { return std::sin(x); }
+// Both of one argument: the compiler makes one sincos call of std::sin and std::cos.
+double stdSinCos(double x) { return std::sin(x) + std::cos(x); }
+double exactSinCosSum(double x) {
+    double s, c;
+    exactSinCos(x, s, c);
+    return s + c;
+}
 double stdCos(double x) { return std::cos(x); }
 double stdAcos(double x) { return std::acos(x); }
 
@@ -75,6 +82,8 @@ void BM_StdSin(benchmark::State& s) { run<stdSin>(s, arguments().sinCos); }
 void BM_ExactSin(benchmark::State& s) { run<exactSin>(s, arguments().sinCos); }
 void BM_StdCos(benchmark::State& s) { run<stdCos>(s, arguments().sinCos); }
 void BM_ExactCos(benchmark::State& s) { run<exactCos>(s, arguments().sinCos); }
+void BM_StdSinAndCos(benchmark::State& s) { run<stdSinCos>(s, arguments().sinCos); }
+void BM_ExactSinCos(benchmark::State& s) { run<exactSinCosSum>(s, arguments().sinCos); }
 void BM_StdAcos(benchmark::State& s) { run<stdAcos>(s, arguments().acos); }
 void BM_ExactAcos(benchmark::State& s) { run<exactAcos>(s, arguments().acos); }
 
@@ -98,6 +107,8 @@ BENCHMARK(BM_StdSin);
 BENCHMARK(BM_ExactSin);
 BENCHMARK(BM_StdCos);
 BENCHMARK(BM_ExactCos);
+BENCHMARK(BM_StdSinAndCos);
+BENCHMARK(BM_ExactSinCos);
 BENCHMARK(BM_StdAcos);
 BENCHMARK(BM_ExactAcos);
 BENCHMARK(BM_SlowSin)->Unit(benchmark::kMicrosecond);

@@ -126,35 +126,49 @@ DD kernel(DD p, DD q, double tH, double tL) {
 // q st (each below 2^-16 of the result) and the sum of the low parts add up to about 2^-66.
 constexpr double kQuickBound = 0x1p-62;
 
-// p cos t + q sin t as kernel() has it, but only p + q tH exact: ct and st, below 2^-16 of the
-// value, in plain doubles.
-DD quickKernel(DD p, DD q, double tH, double tL) {
+// The quick path's pieces are inlined into each caller, so that the sine and cosine flags are
+// constants there: called, they took half again the time of the whole evaluation.
+
+// The parts of the quick kernel that depend on t alone: st = sin t - t and ct = cos t - 1 for
+// t = tH, in plain doubles (they are below 2^-16 of the value).
+struct QuickParts {
+    double st;
+    double ct;
+};
+
+[[gnu::always_inline]] inline QuickParts quickParts(double tH) {
     const double w = tH * tH;
     const double ps = w * w * (1.0 / 120 + w * (-1.0 / 5040 + w * (1.0 / 362880)));
     const double pc = w * w * (1.0 / 24 + w * (-1.0 / 720 + w * (1.0 / 40320)));
-    const double st = tH * (ps - w * (1.0 / 6));
-    const double ct = pc - 0.5 * w;
+    return {tH * (ps - w * (1.0 / 6)), pc - 0.5 * w};
+}
+
+// p cos t + q sin t as kernel() has it, but only p + q tH exact.
+[[gnu::always_inline]] inline DD quickKernel(DD p, DD q, const QuickParts& s, double tH,
+                                             double tL) {
     const DD b = twoProd(q.hi, tH);
     const DD h = twoSum(p.hi, b.hi);
     return twoSum(h.hi,
-                  h.lo + (b.lo + ((p.lo + (q.hi * tL + q.lo * tH)) + (p.hi * ct + q.hi * st))));
+                  h.lo + (b.lo + ((p.lo + (q.hi * tL + q.lo * tH)) + (p.hi * s.ct + q.hi * s.st))));
 }
 
-// |x| = k pi/2 + i/128 + t for 2^-27 <= |x| < 2^20, and what to evaluate there.
+// |x| = k pi/2 + r, |r| = i/128 + t, for 2^-27 <= |x| < 2^20.
 struct Reduced {
-    DD p, q;  // f(|x|) = +-(p cos t + q sin t)
+    int quadrant;          // k mod 4
+    bool negative;         // r < 0
+    const SinCosEntry* a;  // sin and cos of i/128
     double tH, tL;
-    bool negate;
-    double error;  // of t, from the reduction
+    double error;  // of r, from the reduction
 };
 
-Reduced reduce(double ax, bool cosine) {
+[[gnu::always_inline]] inline Reduced reduce(double ax) {
     // k = the integer nearest |x| 2/pi (give or take one near a half: either is fine, r stays
     // within pi/4 and a hair), r = |x| - k pi/2 as a double-double.
     const int64_t k = static_cast<int64_t>(ax * kTwoOverPi + 0.5);
     double rh = ax;
     double rl = 0.0;
-    double error = 0.0;
+    Reduced out;
+    out.error = 0.0;
     if (k != 0) {
         const double kd = static_cast<double>(k);
         // Exact: k kHalfPi1 has at most 53 bits and lies within 1 of |x|, a multiple of ulp(|x|).
@@ -166,17 +180,19 @@ Reduced reduce(double ax, bool cosine) {
         r = twoSum(r.hi, r.lo);
         rh = r.hi;
         rl = r.lo;
-        // pi/2 beyond the three parts (< 2^-122 each k), and the two roundings of r.lo.
-        error = (kd + 1.0) * 0x1p-122 + magnitude(rh) * 0x1p-102;
+        // pi/2 beyond the three parts (< 2^-122.9 each k) and the two roundings of r.lo (below
+        // 2^-105 of r), each bound taken 8 times over.
+        out.error = (kd + 1.0) * 0x1p-119 + magnitude(rh) * 0x1p-102;
     }
-    const bool negative = rh < 0;
-    if (negative) {
+    out.quadrant = static_cast<int>(k & 3);
+    out.negative = rh < 0;
+    if (out.negative) {
         rh = -rh;
         rl = -rl;
     }
-    // r = i/128 + t, |t| <= 1/256; rh - i/128 is exact (Sterbenz) when i > 0.
+    // |r| = i/128 + t, |t| <= 1/256; rh - i/128 is exact (Sterbenz) when i > 0.
     const int i = static_cast<int>(rh * 128.0 + 0.5);
-    Reduced out;
+    out.a = &kSinCosTable[i];
     out.tH = rh;
     out.tL = rl;
     if (i != 0) {
@@ -184,29 +200,41 @@ Reduced reduce(double ax, bool cosine) {
         out.tH = t.hi;
         out.tL = t.lo;
     }
-    const SinCosEntry& a = kSinCosTable[i];
-    // sin |x| = sin r, cos r, -sin r, -cos r by quadrant; cos |x| is sin |x| a quadrant on.
-    const int m = (static_cast<int>(k & 3) + (cosine ? 1 : 0)) & 3;
-    out.negate = (m & 2) != 0;
-    if (m & 1) {
-        out.p = {a.cosHi, a.cosLo};
-        out.q = {-a.sinHi, -a.sinLo};
-    } else {
-        out.p = {a.sinHi, a.sinLo};
-        out.q = {a.cosHi, a.cosLo};
-        out.negate = out.negate != negative;
-    }
-    out.error = error;
     return out;
 }
 
+// sin |x| (cosine false) or cos |x| = +-(p cos t + q sin t): sin |x| = sin r, cos r, -sin r,
+// -cos r by quadrant, cos |x| is sin |x| a quadrant on, and sin r = -sin |r| for r < 0.
+struct Terms {
+    DD p, q;
+    bool negate;
+};
+
+[[gnu::always_inline]] inline Terms termsOf(const Reduced& r, bool cosine) {
+    const SinCosEntry& a = *r.a;
+    const int m = (r.quadrant + (cosine ? 1 : 0)) & 3;
+    if (m & 1) return {{a.cosHi, a.cosLo}, {-a.sinHi, -a.sinLo}, (m & 2) != 0};
+    return {{a.sinHi, a.sinLo}, {a.cosHi, a.cosLo}, ((m & 2) != 0) != r.negative};
+}
+
+// y, negated if asked, with its bound: relative, and the error of r passed on as it is, for
+// |d sin/dr| and |d cos/dr| are at most 1.
+[[gnu::always_inline]] inline Approx finish(DD y, bool negate, double relativeBound,
+                                            double reductionError) {
+    if (negate) y = {-y.hi, -y.lo};
+    return {y.hi, y.lo, magnitude(y.hi) * relativeBound + 2.0 * reductionError};
+}
+
 // sin x (cosine false) or cos x, quick or double-double throughout.
-Approx sinCos(double x, bool cosine, bool quick) {
-    const Reduced r = reduce(magnitude(x), cosine);
-    DD y = quick ? quickKernel(r.p, r.q, r.tH, r.tL) : kernel(r.p, r.q, r.tH, r.tL);
-    if (r.negate != (!cosine && x < 0)) y = {-y.hi, -y.lo};
-    // |d sin/dr| and |d cos/dr| are at most 1: the error of r passes on at most as it is.
-    return {y.hi, y.lo, magnitude(y.hi) * (quick ? kQuickBound : kKernelBound) + 2.0 * r.error};
+[[gnu::always_inline]] inline Approx sinCos(double x, bool cosine, bool quick) {
+    const Reduced r = reduce(magnitude(x));
+    const Terms f = termsOf(r, cosine);
+    const bool negate = f.negate != (!cosine && x < 0);
+    if (quick) {
+        return finish(quickKernel(f.p, f.q, quickParts(r.tH), r.tH, r.tL), negate, kQuickBound,
+                      r.error);
+    }
+    return finish(kernel(f.p, f.q, r.tH, r.tL), negate, kKernelBound, r.error);
 }
 
 // --- acos ---------------------------------------------------------------------------------
@@ -235,6 +263,16 @@ inline DD squareRoot(DD v) {
 
 }  // namespace
 
+void sinCosQuick(double x, Approx& s, Approx& c) {
+    const Reduced r = reduce(magnitude(x));
+    const QuickParts parts = quickParts(r.tH);
+    const Terms fs = termsOf(r, false);
+    const Terms fc = termsOf(r, true);
+    s = finish(quickKernel(fs.p, fs.q, parts, r.tH, r.tL), fs.negate != (x < 0), kQuickBound,
+               r.error);
+    c = finish(quickKernel(fc.p, fc.q, parts, r.tH, r.tL), fc.negate, kQuickBound, r.error);
+}
+
 Approx sinQuick(double x) { return sinCos(x, false, true); }
 Approx cosQuick(double x) { return sinCos(x, true, true); }
 Approx sinApprox(double x) { return sinCos(x, false, false); }
@@ -254,16 +292,17 @@ Approx acosQuick(double x) {
         wl = ((v - square.hi) - square.lo) / (2.0 * w);
     }
     const int j = static_cast<int>(w * 128.0 + 0.5);
-    const double hH = w - j * (1.0 / 128);  // exact (Sterbenz) when j > 0
-    const double h = hH + wl;
+    const double h = w - j * (1.0 / 128);  // exact (Sterbenz) when j > 0
     const AsinEntry& e = kAsinTable[j];
     const double* a = e.a;
-    const double tail =
-        h * h *
-        (a[0] +
-         h * (a[1] + h * (a[2] + h * (a[3] + h * (a[4] + h * (a[5] + h * (a[6] + h * a[7])))))));
-    DD p1 = twoProd(e.a1Hi, hH);
-    p1.lo += e.a1Hi * wl + e.a1Lo * hH;
+    // The h^2..h^9 terms in a tree (Estrin), of h without wl: wl moves them by wl 2 a[0] h,
+    // added below, and by less than 2^-69 of the value beyond that.
+    const double h2 = h * h;
+    const double h4 = h2 * h2;
+    const double tail = h2 * (((a[0] + a[1] * h) + h2 * (a[2] + a[3] * h)) +
+                              h4 * ((a[4] + a[5] * h) + h2 * (a[6] + a[7] * h)));
+    DD p1 = twoProd(e.a1Hi, h);
+    p1.lo += (e.a1Hi + 2.0 * a[0] * h) * wl + e.a1Lo * h;
     DD s = twoSum(e.a0Hi, p1.hi);
     s.lo += (e.a0Lo + p1.lo) + tail;
     DD r;
@@ -367,6 +406,23 @@ double exactCos(double x) {
         if (exact_trig::roundApprox(exact_trig::cosApprox(x), out)) return out;
     }
     return exact_trig::cosSlow(x);
+}
+
+void exactSinCos(double x, double& s, double& c) {
+    const double ax = exact_trig::magnitude(x);
+    if (ax < 0x1p-26 || !(ax < exact_trig::kFastLimit)) {
+        s = exactSin(x);
+        c = exactCos(x);
+        return;
+    }
+    Approx as, ac;
+    exact_trig::sinCosQuick(x, as, ac);
+    if (!exact_trig::roundApprox(as, s)) {
+        if (!exact_trig::roundApprox(exact_trig::sinApprox(x), s)) s = exact_trig::sinSlow(x);
+    }
+    if (!exact_trig::roundApprox(ac, c)) {
+        if (!exact_trig::roundApprox(exact_trig::cosApprox(x), c)) c = exact_trig::cosSlow(x);
+    }
 }
 
 double exactAcos(double x) {

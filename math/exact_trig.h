@@ -12,3 +12,5 @@
 double exactSin(double x);
 double exactCos(double x);
 double exactAcos(double x);
+// s = exactSin(x) and c = exactCos(x), for about the price of one of them.
+void exactSinCos(double x, double& s, double& c);

@@ -28,6 +28,7 @@ constexpr double kPiLo = 0x1.1a62633145c07p-53;
 // call in 250; the others are double-double throughout (bound 2^-78).
 constexpr double kFastLimit = 0x1p20;
 Approx sinQuick(double x);
+void sinCosQuick(double x, Approx& s, Approx& c);  // both from one reduction
 Approx cosQuick(double x);
 Approx acosQuick(double x);
 Approx sinApprox(double x);

@@ -102,6 +102,22 @@ void expectAllRounded(Fn f, const std::vector<double>& xs,
                         << xs.size();
 }
 
+// exactSinCos gives exactSin and exactCos, to the bit (which the tests check against MPFR).
+void expectSinCosAgrees(const std::vector<double>& xs, const std::string& what) {
+    int wrong = 0;
+    for (double x : xs) {
+        double s, c;
+        exactSinCos(x, s, c);
+        if (sameDouble(s, exactSin(x)) && sameDouble(c, exactCos(x))) continue;
+        if (++wrong <= 5) {
+            ADD_FAILURE() << what << ": exactSinCos(" << hex(x) << ") = " << hex(s) << ", "
+                          << hex(c) << "; exactSin, exactCos " << hex(exactSin(x)) << ", "
+                          << hex(exactCos(x));
+        }
+    }
+    EXPECT_EQ(wrong, 0) << what << ": exactSinCos wrong on " << wrong << " of " << xs.size();
+}
+
 // --- Special values ----------------------------------------------------------------------
 
 struct Special {
@@ -145,6 +161,11 @@ TEST(ExactTrig, SpecialValuesAsTheCLibrary) {
     };
     for (const Special& c : cases) {
         EXPECT_PRED2(sameDouble, exact(c.f, c.x), c.want) << nameOf(c.f) << "(" << hex(c.x) << ")";
+        if (c.f == Fn::Acos) continue;
+        double s, co;
+        exactSinCos(c.x, s, co);
+        EXPECT_PRED2(sameDouble, c.f == Fn::Sin ? s : co, c.want)
+            << "exactSinCos, " << nameOf(c.f) << "(" << hex(c.x) << ")";
     }
 }
 
@@ -333,6 +354,7 @@ TEST(ExactTrig, RandomArgumentsRoundedCorrectly) {
         } else {
             expectAllRounded(Fn::Sin, xs, exactSin, r.name);
             expectAllRounded(Fn::Cos, xs, exactCos, r.name);
+            expectSinCosAgrees(xs, r.name);
         }
     }
 }
@@ -355,8 +377,9 @@ TEST(ExactTrig, SlowPathRoundedCorrectly) {
     }
 }
 
-// |f(x) - (hi + lo)| <= bound, as the rounding test assumes, and lo within half an ulp of hi:
-// both fast paths on every 4th of the random arguments.
+// |f(x) - (hi + lo)| <= bound / 8 (the bounds claim a margin of 8 at least: what the rounding
+// test assumes, with room for a slip in their sums), and lo within half an ulp of hi: both fast
+// paths on every 4th of the random arguments.
 TEST(ExactTrig, FastPathsWithinTheirErrorBounds) {
     uint64_t seed = 20240601;
     Big value(300), error(300);
@@ -379,7 +402,7 @@ TEST(ExactTrig, FastPathsWithinTheirErrorBounds) {
                     mpfr_sub_d(error.v, error.v, a.lo, MPFR_RNDN);
                     const double e = std::fabs(mpfr_get_d(error.v, MPFR_RNDU));
                     const double halfUlp = std::fabs(a.hi) * 0x1p-53;
-                    if (e <= a.bound && std::fabs(a.lo) <= halfUlp) continue;
+                    if (e <= a.bound / 8 && std::fabs(a.lo) <= halfUlp) continue;
                     if (++outside <= 5) {
                         ADD_FAILURE() << r.name << ": " << (quick ? "quick " : "") << nameOf(f)
                                       << "(" << hex(x) << "): error " << e << ", bound " << a.bound
@@ -440,6 +463,7 @@ TEST(ExactTrig, SimulationArgumentsRoundedCorrectly) {
     ASSERT_EQ(args.acos.size(), 58599u) << LANEBROOK_TRIG_ARGS;
     expectAllRounded(Fn::Sin, args.sinCos, exactSin, "the simulation's arguments");
     expectAllRounded(Fn::Cos, args.sinCos, exactCos, "the simulation's arguments");
+    expectSinCosAgrees(args.sinCos, "the simulation's arguments");
     expectAllRounded(Fn::Acos, args.acos, exactAcos, "the simulation's arguments");
 }
 
