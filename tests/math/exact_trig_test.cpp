@@ -419,12 +419,13 @@ TEST(ExactTrig, FastPathsWithinTheirErrorBounds) {
 
 // Every distinct argument math/quaternion.cpp gave std::sin, std::cos and std::acos while
 // lanebrook-trace ran the six stored games (tests/tools/lanebrook-trace/scripts/*.txt and
-// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`, `0
-// lclick`, X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin
+// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`,
+// `0 lclick`, X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin
 // and cos arguments above 2^-27 not already among the games', every 18th of the 0.72 million
-// acos ones. Gathered with a copy of the tree whose quaternion.cpp wrote each argument to a
-// file. Format: two little-endian uint32 counts (sin and cos arguments, acos arguments), then
-// the arguments as little-endian IEEE doubles, each list sorted by bit pattern.
+// acos ones. Made by scripts/gather-trig-args.sh, with a copy of the tree whose quaternion.cpp
+// writes each argument to a file. Format: two little-endian uint32 counts (sin and cos
+// arguments, acos arguments), then the arguments as little-endian IEEE doubles, each list
+// sorted by bit pattern.
 struct SimulationArguments {
     std::vector<double> sinCos;
     std::vector<double> acos;
