@@ -169,6 +169,43 @@ TEST(ExactTrig, SpecialValuesAsTheCLibrary) {
     }
 }
 
+// --- The rounding test ------------------------------------------------------------------
+
+struct RoundingCase {
+    Approx a;
+    bool decided;
+    double want;
+};
+
+// Around the midpoints above 1 (1 + 2^-53) and below it (1 - 2^-54, the spacing halves there).
+TEST(ExactTrig, RoundingTestDecidesOnlyWhenTheIntervalRoundsAlike) {
+    const double below = 1.0 - 0x1p-53;
+    const double above = 1.0 + 0x1p-52;
+    const RoundingCase cases[] = {
+        {{1.0, 0.0, 0x1p-80}, true, 1.0},
+        {{1.0, 0x1p-53, 0x1p-80}, false, 0.0},
+        {{1.0, 0x1p-53 - 0x1p-70, 0x1p-80}, true, 1.0},
+        {{1.0, 0x1p-53 + 0x1p-70, 0x1p-80}, true, above},
+        {{1.0, 0x1p-53 - 0x1p-70, 0x1p-69}, false, 0.0},
+        {{1.0, -0x1p-54, 0x1p-80}, false, 0.0},
+        {{1.0, -0x1p-54 + 0x1p-75, 0x1p-80}, true, 1.0},
+        {{1.0, -0x1p-54 - 0x1p-75, 0x1p-80}, true, below},
+        {{1.0, -0x1p-54 + 0x1p-75, 0x1p-74}, false, 0.0},
+        {{-1.0, -0x1p-53 + 0x1p-70, 0x1p-80}, true, -1.0},
+        {{-1.0, -0x1p-53 - 0x1p-70, 0x1p-80}, true, -above},
+        {{-1.0, 0x1p-54, 0x1p-80}, false, 0.0},
+    };
+    for (const RoundingCase& c : cases) {
+        double out = 0.0;
+        const bool decided = exact_trig::roundApprox(c.a, out);
+        EXPECT_EQ(decided, c.decided)
+            << hex(c.a.hi) << " + " << hex(c.a.lo) << " +- " << hex(c.a.bound);
+        if (decided && c.decided) {
+            EXPECT_PRED2(sameDouble, out, c.want) << hex(c.a.lo);
+        }
+    }
+}
+
 // --- Constants ---------------------------------------------------------------------------
 
 // The first `count` 32-bit words of the fraction of v >= 0.
