@@ -36,7 +36,7 @@ Arguments readArguments() {
     if (read(4, counts[0]) && read(4, counts[1])) {
         for (int list = 0; list < 2; ++list) {
             for (uint64_t i = 0; i < counts[list]; ++i) {
-                uint64_t bits;
+                uint64_t bits = 0;
                 if (!read(8, bits)) break;
                 double x;
                 std::memcpy(&x, &bits, sizeof x);

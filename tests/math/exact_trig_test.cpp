@@ -291,7 +291,7 @@ TEST(ExactTrig, TablesMatchMpfr) {
 }
 
 int significantBits(double x) {
-    uint64_t bits;
+    uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
     uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
     int n = 53;
@@ -329,7 +329,9 @@ struct Region {
 };
 
 double uniform(std::mt19937_64& g, double lo, double hi) {
-    return std::uniform_real_distribution<double>(lo, hi)(g);
+    // From the generator's bits, not std::uniform_real_distribution, whose long double
+    // arithmetic gives other numbers where long double is wider: the same arguments everywhere.
+    return lo + (hi - lo) * (static_cast<double>(g() >> 11) * 0x1p-53);
 }
 
 // m 2^e for a random m in [1, 2) and e in [lo, hi], either sign.
@@ -341,7 +343,7 @@ double logUniform(std::mt19937_64& g, int lo, int hi) {
 
 // A double within `ulps` ulps of v.
 double near(std::mt19937_64& g, double v, int ulps) {
-    uint64_t bits;
+    uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     bits += static_cast<uint64_t>(static_cast<int64_t>(g() % (2 * ulps + 1)) - ulps);
     std::memcpy(&v, &bits, sizeof v);
@@ -367,7 +369,8 @@ std::vector<Region> regions() {
         {"uniform in [-1, 1]", Fn::Acos, 60000, [](auto& g) { return uniform(g, -1.0, 1.0); }},
         {"near -1 and 1", Fn::Acos, 40000,
          [](auto& g) {
-             const double d = std::ldexp(uniform(g, 0.0, 1.0), -static_cast<int>(g() % 54));
+             const double m = uniform(g, 0.0, 1.0);
+             const double d = std::ldexp(m, -static_cast<int>(g() % 54));
              return (g() & 1) ? 1.0 - d : d - 1.0;
          }},
         {"near 0", Fn::Acos, 20000, [](auto& g) { return logUniform(g, -1074, -1); }},
@@ -483,7 +486,7 @@ SimulationArguments readSimulationArguments() {
     if (readWord(4, counts[0]) && readWord(4, counts[1])) {
         for (int list = 0; list < 2; ++list) {
             for (uint64_t i = 0; i < counts[list]; ++i) {
-                uint64_t bits;
+                uint64_t bits = 0;
                 if (!readWord(8, bits)) break;
                 double x;
                 std::memcpy(&x, &bits, sizeof x);
