@@ -1,5 +1,6 @@
-// Correctly rounded sin, cos and acos: a double-double evaluation with a proven error bound,
-// the rounding test, and the slow path (exact_trig_slow.cpp) when the test cannot decide.
+// Correctly rounded sin, cos and acos: a quick evaluation, then if need be a double-double one,
+// each with an error bound and the rounding test, and the slow path (exact_trig_slow.cpp) when
+// neither can decide.
 //
 // Only +, -, *, / and sqrt on doubles, each rounded to nearest as IEEE 754 says, so the same on
 // every machine; the build keeps the compiler from fusing a multiply and an add
@@ -280,7 +281,9 @@ Approx cosApprox(double x) { return sinCos(x, true, false); }
 
 // acos x = pi/2 -+ asin |x| for |x| <= 1/2, else 2 asin w, w = sqrt((1 - |x|) / 2) (exactly
 // halved), and pi less that for x < 0; asin from its Taylor series at the nearest j/128, to h^9
-// (the next term is below 2^-75 of the value), p0 + p1 h exact and the rest in doubles.
+// (the next term is below 2^-75 of the value), p0 + p1 h exact and the rest in doubles: their
+// roundings (the h^2.. terms are below 2^-16 of the value) add up to about 2^-66, within
+// kQuickBound as sin's and cos's.
 Approx acosQuick(double x) {
     const double ax = magnitude(x);
     double w = ax;
