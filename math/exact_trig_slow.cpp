@@ -5,8 +5,11 @@
 //
 // It always decides for the functions here: sin x, cos x (x != 0) and acos x (x != 1) of a
 // double are transcendental (Lindemann), so never a double nor a midpoint, and a fine enough
-// interval has no midpoint in it. The worst cases known for doubles are within 2^-130 or so of
-// a midpoint, after at most 62 bits lost in the reduction of a huge x: far inside 1280 bits.
+// interval has no midpoint in it. How fine: the hardest cases of the tests lie 2^-107 of their
+// value from a midpoint and are decided at the first precision, 192 bits; the reduction of a
+// huge x loses at most 62 bits (the double nearest a multiple of pi/2 is 2^-61 from it); the
+// last precision, 1280 bits, leaves a thousand bits beyond. Were it ever not enough, the lower
+// end's rounding is returned.
 #include <cstdint>
 #include <cstring>
 
