@@ -86,6 +86,18 @@ void BM_StdSinAndCos(benchmark::State& s) { run<stdSinCos>(s, arguments().sinCos
 void BM_ExactSinCos(benchmark::State& s) { run<exactSinCosSum>(s, arguments().sinCos); }
 void BM_StdAcos(benchmark::State& s) { run<stdAcos>(s, arguments().acos); }
 void BM_ExactAcos(benchmark::State& s) { run<exactAcos>(s, arguments().acos); }
+// The brackets that callers rounding to float use, their ends summed.
+double sinCosBracketSum(double x) {
+    TrigBracket s, c;
+    sinCosBracket(x, s, c);
+    return s.low + c.high;
+}
+double acosBracketSum(double x) {
+    const TrigBracket a = acosBracket(x);
+    return a.low + a.high;
+}
+void BM_SinCosBracket(benchmark::State& s) { run<sinCosBracketSum>(s, arguments().sinCos); }
+void BM_AcosBracket(benchmark::State& s) { run<acosBracketSum>(s, arguments().acos); }
 
 // The slow path, on every 1000th argument above 2^-26.
 std::vector<double> everyThousandth(const std::vector<double>& xs) {
@@ -111,6 +123,8 @@ BENCHMARK(BM_StdSinAndCos);
 BENCHMARK(BM_ExactSinCos);
 BENCHMARK(BM_StdAcos);
 BENCHMARK(BM_ExactAcos);
+BENCHMARK(BM_SinCosBracket);
+BENCHMARK(BM_AcosBracket);
 BENCHMARK(BM_SlowSin)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlowAcos)->Unit(benchmark::kMicrosecond);
 

@@ -370,6 +370,103 @@ Approx acosApprox(double x) {
     return {r.hi, r.lo, magnitude(r.hi) * kAcosBound};
 }
 
+// Below 2^-8 the series need no reduction and no table: sin x = x + st, cos x = 1 + ct, where
+// |st| < 2^-18 |x| and |ct| < 2^-17 are needed to 2^-50 of themselves, which a double Horner sum
+// gives (the next terms, x^9/9! and x^10/10!, are below 2^-90 of the value); x + st and 1 + ct
+// are then exact double-doubles. Their error, below 2^-68 of the value, is kept 32 times over.
+void sinCosSmall(double x, Approx& s, Approx& c) {
+    const double w = x * x;
+    const double st = (x * w) * (-1.0 / 6 + w * (1.0 / 120 + w * (-1.0 / 5040)));
+    const double ct = w * (-0.5 + w * (1.0 / 24 + w * (-1.0 / 720 + w * (1.0 / 40320))));
+    const DD sum = fastTwoSum(x, st);
+    const DD one = fastTwoSum(1.0, ct);
+    s = {sum.hi, sum.lo, magnitude(x) * 0x1p-63};
+    c = {one.hi, one.lo, 0x1p-63};
+}
+
+namespace {
+
+// v -+ its bound, widened by the rounding of the two sums themselves.
+TrigBracket bracketAround(double v, double bound) {
+    return {v - 2.0 * bound, v + 2.0 * bound};
+}
+
+// sin |x| (cosine false) or cos |x| from the quick path's pieces, all in plain doubles: the
+// leading p + q tH rounded once, as everything else; below 2^-50 of the value in all (at most a
+// factor 2 of cancellation, for |r| >= i/128 - 1/256 >= i/256).
+[[gnu::always_inline]] inline double plainKernel(const Terms& f, const QuickParts& s,
+                                                 const Reduced& r) {
+    const double rest = (f.p.lo + (f.q.hi * r.tL + f.q.lo * r.tH)) +
+                        (f.p.hi * s.ct + f.q.hi * s.st);
+    const double v = f.p.hi + (f.q.hi * r.tH + rest);
+    return f.negate ? -v : v;
+}
+
+}  // namespace
+
+void sinCosBracketOf(double x, TrigBracket& s, TrigBracket& c) {
+    const double ax = magnitude(x);
+    if (ax < kSmallLimit) {
+        // The small path is within 2^-63 of the value; its double hi within 2^-52.
+        Approx as, ac;
+        sinCosSmall(x, as, ac);
+        s = bracketAround(as.hi, magnitude(as.hi) * kBracketBound);
+        c = bracketAround(ac.hi, ac.hi * kBracketBound);
+        return;
+    }
+    if (ax < kTableLimit) {
+        // |x| = i/128 + t with no reduction: i >= 1, |t| <= 1/256, and |x| - i/128 exact.
+        const int i = static_cast<int>(ax * 128.0 + 0.5);
+        const double t = ax - i * (1.0 / 128);
+        const SinCosEntry& e = kSinCosTable[i];
+        // sin t - t and cos t - 1 to t^5 and t^4: the next terms are below 2^-57.
+        const double w = t * t;
+        const double st = t * (w * (-1.0 / 6 + w * (1.0 / 120)));
+        const double ct = w * (-0.5 + w * (1.0 / 24));
+        const double sv = e.sinHi + (e.cosHi * t + (e.sinHi * ct + e.cosHi * st));
+        const double cv = e.cosHi - (e.sinHi * t - (e.cosHi * ct - e.sinHi * st));
+        const double signedSv = x < 0 ? -sv : sv;
+        s = bracketAround(signedSv, sv * kBracketBound);
+        c = bracketAround(cv, cv * kBracketBound);
+        return;
+    }
+    const Reduced r = reduce(ax);
+    const QuickParts parts = quickParts(r.tH);
+    Terms fs = termsOf(r, false);
+    if (x < 0) fs.negate = !fs.negate;
+    const double sv = plainKernel(fs, parts, r);
+    const double cv = plainKernel(termsOf(r, true), parts, r);
+    s = bracketAround(sv, magnitude(sv) * kBracketBound + 2.0 * r.error);
+    c = bracketAround(cv, magnitude(cv) * kBracketBound + 2.0 * r.error);
+}
+
+// The asin series of acosQuick in plain doubles, to h^5: the terms dropped are below 2^-47.5
+// (|a[4]| <= 1.3, h <= 2^-8) where s >= 2^-8 (j >= 1), and below 2^-52 of s for j = 0 (an odd
+// series); the square root's rounding (2^-53 of w, 1.2 times that of asin w for w <= 1/2) and
+// the sums' add less than 2^-50. So within 2^-39.5 of the result (which is at least pi/3 for
+// |x| <= 1/2, and 2 asin w or more above), kept 8 times over.
+constexpr double kAcosBracketBound = 0x1p-36;
+
+TrigBracket acosBracketOf(double x) {
+    const double ax = magnitude(x);
+    double w = ax;
+    if (ax > 0.5) w = std::sqrt((1.0 - ax) * 0.5);
+    const int j = static_cast<int>(w * 128.0 + 0.5);
+    const double h = w - j * (1.0 / 128);
+    const AsinEntry& e = kAsinTable[j];
+    const double* a = e.a;
+    const double h2 = h * h;
+    const double tail = h2 * ((a[0] + a[1] * h) + h2 * (a[2] + a[3] * h));
+    const double s = e.a0Hi + (e.a1Hi * h + tail);
+    double v;
+    if (ax <= 0.5) {
+        v = 0.5 * kPiHi + (x < 0 ? s : -s);
+    } else {
+        v = x < 0 ? kPiHi - 2.0 * s : 2.0 * s;
+    }
+    return bracketAround(v, magnitude(v) * kAcosBracketBound);
+}
+
 // Valid when the bound is more than 2^-100 |a.hi| (it is here, 2^-78 |a.hi| at least): then
 // l -+ bound, rounded, stays beyond the true value's distance from hi, and rounding to nearest
 // is monotonic, so a.hi + (a.lo -+ bound) bracket the rounding of every value in the interval.
@@ -413,13 +510,22 @@ double exactCos(double x) {
 
 void exactSinCos(double x, double& s, double& c) {
     const double ax = exact_trig::magnitude(x);
+    if (ax < 0x1p-27) {  // as exactSin and exactCos have it; often 0
+        s = x;
+        c = 1.0;
+        return;
+    }
     if (ax < 0x1p-26 || !(ax < exact_trig::kFastLimit)) {
         s = exactSin(x);
         c = exactCos(x);
         return;
     }
     Approx as, ac;
-    exact_trig::sinCosQuick(x, as, ac);
+    if (ax < exact_trig::kSmallLimit) {
+        exact_trig::sinCosSmall(x, as, ac);
+    } else {
+        exact_trig::sinCosQuick(x, as, ac);
+    }
     if (!exact_trig::roundApprox(as, s)) {
         if (!exact_trig::roundApprox(exact_trig::sinApprox(x), s)) s = exact_trig::sinSlow(x);
     }
@@ -438,4 +544,23 @@ double exactAcos(double x) {
     if (exact_trig::roundApprox(exact_trig::acosQuick(x), out)) return out;
     if (exact_trig::roundApprox(exact_trig::acosApprox(x), out)) return out;
     return exact_trig::acosSlow(x);
+}
+
+void sinCosBracket(double x, TrigBracket& s, TrigBracket& c) {
+    const double ax = exact_trig::magnitude(x);
+    if (ax < 0x1p-26 || !(ax < exact_trig::kFastLimit)) {
+        const double sx = exactSin(x), cx = exactCos(x);
+        s = {sx, sx};
+        c = {cx, cx};
+        return;
+    }
+    exact_trig::sinCosBracketOf(x, s, c);
+}
+
+TrigBracket acosBracket(double x) {
+    if (!(exact_trig::magnitude(x) < 1.0)) {
+        const double v = exactAcos(x);
+        return {v, v};
+    }
+    return exact_trig::acosBracketOf(x);
 }

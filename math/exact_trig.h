@@ -14,3 +14,15 @@ double exactCos(double x);
 double exactAcos(double x);
 // s = exactSin(x) and c = exactCos(x), for about the price of one of them.
 void exactSinCos(double x, double& s, double& c);
+
+// For a caller that rounds the result further (to a float, say): a cheap interval that holds
+// the correctly rounded result. A monotonic rounding that gives one value at both ends gives
+// that value for the correctly rounded result too; when the ends differ (about one call in a
+// million), the caller asks exactSin, exactCos or exactAcos.
+struct TrigBracket {
+    double low;
+    double high;
+};
+// Both of one argument, as exactSinCos.
+void sinCosBracket(double x, TrigBracket& s, TrigBracket& c);
+TrigBracket acosBracket(double x);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "math/exact_trig.h"
+
 namespace exact_trig {
 
 // hi + lo approximates f(x) with |f(x) - (hi + lo)| <= bound; |lo| <= ulp(hi) / 2.
@@ -34,6 +36,17 @@ Approx acosQuick(double x);
 Approx sinApprox(double x);
 Approx cosApprox(double x);
 Approx acosApprox(double x);
+// sin and cos below kSmallLimit (and from 2^-26), by their series with no reduction; bound 2^-63.
+constexpr double kSmallLimit = 0x1p-8;
+void sinCosSmall(double x, Approx& s, Approx& c);
+// The sin and cos brackets' relative width on either side of their value: their own error is
+// below 2^-49 (acos's has its own, wider).
+constexpr double kBracketBound = 0x1p-45;
+// sin and cos brackets below it come from the table without a reduction.
+constexpr double kTableLimit = 0.79;
+// The brackets for 2^-26 <= |x| < kFastLimit (sin, cos) and |x| < 1 (acos).
+void sinCosBracketOf(double x, TrigBracket& s, TrigBracket& c);
+TrigBracket acosBracketOf(double x);
 
 // The double nearest to every value within the bound of a.hi + a.lo, when one double is.
 bool roundApprox(const Approx& a, double& out);

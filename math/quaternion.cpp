@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "math/exact_trig.h"
+
 namespace {
 
 constexpr float kHalfDegreesToRadians = 0.008726646f;  // pi / 360
@@ -18,6 +20,16 @@ double clampUnit(double w) {
     return w;
 }
 
+// round(v) for the correctly rounded value v of a function at x, where round is monotonic (to a
+// float, say): taken from the cheap bracket when both its ends round alike, which is all but
+// about one call in a million.
+template <typename Round>
+float roundedFrom(const TrigBracket& b, Round round, double (*exact)(double), double x) {
+    const float low = round(b.low);
+    const float high = round(b.high);
+    return low == high ? low : round(exact(x));
+}
+
 struct AxisAngle {
     float ax, ay, az;
     float angle;  // radians
@@ -27,8 +39,11 @@ AxisAngle decompose(const Quaternion& q) {
     const double s = q.x * q.x + q.y * q.y + q.z * q.z;
     if (s < kSmallestAxis) return {1.0f, 0.0f, 0.0f, 0.0f};
     const double r = 1.0 / std::sqrt(s);
+    const double w = clampUnit(q.w);
+    const float angle = roundedFrom(
+        acosBracket(w), [](double v) { return static_cast<float>(2.0 * v); }, exactAcos, w);
     return {static_cast<float>(q.x * r), static_cast<float>(q.y * r), static_cast<float>(q.z * r),
-            static_cast<float>(2.0 * std::acos(clampUnit(q.w)))};
+            angle};
 }
 
 // Rebuilds q as the rotation by `angle` radians about the (float-precision) axis.
@@ -38,8 +53,12 @@ void rebuild(Quaternion& q, const AxisAngle& a) {
     if (l == 0.0) l = kZeroAxisSubstitute;
     const double h = static_cast<double>(a.angle) * 0.5f;
     const float invLength = static_cast<float>(1.0 / std::sqrt(l));
-    const float f = static_cast<float>(std::sin(h) * invLength);
-    q.w = static_cast<float>(std::cos(h));
+    TrigBracket sinH, cosH;
+    sinCosBracket(h, sinH, cosH);
+    // Both roundings grow with the value: invLength is positive.
+    const float f = roundedFrom(
+        sinH, [invLength](double v) { return static_cast<float>(v * invLength); }, exactSin, h);
+    q.w = roundedFrom(cosH, [](double v) { return static_cast<float>(v); }, exactCos, h);
     q.x = static_cast<double>(a.ax) * f;
     q.y = static_cast<double>(a.ay) * f;
     q.z = static_cast<double>(a.az) * f;
@@ -90,9 +109,10 @@ void quatFromEuler(Quaternion& q, float a, float b, float c) {
     const double ha = static_cast<double>(a) * kHalfDegreesToRadians;
     const double hb = static_cast<double>(b) * kHalfDegreesToRadians;
     const double hc = static_cast<double>(c) * kHalfDegreesToRadians;
-    const double ca = std::cos(ha), sa = std::sin(ha);
-    const double cb = std::cos(hb), sb = std::sin(hb);
-    const double cc = std::cos(hc), sc = std::sin(hc);
+    double ca, sa, cb, sb, cc, sc;
+    exactSinCos(ha, sa, ca);
+    exactSinCos(hb, sb, cb);
+    exactSinCos(hc, sc, cc);
     q.w = cc * cb * ca + sc * sb * sa;
     q.x = cc * cb * sa - sc * sb * ca;
     q.y = cc * sb * ca + sc * cb * sa;

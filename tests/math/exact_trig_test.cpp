@@ -455,6 +455,76 @@ TEST(ExactTrig, FastPathsWithinTheirErrorBounds) {
     }
 }
 
+// The small-argument path of exactSinCos, below 2^-8, held to its bound as the others.
+TEST(ExactTrig, SmallPathWithinItsErrorBound) {
+    std::mt19937_64 g(20241216);
+    Big value(300), error(300);
+    int outside = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const double x = logUniform(g, -26, -9);
+        Approx a[2];
+        exact_trig::sinCosSmall(x, a[0], a[1]);
+        for (Fn f : {Fn::Sin, Fn::Cos}) {
+            const Approx& r = a[f == Fn::Sin ? 0 : 1];
+            evaluate(f, x, value);
+            mpfr_sub_d(error.v, value.v, r.hi, MPFR_RNDN);
+            mpfr_sub_d(error.v, error.v, r.lo, MPFR_RNDN);
+            const double e = std::fabs(mpfr_get_d(error.v, MPFR_RNDU));
+            if (e <= r.bound / 8 && std::fabs(r.lo) <= std::fabs(r.hi) * 0x1p-53) continue;
+            if (++outside <= 5) {
+                ADD_FAILURE() << "small " << nameOf(f) << "(" << hex(x) << "): error " << e
+                              << ", bound " << r.bound;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0);
+}
+
+// --- Brackets ----------------------------------------------------------------------------
+
+// Every bracket holds the correctly rounded value (exactSin, exactCos, exactAcos, which the
+// tests above hold to MPFR), and is narrow enough to settle a float nearly always: its width
+// within 2^-33 of the value for acos, 2^-42 for sin and cos.
+void expectBracketsHold(const std::vector<double>& xs, Fn kind, const std::string& what) {
+    int wrong = 0;
+    auto check = [&](Fn f, double x, const TrigBracket& b) {
+        const double v = exact(f, x);
+        const double width = std::ldexp(std::fabs(v), f == Fn::Acos ? -33 : -42);
+        if (b.low <= v && v <= b.high && b.high - b.low <= width) return;
+        if (++wrong <= 5) {
+            ADD_FAILURE() << what << ": " << nameOf(f) << "(" << hex(x) << ") = " << hex(v)
+                          << ", bracket [" << hex(b.low) << ", " << hex(b.high) << "]";
+        }
+    };
+    for (double x : xs) {
+        if (kind == Fn::Acos) {
+            if (std::fabs(x) < 1.0) check(Fn::Acos, x, acosBracket(x));
+            continue;
+        }
+        TrigBracket s, c;
+        sinCosBracket(x, s, c);
+        if (std::isnan(x) || std::isinf(x)) continue;
+        check(Fn::Sin, x, s);
+        check(Fn::Cos, x, c);
+    }
+    EXPECT_EQ(wrong, 0) << what;
+}
+
+TEST(ExactTrig, BracketsHoldTheRoundedValue) {
+    uint64_t seed = 20240601;
+    for (const Region& r : regions()) {
+        expectBracketsHold(drawAll(r, seed++), r.f, r.name);
+    }
+    // Where the table path ends and the reduction takes over, and the tilt limit's half-angle.
+    std::mt19937_64 g(7);
+    std::vector<double> edges;
+    for (double edge : {exact_trig::kSmallLimit, exact_trig::kTableLimit, M_PI_4,
+                        static_cast<double>(1.5707964f) * 0.5f}) {
+        for (int i = 0; i < 2000; ++i) edges.push_back(near(g, (i & 1) ? -edge : edge, 1 << 12));
+    }
+    expectBracketsHold(edges, Fn::Sin, "edges of the bracket's paths");
+}
+
 // --- The simulation's arguments ----------------------------------------------------------
 
 // Every distinct argument math/quaternion.cpp gave std::sin, std::cos and std::acos while
@@ -506,6 +576,8 @@ TEST(ExactTrig, SimulationArgumentsRoundedCorrectly) {
     expectAllRounded(Fn::Cos, args.sinCos, exactCos, "the simulation's arguments");
     expectSinCosAgrees(args.sinCos, "the simulation's arguments");
     expectAllRounded(Fn::Acos, args.acos, exactAcos, "the simulation's arguments");
+    expectBracketsHold(args.sinCos, Fn::Sin, "the simulation's arguments");
+    expectBracketsHold(args.acos, Fn::Acos, "the simulation's arguments");
 }
 
 // --- Hard cases --------------------------------------------------------------------------
