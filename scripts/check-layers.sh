@@ -2,9 +2,12 @@
 # Checks that each folder includes only the layers below it, and that window-system and GL
 # headers stay where they belong. Prints each wrong include as FILE:LINE and exits 1.
 #   scripts/check-layers.sh [ROOT]      (ROOT: the source tree, default: this one)
+#   scripts/check-layers.sh --table     prints the layer table below, a folder a line
 set -euo pipefail
 
 # folder: the project folders its files may include (their own folder is always allowed).
+# README.md's Layout section states the same table, and tests/layers/readme_table_test.sh
+# fails when the two differ: change both together.
 layers="
 files:
 math:
@@ -26,6 +29,10 @@ window_system="platform/ tools/lanebrook-config/"
 egl="platform/egl/"
 gl="platform/ render/ app/ tools/lanebrook-config/ model/model_draw.cpp model/texture.cpp math/gl_rotate_quat.cpp"
 
+if [ "${1:-}" = --table ]; then
+  grep -v '^$' <<< "$layers"
+  exit 0
+fi
 root=${1:-"$(cd "$(dirname "$0")/.." && pwd)"}
 
 # The folders of the tree that the table names, and those grep reads: one grep and one awk
