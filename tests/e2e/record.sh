@@ -10,7 +10,7 @@
 # refuse them, naming the line, with exit status 2 and no window), targets (files that
 # --record must not touch, refused before any window), full-disk (a write that fails mid-game:
 # said at once, in the title too, every whole line kept), closed-stderr (the recording never
-# takes descriptor 2), or replay-checks (a replay checks the recording's end hash).
+# takes descriptor 2), or replay-checks (a replay checks the recording's checkpoints and end hash).
 set -uo pipefail
 
 case_name=$1
@@ -129,8 +129,8 @@ play_2() {
 
 # The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
 # the unit tests cut one at every byte): lanebrook-trace replays it up to its last whole line,
-# and a cut inside a line is named on stderr; a cut inside the seed line leaves nothing to
-# replay, and is refused with status 2.
+# and a cut inside a line is named on stderr; a cut inside the format or the seed line (the
+# first two) leaves nothing to replay, and is refused with status 2.
 check_cuts() {
     local size cut prefix lines status
     size=$(stat -c %s "$1")
@@ -144,8 +144,8 @@ check_cuts() {
         status=$?
         if [ "$cut" -eq 0 ] || [ "${prefix: -2:1}" = $'\n' ]; then
             [ "$status" -eq 0 ] || fail "cut after $cut bytes (a line's end): status $status"
-        elif [ "$lines" -eq 1 ]; then
-            [ "$status" -eq 2 ] || fail "cut after $cut bytes (the seed line): status $status"
+        elif [ "$lines" -le 2 ]; then
+            [ "$status" -eq 2 ] || fail "cut after $cut bytes (the format or seed line): status $status"
         else
             [ "$status" -eq 0 ] || fail "cut after $cut bytes: status $status"
             grep -q "^line $lines: cut short" "$work/cut-err" ||
@@ -355,6 +355,19 @@ replay-checks)
                 fail "the mismatch was not said: $(cat "$work/stderr")"
         fi
     done
+    # A checkpoint the replay does not reach stops it there: the title and stderr name the
+    # tick, and the status is 4.
+    printf 'recording 2 simulation 1\nseed 1\n0 lclick\n1000 check 0123456789abcdef\nend 5000 0123456789abcdef\n' \
+        > "$work/diverged.rec"
+    start_game --replay "$work/diverged.rec"
+    wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay diverged"* ]]' \
+        "the replay to stop at its checkpoint" 30
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "Lanebrook - replay diverged at tick 1000" ] || fail "diverged: title \"$title\""
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 4 ] || fail "diverged: exit status $status"
+    grep -q "diverged at tick 1000: expected 0123456789abcdef, got " "$work/stderr" ||
+        fail "the divergence was not said: $(cat "$work/stderr")"
     ;;
 bad-input)
     printf 'seed 7\n0 lclick\nend 9223372036854775808 0000000000000000\n' > "$work/long.rec"
