@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "math/float_rules.h"
+
 namespace {
 
 constexpr float kHalfDegreesToRadians = 0.008726646f;  // pi / 360
