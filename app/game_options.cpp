@@ -44,6 +44,7 @@ constexpr char kUsage[] =
     "     display went away, or the recording could not be finished\n"
     "  2  a bad command line, or a --record or --replay FILE refused\n"
     "  3  a --replay ended in another world than the one recorded\n"
+    "  4  a --replay diverged: it missed one of the recording's checkpoints\n"
     "\n"
     "FILES\n"
     "  data/     the models and images: beside the program, or installed in\n"

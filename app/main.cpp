@@ -95,8 +95,10 @@ TickInput windowInput(Program& program) {
 // The timer thread's tick in a game: the window's input, recorded as the tick takes it.
 void playTick(Program& program) {
     const TickInput input = windowInput(program);
-    if (program.recording.isOpen()) program.recording.record(input);
+    const bool recording = program.recording.isOpen();
+    if (recording) program.recording.record(input);
     tick(program.game, input);
+    if (recording) program.recording.afterTick(program.game);
     if (program.game.quitAsked) program.link.quit.store(true);
     publishFrame(program);
 }

@@ -9,6 +9,7 @@
 
 #include "app/recording_target.h"
 #include "files/printable.h"
+#include "play/game.h"
 #include "play/game_hash.h"
 
 namespace {
@@ -79,8 +80,9 @@ bool Recording::open(const std::string& path, uint32_t seed, const GameFiles& fi
         error = "cannot record to " + error;
         return false;
     }
-    // The seed first: a file cut anywhere in its first line is then no script at all.
-    if (!file_.append(scriptSeedLine(seed) +
+    // The format and the seed first: a file cut anywhere before the seed line's end is then no
+    // script at all.
+    if (!file_.append(scriptFormatLine(kSimulationVersion) + scriptSeedLine(seed) +
                       "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook "
                       "--replay read it.\n")) {
         error = "cannot write the recording " + named(file_.temporaryPath()) + ": " +

@@ -31,8 +31,10 @@ public:
     bool isOpen() const { return file_.isOpen(); }
     // Starts the writer. Before the timer starts.
     void start();
-    // Timer thread, once per tick before the tick runs: what the tick takes in. Never blocks.
+    // Timer thread, once per tick before the tick runs: what the tick takes in; and after it,
+    // the game it left, for the checkpoints. Never blocks.
     void record(const TickInput& input) { journal_.record(input); }
+    void afterTick(const Game& game) { journal_.afterTick(game); }
     // Main thread: the reason the recording stopped (a write failed), once; else nothing.
     std::string takeStop();
     // Once the timer has stopped: the last events and the end line with the tick count and

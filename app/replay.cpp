@@ -28,7 +28,11 @@ bool Replay::load(const std::string& path, std::string& error) {
     }
     const std::string cut = cutShortNote(file.script);
     if (!cut.empty()) std::fprintf(stderr, "lanebrook: %s: %s\n", name_.c_str(), cut.c_str());
+    const std::string otherSimulation = otherSimulationNote(file.script);
+    if (!otherSimulation.empty())
+        std::fprintf(stderr, "lanebrook: %s: %s\n", name_.c_str(), otherSimulation.c_str());
     plan_ = planReplay(ReplayRequest{}, file.script);
+    check_ = CheckpointCheck(std::move(file.script.checkpoints), plan_.checkCheckpoints);
     events_ = std::move(file.script.events);
     return true;
 }
@@ -56,9 +60,9 @@ void Replay::readPaceKeys(const TickInput& window) {
     }
 }
 
-// One recorded tick; false once the recording has none left.
+// One recorded tick; false once the recording has none left, or the replay has left it.
 bool Replay::runRecordedTick(Game& game) {
-    if (nextTick_ >= plan_.ticks) {
+    if (nextTick_ >= plan_.ticks || diverged_) {
         if (!ended_.load(std::memory_order_relaxed)) {
             endHash_.store(hashGame(game), std::memory_order_relaxed);
             ended_.store(true, std::memory_order_release);
@@ -67,6 +71,7 @@ bool Replay::runRecordedTick(Game& game) {
     }
     tick(game, input_.next(game));
     ++nextTick_;
+    if (!check_.holds(nextTick_, game)) diverged_ = true;
     return true;
 }
 
@@ -81,6 +86,11 @@ void Replay::onTimerTick(Game& game, const TickInput& window) {
 std::string Replay::takeEnd() {
     if (endTaken_ || !ended_.load(std::memory_order_acquire)) return {};
     endTaken_ = true;
+    if (diverged_) {
+        std::fprintf(stderr, "lanebrook: the replay of %s %s\n", name_.c_str(),
+                     check_.divergence().c_str());
+        return "replay " + check_.divergence().substr(0, check_.divergence().find(':'));
+    }
     const uint64_t hash = endHash_.load(std::memory_order_relaxed);
     otherWorld_ = plan_.checkHash && hash != plan_.recordedHash;
     if (!otherWorld_)
@@ -93,5 +103,7 @@ std::string Replay::takeEnd() {
 
 int Replay::exitStatus() const {
     constexpr int kExitOtherWorld = 3;  // as lanebrook-trace's
+    constexpr int kExitDiverged = 4;
+    if (diverged_) return kExitDiverged;
     return otherWorld_ ? kExitOtherWorld : 0;
 }

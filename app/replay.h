@@ -10,6 +10,7 @@
 
 #include "play/game.h"
 #include "play/tick_input.h"
+#include "session/checkpoint_check.h"
 #include "session/replay_plan.h"
 #include "session/script.h"
 #include "session/script_input.h"
@@ -33,7 +34,7 @@ public:
     // then, and a replay ending in another world says so on stderr.
     std::string takeEnd();
     // The exit status the replay's end calls for: 3 when it ended in another world than
-    // recorded.
+    // recorded, 4 when it diverged at a checkpoint.
     int exitStatus() const;
 
 private:
@@ -46,7 +47,8 @@ private:
     std::string name_;
     // Timer thread.
     ScriptInput input_{events_,
-                       vk::kEscape};  // the recorded Escape ended that game; the picture stays
+                       vk::kEscape};    // the recorded Escape ended that game; the picture stays
+    CheckpointCheck check_{{}, false};  // made anew by load
     uint64_t nextTick_ = 0;
     int slow_ = 1;  // one recorded tick every `slow_` timer ticks
     int fast_ = 1;  // or `fast_` of them on each
@@ -56,6 +58,7 @@ private:
     // The end: the final game's hash, published by the timer thread once the last tick ran.
     std::atomic<bool> ended_{false};
     std::atomic<uint64_t> endHash_{0};
+    bool diverged_ = false;  // set before ended_ by the timer thread, read after it
     // Main thread.
     bool endTaken_ = false;
     bool otherWorld_ = false;

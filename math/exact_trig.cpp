@@ -7,20 +7,14 @@
 // (-ffp-contract=off), which would change the error-free transformations below.
 #include "math/exact_trig.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "math/exact_trig_parts.h"
+#include "math/float_rules.h"
 
-#if FLT_EVAL_METHOD != 0
-#error "exact_trig needs double arithmetic done in double precision (FLT_EVAL_METHOD 0)"
-#endif
-#ifdef __FAST_MATH__
-#error "exact_trig needs IEEE arithmetic: build it without -ffast-math"
-#endif
 
 namespace exact_trig {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "math/exact_trig.h"
+#include "math/float_rules.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 
 #include "sim/world.h"
 
+// The simulation's version, named in every recording: raised whenever a change to the
+// simulation or the rules makes a recorded game play out otherwise.
+constexpr uint32_t kSimulationVersion = 1;
+
 struct Game {
     World world;
     int32_t tickCount;    // never reset; wraps to negative after 2^31

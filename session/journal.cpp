@@ -1,8 +1,20 @@
 // Turns each tick's input into script events for a recording.
 #include "session/journal.h"
 
+#include "play/game_hash.h"
+
 void ScriptJournal::queue(ScriptEventKind kind, int32_t a, int32_t b) {
     if (!ring_.push(ScriptEvent{tick_, kind, a, b})) lost_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void ScriptJournal::afterTick(const Game& game) {
+    if (tick_ == 0 || tick_ % kCheckpointTicks != 0) return;
+    const uint64_t hash = hashGame(game);
+    // The event's tick is where a replay's check stands: once that many ticks have run.
+    if (!ring_.push(ScriptEvent{tick_, ScriptEventKind::Checkpoint,
+                                static_cast<int32_t>(static_cast<uint32_t>(hash >> 32)),
+                                static_cast<int32_t>(static_cast<uint32_t>(hash))}))
+        lost_.fetch_add(1, std::memory_order_relaxed);
 }
 
 void ScriptJournal::record(const TickInput& input) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "play/game.h"
 #include "play/spsc_ring.h"
 #include "play/tick_input.h"
 #include "session/script.h"
@@ -25,6 +26,9 @@ public:
     // Timer thread, once per tick with the tick's input: no allocation, no lock, no system
     // call. An event that finds the ring full is dropped and counted.
     void record(const TickInput& input);
+    // Timer thread, after each tick: every kCheckpointTicks ticks, a checkpoint with the
+    // game's hash.
+    void afterTick(const Game& game);
     // Ticks recorded so far, and events dropped; read by any thread.
     uint64_t ticks() const { return ticks_.load(std::memory_order_acquire); }
     uint64_t lost() const { return lost_.load(std::memory_order_relaxed); }

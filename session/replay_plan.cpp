@@ -1,6 +1,8 @@
 // A script's replay plan.
 #include "session/replay_plan.h"
 
+#include "play/game.h"
+
 ReplayPlan planReplay(const ReplayRequest& request, const ScriptParse& script) {
     ReplayPlan plan;
     plan.seed = request.seedGiven || !script.hasSeed ? request.seed : script.seed;
@@ -9,10 +11,20 @@ ReplayPlan planReplay(const ReplayRequest& request, const ScriptParse& script) {
     } else if (script.hasEnd) {
         plan.ticks = script.endTicks;
     } else {
+        // Cut short: just past its last event, or to its last checkpoint when that is later.
         plan.ticks = script.events.empty() ? 0 : script.events.back().tick + 1;
+        if (!script.checkpoints.empty() && script.checkpoints.back().ticks > plan.ticks)
+            plan.ticks = script.checkpoints.back().ticks;
     }
     plan.checkHash = script.hasSeed && script.hasEnd && plan.seed == script.seed &&
                      plan.ticks == script.endTicks;
     plan.recordedHash = script.endHash;
+    plan.checkCheckpoints = script.hasSeed && plan.seed == script.seed;
     return plan;
+}
+
+std::string otherSimulationNote(const ScriptParse& script) {
+    if (script.format < 2 || script.simulation == kSimulationVersion) return {};
+    return "recorded by simulation " + std::to_string(script.simulation) + ", and this is " +
+           std::to_string(kSimulationVersion) + ": the replay may leave the recorded game";
 }

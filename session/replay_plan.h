@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "session/script.h"
 
@@ -15,12 +16,19 @@ struct ReplayRequest {
 };
 
 // The request's seed and tick count where given, else a recording's (its seed line; its end,
-// or just past its last event when it was cut short), else the request's defaults.
+// or when it was cut short, just past its last event or to its last checkpoint, whichever is
+// later), else the request's defaults.
 // `checkHash` is set when the run ends where the recording did, from its seed.
+// `checkCheckpoints` is set when it starts from the recording's seed.
 struct ReplayPlan {
     uint32_t seed = 1;
     uint64_t ticks = 0;
     bool checkHash = false;
     uint64_t recordedHash = 0;
+    bool checkCheckpoints = false;
 };
+
+// What a reader says of a recording made by another simulation than this program's, or
+// nothing; its replay may well leave the recorded game.
+std::string otherSimulationNote(const ScriptParse& script);
 ReplayPlan planReplay(const ReplayRequest& request, const ScriptParse& script);

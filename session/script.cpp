@@ -109,7 +109,59 @@ std::string parseEvent(const std::vector<std::string_view>& words, ScriptEvent& 
 
 constexpr size_t kHashDigits = 16;
 
-// A recording's own lines: `seed S` and `end TICKS HASH`. Says what is wrong, or nothing.
+bool parseHash(std::string_view text, uint64_t& hash) {
+    return text.size() == kHashDigits &&
+           parseUnsigned(text, 16, std::numeric_limits<uint64_t>::max(), hash);
+}
+
+// The last tick an event or a checkpoint named so far; 0 before any.
+uint64_t lastTick(const ScriptParse& result) {
+    uint64_t last = result.events.empty() ? 0 : result.events.back().tick;
+    if (!result.checkpoints.empty() && result.checkpoints.back().ticks > last)
+        last = result.checkpoints.back().ticks;
+    return last;
+}
+
+bool anythingRead(const ScriptParse& result) {
+    return result.hasSeed || !result.events.empty() || !result.checkpoints.empty();
+}
+
+// A recording's own lines: `recording FORMAT simulation VERSION`, `seed S`, `TICKS check HASH`
+// and `end TICKS HASH`. Each says what is wrong, or nothing.
+std::string parseFormat(const std::vector<std::string_view>& words, ScriptParse& result) {
+    if (result.format != 1 || anythingRead(result)) return "the recording line must come first";
+    uint64_t format = 0;
+    uint64_t simulation = 0;
+    if (words.size() != 4 || words[2] != "simulation" ||
+        !parseUnsigned(words[1], 10, std::numeric_limits<uint32_t>::max(), format) ||
+        !parseUnsigned(words[3], 10, std::numeric_limits<uint32_t>::max(), simulation))
+        return "the recording line is 'recording FORMAT simulation VERSION'";
+    if (format != static_cast<uint64_t>(kRecordingFormat)) {
+        return "a recording of format " + std::string(words[1]) +
+               ", which this program does not read (it reads format " +
+               std::to_string(kRecordingFormat) + " and recordings from before the format line)";
+    }
+    result.format = static_cast<int>(format);
+    result.simulation = static_cast<uint32_t>(simulation);
+    return {};
+}
+
+std::string parseCheckpoint(const std::vector<std::string_view>& words, ScriptParse& result) {
+    Checkpoint checkpoint{};
+    if (!parseUnsigned(words[0], 10, kMaxScriptTicks, checkpoint.ticks))
+        return "bad tick count " + quoted(words[0]) + " (a decimal integer up to " +
+               std::to_string(kMaxScriptTicks) + ")";
+    if (words.size() != 3 || !parseHash(words[2], checkpoint.hash))
+        return "check takes the game's hash (16 hex digits)";
+    if (!result.hasSeed) return "a check line belongs to a recording, after its seed line";
+    if (checkpoint.ticks < lastTick(result)) {
+        return "tick " + std::to_string(checkpoint.ticks) + " comes after tick " +
+               std::to_string(lastTick(result)) + "; ticks must not decrease";
+    }
+    result.checkpoints.push_back(checkpoint);
+    return {};
+}
+
 std::string parseSeed(const std::vector<std::string_view>& words, ScriptParse& result) {
     if (result.hasSeed) return "a second seed line";
     if (!result.events.empty()) return "the seed line must come before every event";
@@ -128,12 +180,16 @@ std::string parseEnd(const std::vector<std::string_view>& words, ScriptParse& re
         return "bad tick count " + quoted(words[1]) + " (a decimal integer >= 0)";
     if (result.endTicks > kMaxScriptTicks)
         return "end " + std::string(words[1]) + pastTheLongestGame();
-    if (words[2].size() != kHashDigits ||
-        !parseUnsigned(words[2], 16, std::numeric_limits<uint64_t>::max(), result.endHash))
+    if (!parseHash(words[2], result.endHash))
         return "bad hash " + quoted(words[2]) + " (16 hex digits)";
     if (!result.events.empty() && result.events.back().tick >= result.endTicks) {
         return "the end after " + std::to_string(result.endTicks) +
                " ticks comes before an event at tick " + std::to_string(result.events.back().tick);
+    }
+    if (!result.checkpoints.empty() && result.checkpoints.back().ticks > result.endTicks) {
+        return "the end after " + std::to_string(result.endTicks) +
+               " ticks comes before a check after " +
+               std::to_string(result.checkpoints.back().ticks);
     }
     result.hasEnd = true;
     return {};
@@ -142,13 +198,17 @@ std::string parseEnd(const std::vector<std::string_view>& words, ScriptParse& re
 // One line's words into `result`: an event or a recording's own line.
 std::string parseLine(const std::vector<std::string_view>& words, ScriptParse& result) {
     if (result.hasEnd) return "nothing may follow the end line";
+    if (words[0] == "recording") return parseFormat(words, result);
     if (words[0] == "seed") return parseSeed(words, result);
     if (words[0] == "end") return parseEnd(words, result);
+    if (words.size() >= 2 && words[1] == "check") return parseCheckpoint(words, result);
     ScriptEvent event{};
     std::string fault = parseEvent(words, event);
-    if (fault.empty() && !result.events.empty() && event.tick < result.events.back().tick) {
+    if (fault.empty() && result.format != 1 && !result.hasSeed)
+        fault = "the seed line must come before every event";
+    if (fault.empty() && event.tick < lastTick(result)) {
         fault = "tick " + std::to_string(event.tick) + " comes after tick " +
-                std::to_string(result.events.back().tick) + "; ticks must not decrease";
+                std::to_string(lastTick(result)) + "; ticks must not decrease";
     }
     if (fault.empty()) result.events.push_back(event);
     return fault;
@@ -189,11 +249,15 @@ ScriptParse parseScript(std::string_view text) {
         if (line.find('\0') != std::string_view::npos)
             return failed(lineNumber, "a NUL byte: this is not a text script");
         const std::vector<std::string_view> words = wordsOf(line);
-        const bool recording = result.hasSeed || (!words.empty() && words[0] == "seed");
+        const bool recording = result.hasSeed || result.format != 1 ||
+                               (!words.empty() && (words[0] == "seed" || words[0] == "recording"));
         if (recording && end == text.size()) {
-            // With no whole line there is not even a seed to replay from.
-            if (!result.hasSeed)
-                return failed(lineNumber, "cut short: the recording has no whole line");
+            // With no whole seed line there is nothing to replay from.
+            if (!result.hasSeed) {
+                return failed(lineNumber, result.format == 1
+                                              ? "cut short: the recording has no whole line"
+                                              : "cut short: the recording has no whole seed line");
+            }
             result.cutLine = lineNumber;
             break;
         }
@@ -227,11 +291,24 @@ std::string scriptEventLine(const ScriptEvent& event) {
             return line + " lclick\n";
         case ScriptEventKind::RightClick:
             return line + " rclick\n";
+        case ScriptEventKind::Checkpoint:
+            return scriptCheckpointLine(
+                {event.tick,
+                 uint64_t{static_cast<uint32_t>(event.a)} << 32 | static_cast<uint32_t>(event.b)});
     }
     return line + "\n";
 }
 
+std::string scriptFormatLine(uint32_t simulation) {
+    return "recording " + std::to_string(kRecordingFormat) + " simulation " +
+           std::to_string(simulation) + "\n";
+}
+
 std::string scriptSeedLine(uint32_t seed) { return "seed " + std::to_string(seed) + "\n"; }
+
+std::string scriptCheckpointLine(const Checkpoint& checkpoint) {
+    return std::to_string(checkpoint.ticks) + " check " + gameHashText(checkpoint.hash) + "\n";
+}
 
 std::string scriptEndLine(uint64_t ticks, uint64_t hash) {
     return "end " + std::to_string(ticks) + " " + gameHashText(hash) + "\n";

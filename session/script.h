@@ -4,9 +4,12 @@
 // One event a line, `TICK EVENT ARGS`: `cursor X Y`, `keydown VK`, `keyup VK`, `lclick`,
 // `rclick`. `#` starts a comment, blank lines are ignored, ticks never decrease.
 //
-// A game's recording adds two lines: `seed S` before every event (the random seed, 0 to
-// 2^32 - 1), and last `end TICKS HASH`, the ticks the game ran and its final-world hash (16
-// hex digits), every event's tick below TICKS. A recording (a script with a seed line) is
+// A game's recording adds its own lines: first `recording FORMAT simulation VERSION`, the
+// format it is written in and the simulation that played it (recordings made before there was
+// such a line have none); `seed S` before every event (the random seed, 0 to 2^32 - 1);
+// `TICKS check HASH` every kCheckpointTicks ticks, the game's hash (16 hex digits) once TICKS
+// ticks have run; and last `end TICKS HASH`, the ticks the game ran and its final hash, every
+// event's tick below TICKS. A recording (a script with a seed line) is
 // written a whole line at a time, so a last line without its newline is a cut one: the game
 // was killed or its disk filled while writing it. Such a line is left out and the recording
 // replays up to its last whole line; `cutLine` says so.
@@ -20,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptEventKind { Cursor, KeyDown, KeyUp, LeftClick, RightClick };
+// Checkpoint: a `check` line as the recording's journal queues it (a and b: the hash's high
+// and low halves); the reader keeps checkpoints in ScriptParse::checkpoints, never as events.
+enum class ScriptEventKind { Cursor, KeyDown, KeyUp, LeftClick, RightClick, Checkpoint };
 
 struct ScriptEvent {
     uint64_t tick;
@@ -29,13 +34,28 @@ struct ScriptEvent {
     int32_t b;  // cursor Y
 };
 
+// A recording's `check` line: the game's hash once `ticks` ticks have run.
+struct Checkpoint {
+    uint64_t ticks;
+    uint64_t hash;
+};
+
+// The format recordings are written in: 2 adds the format line and the checkpoints to 1, the
+// recordings before it, which are still read.
+constexpr int kRecordingFormat = 2;
+// A recording's checkpoint every this many ticks: a second of play.
+constexpr uint64_t kCheckpointTicks = 1000;
+
 struct ScriptParse {
     bool ok = false;
     std::vector<ScriptEvent> events;  // in file order
     std::string error;                // "line N: ..." when not ok; N counts every line
+    int format = 1;                   // a recording's format line, else 1
+    uint32_t simulation = 0;          // the simulation version its format line names, else 0
     bool hasSeed = false;             // a recording's `seed` line
     uint32_t seed = 0;
-    bool hasEnd = false;  // a recording's `end` line: the game ended and said so
+    std::vector<Checkpoint> checkpoints;  // in tick order
+    bool hasEnd = false;                  // a recording's `end` line: the game ended and said so
     uint64_t endTicks = 0;
     uint64_t endHash = 0;
     uint64_t cutLine = 0;  // a recording's last line, cut short and left out; 0 when whole
@@ -67,5 +87,7 @@ std::string cutShortNote(const ScriptParse& script);
 
 // The lines a recording is written in, each with its newline, read back by parseScript.
 std::string scriptEventLine(const ScriptEvent& event);
+std::string scriptFormatLine(uint32_t simulation);
 std::string scriptSeedLine(uint32_t seed);
+std::string scriptCheckpointLine(const Checkpoint& checkpoint);
 std::string scriptEndLine(uint64_t ticks, uint64_t hash);

@@ -21,6 +21,8 @@ void EventInput::apply(const ScriptEvent& event) {
         case ScriptEventKind::RightClick:
             rightClick_ = true;
             break;
+        case ScriptEventKind::Checkpoint:
+            break;  // no input
     }
 }
 

@@ -1,6 +1,7 @@
 // The physics step: ten sub-steps in a fixed order, each reading what the earlier ones wrote.
 #include "sim/step.h"
 
+#include "math/float_rules.h"
 #include "sim/ball_motion.h"
 #include "sim/contacts.h"
 #include "sim/pin_motion.h"

@@ -4,9 +4,9 @@ set(command_line_run ${CMAKE_CURRENT_SOURCE_DIR}/command-line.sh)
 set(command_line_man ${PROJECT_SOURCE_DIR}/docs/man)
 # program | sections after OPTIONS (_ for a space) | the exit statuses it returns
 set(command_line_cases
-    "lanebrook|CONTROLS EXIT_STATUS FILES ENVIRONMENT|0 1 2 3"
+    "lanebrook|CONTROLS EXIT_STATUS FILES ENVIRONMENT|0 1 2 3 4"
     "lanebrook-config|EXIT_STATUS FILES ENVIRONMENT|0 1 2 3"
-    "lanebrook-trace|EXIT_STATUS|0 1 2 3"
+    "lanebrook-trace|EXIT_STATUS|0 1 2 3 4"
     "lanebrook-render|EXIT_STATUS FILES|0 1 2")
 foreach(case ${command_line_cases})
   string(REPLACE "|" ";" fields "${case}")

@@ -29,6 +29,7 @@ fail() {
     [ -s "$work/stderr" ] && { echo "--- the game's stderr:" >&2; cat "$work/stderr" >&2; }
     exit 1
 }
+source "$(dirname "$0")/wait-lib.sh"
 
 # The X server, 1280 x 1024 so that another window fits beside a 1024 x 768 game, and openbox.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 +extension RANDR -nolisten tcp 2>/dev/null)
@@ -43,13 +44,7 @@ start_openbox() {
     wm_pid=$!
 }
 openbox_ready_within() {
-    local deadline=$((SECONDS + $1))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-            return 0
-        sleep 0.05
-    done
-    return 1
+    within "$1" 'timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 }
 start_openbox
 if ! openbox_ready_within 20; then
@@ -88,8 +83,7 @@ focus_window() {
 }
 
 wait_for_exit() {
-    for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$game_pid" 2>/dev/null && fail "still running after 5 s"
+    within 5 '! kill -0 "$game_pid" 2>/dev/null' || fail "still running after 5 s"
     wait "$game_pid"
     status=$?
     game_pid=
@@ -99,11 +93,8 @@ pointer() { xdotool getmouselocation | sed -E 's/x:([0-9]+) y:([0-9]+).*/\1 \2/'
 
 # Waits up to 5 s (a slow start under load) for the pointer to be at ($1, $2).
 pointer_reaches() {
-    for _ in $(seq 250); do
-        [ "$(pointer)" = "$1 $2" ] && return 0
-        sleep 0.02
-    done
-    return 1
+    local point="$1 $2"
+    within 5 '[ "$(pointer)" = "$point" ]'
 }
 
 # The screen point of the window's client point (320, 240).
@@ -145,9 +136,8 @@ focus)
     pointer_reaches "$rest_x" "$rest_y" ||
         fail "back in focus, the pointer is at $(pointer), not at $rest_x $rest_y"
     xdotool mousemove_relative -- 60 0
-    sleep 0.5
-    shot steered
-    [ "$(changed moved-unfocused steered)" -gt 20000 ] || fail "back in focus, the mouse does not steer"
+    within 10 'shot steered; [ "$(changed moved-unfocused steered)" -gt 20000 ]' ||
+        fail "back in focus, the mouse does not steer"
     xdotool key Escape
     wait_for_exit
     [ "$status" -eq 0 ] || fail "exit status $status after Escape"

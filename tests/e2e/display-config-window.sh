@@ -26,7 +26,8 @@ open_window() {
   window=$(window_named "$title" 10)
   [ -n "$window" ] || fail "the configurator window did not appear"
   [ "$(window_size "$window" | cut -d+ -f1)" = "460x300" ] || fail "window $(window_size "$window")"
-  sleep 0.5  # its first frames
+  # A click before the form's first frame hits no control.
+  wait_for 'window_drawn "$window"' "the configurator to draw its form"
 }
 
 expect_exit() {

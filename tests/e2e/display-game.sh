@@ -37,21 +37,25 @@ expect_message() {
 }
 
 expect_game_window() {
+  local geometry=$1
   window=$(window_named "$game_title" 20)
   [ -n "$window" ] || fail "no game window"
-  sleep 0.5
-  local geometry
-  geometry=$(window_size "$window")
-  case "$geometry" in
-    $1) ;;
-    *) fail "game window $geometry, expected $1" ;;
-  esac
+  # The window can be shown before it is moved into place.
+  within 20 '[[ $(window_size "$window") == $geometry ]]' ||
+    fail "game window $(window_size "$window"), expected $1"
 }
 
 close_game() {
   "$close_tool" "$window" || fail "could not ask the game window to close"
   wait_exit "$game_pid" 10
   [ "$exit_status" -eq 0 ] || fail "game exit status $exit_status after closing its window"
+}
+
+# The line that follows the window when the display lacks the fullscreen mode asked for. On a
+# display that has it no line comes, and a case waits 10 s before it takes that for an answer.
+no_fullscreen_line() {
+  local line=$1
+  within 10 'grep -qF "$line" "$game_errors"'
 }
 
 # The defaults are fullscreen 1024 x 768 at 75 Hz: that mode where the display offers it,
@@ -61,8 +65,7 @@ expect_default_window() {
   window=$(window_named "$game_title" 20)
   [ -n "$window" ] || fail "no game window: $(cat "$game_errors")"
   [ -n "$(box_titled "SHUTDOWN ERROR" 0)" ] && fail "the window error appeared"
-  sleep 0.5  # the line comes just after the window
-  if grep -qF "the display does not give fullscreen 1024 x 768 at 75 Hz, so the game opened in a 1024 x 768 window" "$game_errors"; then
+  if no_fullscreen_line "the display does not give fullscreen 1024 x 768 at 75 Hz, so the game opened in a 1024 x 768 window"; then
     expect_game_window "1024x768+*"
   else
     expect_game_window "1024x768+0+0"
@@ -108,7 +111,7 @@ case "$case_name" in
     start_game
     config_window=$(window_named "$config_title" 20)
     [ -n "$config_window" ] || fail "the configurator window did not appear"
-    sleep 0.5
+    wait_for 'window_drawn "$config_window"' "the configurator to draw its form"
     click "$config_window" 296 24  # Windowed
     press "$config_window" Return
     expect_game_window "1024x768+*"
@@ -122,7 +125,7 @@ case "$case_name" in
     start_game
     config_window=$(window_named "$config_title" 20)
     [ -n "$config_window" ] || fail "the configurator window did not appear"
-    sleep 0.5
+    wait_for 'window_drawn "$config_window"' "the configurator to draw its form"
     press "$config_window" Return
     expected=$(first_choice_bytes)
     case "$expected" in
@@ -139,8 +142,7 @@ case "$case_name" in
     start_game
     window=$(window_named "$game_title" 20)
     [ -n "$window" ] || fail "no game window: $(cat "$game_errors")"
-    sleep 0.5  # the line comes just after the window
-    if ! grep -q "does not give fullscreen" "$game_errors"; then
+    if ! no_fullscreen_line "does not give fullscreen"; then
       echo "display-game $case_name: skipped, this display offers 1024 x 768 at 75 Hz"
       kill "$game_pid"
       exit 77

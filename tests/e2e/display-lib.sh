@@ -1,8 +1,9 @@
 # Helpers of the display end-to-end tests (sourced): a scratch directory, programs started in
 # the background and stopped by their own ids, windows and message boxes found on the X
-# display, and the bytes of QDX.cfg.
+# display, waiting for them (wait-lib.sh), and the bytes of QDX.cfg.
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wait-lib.sh"
 
 scratch=$(mktemp -d /tmp/lanebrook-display-e2e-XXXXXX)
 started_pids=()
@@ -56,12 +57,8 @@ start() {
 
 # wait_exit PID SECONDS: waits for a program started here; its exit status in $exit_status.
 wait_exit() {
-  local pid=$1 tries=$(($2 * 10))
-  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  kill -0 "$pid" 2>/dev/null && fail "process $pid still running after $2 s"
+  local pid=$1
+  within "$2" '! kill -0 "$pid" 2>/dev/null' || fail "process $pid still running after $2 s"
   exit_status=0
   wait "$pid" || exit_status=$?
 }
@@ -69,46 +66,29 @@ wait_exit() {
 # window_named REGEX SECONDS: the id of a visible window whose whole name matches, or "".
 # SECONDS 0 looks once.
 window_named() {
-  local tries=$(($2 * 10 + 1)) id
-  while [ "$tries" -gt 0 ]; do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | awk 'NR == 1' || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  echo ""
+  local name=$1 id=
+  within "$2" 'id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | awk "NR == 1")
+    [ -n "$id" ]' || true
+  echo "$id"
 }
 
 # box_titled TITLE SECONDS: the id of a message box with exactly this title, or "".
 # SECONDS 0 looks once.
 box_titled() {
-  local tries=$(($2 * 10 + 1)) id
-  while [ "$tries" -gt 0 ]; do
-    id=$(xwininfo -root -tree 2>/dev/null |
-      awk -v t=" \"$1\":" 'index($0, t) && !found { print $1; found = 1 }')
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  echo ""
+  local title=$1 id=
+  within "$2" 'id=$(xwininfo -root -tree 2>/dev/null |
+      awk -v t=" \"$title\":" "index(\$0, t) && !found { print \$1; found = 1 }")
+    [ -n "$id" ]' || true
+  echo "$id"
 }
 
 # dismiss_box ID TITLE: presses Return in the box and waits for it to close, so that a failure
 # tells a box that never appeared (box_titled's "") from one that would not go away.
 dismiss_box() {
-  local tries=50
-  xdotool key --window "$1" Return || fail "the box \"$2\" appeared but took no key"
-  while xwininfo -id "$1" >/dev/null 2>&1 && [ "$tries" -gt 0 ]; do
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  [ "$tries" -gt 0 ] || fail "the box \"$2\" appeared but did not close when Return was pressed"
+  local box=$1
+  xdotool key --window "$box" Return || fail "the box \"$2\" appeared but took no key"
+  within 5 '! xwininfo -id "$box" >/dev/null 2>&1' ||
+    fail "the box \"$2\" appeared but did not close when Return was pressed"
 }
 
 # click WINDOW X Y: a left click at X, Y from the window's top left.

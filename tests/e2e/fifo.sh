@@ -14,19 +14,15 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wait-lib.sh"
 
 # wait_gone SECONDS: the game's exit status in $status, or fail.
 wait_gone() {
-  for _ in $(seq $(($1 * 10))); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid"
-      status=$?
-      game_pid=
-      return
-    fi
-    sleep 0.1
-  done
-  fail "the game still runs after $1 s: $(cat "$work/stderr")"
+  within "$1" '! kill -0 "$game_pid" 2>/dev/null' ||
+    fail "the game still runs after $1 s: $(cat "$work/stderr")"
+  wait "$game_pid"
+  status=$?
+  game_pid=
 }
 
 # QDX.cfg a FIFO: the configurator (here one that chooses a window at once) runs, and the
@@ -57,12 +53,8 @@ mkfifo "$work/model/data/Ball.ms3d"
 cp "$game" "$work/model/lanebrook"  # data/ is found beside the game
 (cd "$work/model" && exec ./lanebrook) 2>"$work/stderr" </dev/null &
 game_pid=$!
-for _ in $(seq 150); do
-  box=$(xwininfo -root -tree 2>/dev/null | awk '/ "Error":/ { print $1; exit }')
-  [ -n "$box" ] && break
-  grep -q "no message box could be shown" "$work/stderr" 2>/dev/null && break
-  sleep 0.1
-done
+within 15 'box=$(xwininfo -root -tree 2>/dev/null | awk "/ \"Error\":/ { print \$1; exit }")
+  [ -n "$box" ] || grep -q "no message box could be shown" "$work/stderr" 2>/dev/null'
 [ -n "$box" ] && xdotool key --window "$box" Return
 wait_gone 10
 [ "$status" -eq 1 ] || fail "a model a FIFO: exit status $status"

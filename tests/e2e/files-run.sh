@@ -26,7 +26,7 @@ expect_window_then_close() {
   local window
   window=$(window_named "$game_title" 20)
   [ -n "$window" ] || fail "no game window; stderr: $(cat "$errors" 2>/dev/null)"
-  sleep 0.5
+  wait_for 'window_drawn "$window"' "the game to draw its window"
   "$close_tool" "$window" || fail "could not ask the game window to close"
   wait_exit "$game_pid" 10
   [ "$exit_status" -eq 0 ] || fail "exit status $exit_status after closing the window"
@@ -69,7 +69,7 @@ case "$case_name" in
     start_from_root "$prefix/bin/lanebrook" -u XDG_CONFIG_HOME HOME="$home"
     config_window=$(window_named "$config_title" 20)
     [ -n "$config_window" ] || fail "the configurator did not open; stderr: $(cat "$errors")"
-    sleep 0.5
+    wait_for 'window_drawn "$config_window"' "the configurator to draw its form"
     press "$config_window" Return
     expect_window_then_close
     expect_bytes "$home/.config/lanebrook/QDX.cfg" "$(first_choice_bytes)"

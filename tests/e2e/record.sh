@@ -10,7 +10,7 @@
 # refuse them, naming the line, with exit status 2 and no window), targets (files that
 # --record must not touch, refused before any window), full-disk (a write that fails mid-game:
 # said at once, in the title too, every whole line kept), closed-stderr (the recording never
-# takes descriptor 2), or replay-checks (a replay checks the recording's end hash).
+# takes descriptor 2), or replay-checks (a replay checks the recording's checkpoints and end hash).
 set -uo pipefail
 
 case_name=$1
@@ -19,6 +19,7 @@ trace=$3
 run_dir=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wait-lib.sh"
 
 # xdotool, tried again when the X server drops its connection (seen now and then with Xvfb);
 # a command that never got through is remembered, so that a game missing some input fails as
@@ -64,12 +65,7 @@ start_game() {
 }
 
 wait_for_exit() {
-    local limit=$1 _
-    for _ in $(seq $(( limit * 50 ))); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.02
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "still running after ${limit} s"
+    within "$1" '! kill -0 "$game_pid" 2>/dev/null' || fail "still running after $1 s"
     wait "$game_pid"
     status=$?
     game_pid=
@@ -80,6 +76,26 @@ shot() { import -window "$window" "$work/$1.png" || fail "no screenshot $1"; }
 # How many pixels of the pin rack's part of the picture differ between two screenshots.
 rack_pixels_changed() {
     compare -metric AE -fuzz 8% -extract 560x330+120+100 "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Whether the rack in screenshot $2, taken now, differs from screenshot $1 by over 5000 pixels.
+rack_moved_since() {
+    local changed
+    shot "$2"
+    changed=$(rack_pixels_changed "$work/$1.png" "$work/$2.png")  # compare's status: 1 if unlike
+    [ "${changed%.*}" -gt 5000 ] 2>/dev/null
+}
+
+# Waits for the replay to reach its file's end (the title says so), then takes screenshot $1
+# once the rack is still: the last tick's picture may come a frame after the title.
+shot_at_replay_end() {
+    local name=$1
+    wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay ended"* ]]' \
+        "the replay to end" "${2:-20}"
+    shot "$name"
+    wait_for 'mv "$work/$name.png" "$work/$name-previous.png" && shot "$name" &&
+        [ "$(rack_pixels_changed "$work/$name-previous.png" "$work/$name.png")" = 0 ]' \
+        "the picture to stay still at the replay's end"
 }
 
 # Holds a key for $2 seconds (a tenth by default).
@@ -113,8 +129,8 @@ play_2() {
 
 # The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
 # the unit tests cut one at every byte): lanebrook-trace replays it up to its last whole line,
-# and a cut inside a line is named on stderr; a cut inside the seed line leaves nothing to
-# replay, and is refused with status 2.
+# and a cut inside a line is named on stderr; a cut inside the format or the seed line (the
+# first two) leaves nothing to replay, and is refused with status 2.
 check_cuts() {
     local size cut prefix lines status
     size=$(stat -c %s "$1")
@@ -128,8 +144,8 @@ check_cuts() {
         status=$?
         if [ "$cut" -eq 0 ] || [ "${prefix: -2:1}" = $'\n' ]; then
             [ "$status" -eq 0 ] || fail "cut after $cut bytes (a line's end): status $status"
-        elif [ "$lines" -eq 1 ]; then
-            [ "$status" -eq 2 ] || fail "cut after $cut bytes (the seed line): status $status"
+        elif [ "$lines" -le 2 ]; then
+            [ "$status" -eq 2 ] || fail "cut after $cut bytes (the format or seed line): status $status"
         else
             [ "$status" -eq 0 ] || fail "cut after $cut bytes: status $status"
             grep -q "^line $lines: cut short" "$work/cut-err" ||
@@ -170,12 +186,13 @@ replay)
     # At the recorded pace: the throw plays from the file; a live right click and Return after
     # it reset nothing; past the file's end the last picture stays and the game goes on.
     start_game --replay "$work/game.rec"
-    sleep 0.5; shot start
+    wait_for 'window_drawn "$window"' "the replay to draw its window"; shot start
     xdo mousemove 600 500; sleep 0.3         # the pointer is the user's: never put back
     location=$(xdo getmouselocation)
     case "$location" in "x:600 y:500 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
-    sleep 3; xdo click 3; press Return; press c
-    sleep 4; shot end
+    wait_for 'rack_moved_since start thrown' "the replayed throw to reach the pins"
+    xdo click 3; press Return; press c
+    shot_at_replay_end end
     sleep 1; shot later
     changed=$(rack_pixels_changed "$work/start.png" "$work/end.png")
     [ "${changed%.*}" -gt 5000 ] || fail "the replayed throw left the rack as it was ($changed)"
@@ -191,7 +208,7 @@ replay)
     press 5; sleep 3; shot slow
     slowed=$(rack_pixels_changed "$work/start.png" "$work/slow.png")
     [ "${slowed%.*}" -lt 1000 ] || fail "slowed by 5, the rack changed within 3 s ($slowed)"
-    press 1; press Up; sleep 5; shot again
+    press 1; press Up; shot_at_replay_end again
     same=$(rack_pixels_changed "$work/end.png" "$work/again.png")
     [ "${same%.*}" -lt 50 ] || fail "the second replay ended elsewhere ($same pixels differ)"
     press Escape; wait_for_exit 5
@@ -205,8 +222,7 @@ replay-matches-render)
     recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
     last=$(awk '$1 == "end" { print $2 }' "$recording")
     start_game --replay "$recording"
-    sleep $(( last / 1000 + 3 ))  # at the recorded pace, with room to spare
-    shot replayed
+    shot_at_replay_end replayed $(( last / 1000 + 20 ))  # at the recorded pace
     press Escape; wait_for_exit 5
     [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
     env -u DISPLAY "$run_dir/lanebrook-render" "$recording" --out "$work/drawn" \
@@ -220,17 +236,19 @@ replay-matches-render)
     [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
     ;;
 killed)
-    # Killed a second and a half after a throw: the older recording of that name stays as it
-    # was; the game's own is in the unfinished file that start-up named, and replays cleanly
-    # (with no end line, up to its last event).
+    # Killed once a throw is in the unfinished file that start-up named: the older recording
+    # of that name stays as it was; the game's own is in that file, and replays cleanly (with
+    # no end line, up to its last event).
     cp "$(dirname "$0")/../../docs/pocket-strike.rec" "$work/game.rec"
     start_game --record "$work/game.rec"
-    steer -4 4; xdo click 1; sleep 1.5
+    wait_for 'grep -q "^lanebrook: recording into " "$work/stderr"' "start-up to name its file"
+    unfinished=$(sed -n 's/^lanebrook: recording into \(.*\); it becomes .*/\1/p' "$work/stderr")
+    [ -f "$unfinished" ] || fail "start-up named no unfinished file: $(cat "$work/stderr")"
+    steer -4 4; xdo click 1
+    wait_for 'grep -q "^[0-9]* lclick\$" "$unfinished"' "the throw to be written to $unfinished"
     kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=
     cmp -s "$work/game.rec" "$(dirname "$0")/../../docs/pocket-strike.rec" ||
         fail "the older recording was changed by a game that did not finish"
-    unfinished=$(sed -n 's/^lanebrook: recording into \(.*\); it becomes .*/\1/p' "$work/stderr")
-    [ -f "$unfinished" ] || fail "start-up named no unfinished file: $(cat "$work/stderr")"
     grep -q '^[0-9]* lclick$' "$unfinished" || fail "the throw is not in the file"
     grep -q '^end ' "$unfinished" && fail "a killed game wrote its end line"
     "$trace" --hash "$unfinished" > /dev/null || fail "lanebrook-trace refused the file"
@@ -267,7 +285,8 @@ targets)
     ls "$work" | grep -q unfinished && fail "a start that failed left a file: $(ls "$work")"
     for target in empty.rec old.rec; do
         start_game --record "$work/$target"
-        sleep 0.5; press Escape; wait_for_exit 5
+        wait_for 'window_drawn "$window"' "the game to draw its window"
+        press Escape; wait_for_exit 5
         [ "$status" -eq 0 ] || fail "--record $target: exit $status: $(cat "$work/stderr")"
         tail -n 1 "$work/$target" | grep -q '^end ' || fail "$target was not replaced"
     done
@@ -325,7 +344,8 @@ replay-checks)
     for case in "$recording:0:the recorded world" "$work/other.rec:3:another world than recorded"; do
         IFS=: read -r file expected words <<< "$case"
         start_game --replay "$file"
-        sleep 8
+        wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay ended"* ]]' \
+            "the replay of $file to end" 30
         title=$(xdotool getwindowname "$window")
         [ "$title" = "Lanebrook - replay ended in $words" ] || fail "$file: title \"$title\""
         press Escape; wait_for_exit 5
@@ -335,6 +355,19 @@ replay-checks)
                 fail "the mismatch was not said: $(cat "$work/stderr")"
         fi
     done
+    # A checkpoint the replay does not reach stops it there: the title and stderr name the
+    # tick, and the status is 4.
+    printf 'recording 2 simulation 1\nseed 1\n0 lclick\n1000 check 0123456789abcdef\nend 5000 0123456789abcdef\n' \
+        > "$work/diverged.rec"
+    start_game --replay "$work/diverged.rec"
+    wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay diverged"* ]]' \
+        "the replay to stop at its checkpoint" 30
+    title=$(xdotool getwindowname "$window")
+    [ "$title" = "Lanebrook - replay diverged at tick 1000" ] || fail "diverged: title \"$title\""
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 4 ] || fail "diverged: exit status $status"
+    grep -q "diverged at tick 1000: expected 0123456789abcdef, got " "$work/stderr" ||
+        fail "the divergence was not said: $(cat "$work/stderr")"
     ;;
 bad-input)
     printf 'seed 7\n0 lclick\nend 9223372036854775808 0000000000000000\n' > "$work/long.rec"

@@ -11,6 +11,7 @@ run_dir=$3
 close_request=${4:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wait-lib.sh"
 
 # xdotool, tried again when the X server drops its connection (seen now and then with Xvfb).
 xdo() {
@@ -77,19 +78,22 @@ press() {
 
 # The id of the top-level window titled $1, waiting up to 10 s for it.
 window_titled() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xwininfo -root -tree 2>/dev/null |
-             awk -v t=" \"$1\":" 'index($0, t) && !found { print $1; found = 1 }')
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
+    local title=$1 id=
+    within 10 'id=$(xwininfo -root -tree 2>/dev/null |
+        awk -v t=" \"$title\":" "index(\$0, t) && !found { print \$1; found = 1 }")
+        [ -n "$id" ]' && echo "$id"
 }
 
 # How many pixels of the pin rack's part of the picture differ between two screenshots.
 rack_pixels_changed() {
     compare -metric AE -fuzz 8% -extract 560x330+120+100 "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Whether the rack, in a screenshot taken now, differs from before.png by over 5000 pixels.
+pins_knocked_over() {
+    import -window "$window" "$work/after.png" || fail "no screenshot after the throw"
+    changed=$(rack_pixels_changed "$work/before.png" "$work/after.png")  # compare's status: 1 if unlike
+    [ "${changed%.*}" -gt 5000 ] 2>/dev/null
 }
 
 case "$case_name" in
@@ -130,25 +134,19 @@ cursor)
     # The pointer, moved as a mouse moves it, goes back where it rests: the window's (320, 240).
     start_game
     xdo mousemove_relative -- 280 260 || fail "could not move the pointer"
-    for _ in $(seq 100); do
-        location=$(xdo getmouselocation)
-        case "$location" in "x:320 y:240 "*) break ;; esac
-        sleep 0.02
-    done
-    case "$location" in "x:320 y:240 "*) ;; *) fail "pointer stayed at: $location" ;; esac
+    within 5 'location=$(xdo getmouselocation); [[ $location == "x:320 y:240 "* ]]' ||
+        fail "pointer stayed at: $location"
     end_with_close_request
     ;;
 throw)
     # A straight throw from the start knocks pins over; Escape still ends the game at once.
     start_game
-    sleep 1
+    wait_for 'window_drawn "$window"' "the game to draw its window"
     import -window "$window" "$work/before.png" || fail "no screenshot before the throw"
     xdo mousemove 320 240 click 1 || fail "could not click"
-    sleep 4
-    import -window "$window" "$work/after.png" || fail "no screenshot after the throw"
-    changed=$(rack_pixels_changed "$work/before.png" "$work/after.png")
+    changed=
+    within 20 pins_knocked_over || fail "the rack looks the same after the throw ($changed)"
     echo "$changed pixels changed where the pins stood"
-    [ "${changed%.*}" -gt 5000 ] || fail "the rack looks the same after the throw"
     press Escape || fail "could not send Escape"
     wait_for_exit 2
     [ "$status" -eq 0 ] || fail "exit status $status after Escape"
@@ -165,8 +163,7 @@ missing-model)
     box=$(window_titled Error) || { cat "$work/stderr" >&2; fail "the box \"Error\" never appeared"; }
     xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a game window opened"
     xdo key --window "$box" Return || fail "the box \"Error\" appeared but took no key"
-    for _ in $(seq 50); do xwininfo -id "$box" >/dev/null 2>&1 || break; sleep 0.1; done
-    xwininfo -id "$box" >/dev/null 2>&1 &&
+    within 5 '! xwininfo -id "$box" >/dev/null 2>&1' ||
         fail "the box \"Error\" appeared but did not close when Return was pressed"
     wait_for_exit 5
     [ "$status" -ne 0 ] || fail "exit status 0 after a missing model"

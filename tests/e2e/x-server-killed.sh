@@ -15,6 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/wait-lib.sh"
 
 # Copies of the programs: data/ and QDX.cfg are found beside them.
 cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" || fail "cannot copy"
@@ -38,20 +39,15 @@ for entry in "${states[@]}"; do
   export DISPLAY=:$number
   (cd "$work" && exec "$game") 2>"$work/stderr" &
   game_pid=$!
-  xdotool search --sync --name '^Lanebrook$' >/dev/null 2>&1 &
-  sync_pid=$!
-  for _ in $(seq 100); do kill -0 "$sync_pid" 2>/dev/null || break; sleep 0.1; done
-  kill "$sync_pid" 2>/dev/null
+  wait_for 'xdotool search --name "^Lanebrook\$" >/dev/null 2>&1' "the game's window ($state)"
   eval "$action" >/dev/null 2>&1
   sleep 0.5
   kill -KILL "$xvfb_pid"
   xvfb_pid=
-  status=
-  for _ in $(seq 50); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then wait "$game_pid"; status=$?; break; fi
-    sleep 0.1
-  done
-  [ -n "$status" ] || fail "$state: still running 5 s after its X server went away"
+  within 5 '! kill -0 "$game_pid" 2>/dev/null' ||
+    fail "$state: still running 5 s after its X server went away"
+  wait "$game_pid"
+  status=$?
   game_pid=
   [ "$status" -eq 1 ] || fail "$state: exit status $status (over 128: a signal); stderr: $(cat "$work/stderr")"
   [ "$(grep -c 'connection to the X server .* was lost' "$work/stderr")" -eq 1 ] ||

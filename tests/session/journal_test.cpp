@@ -15,6 +15,7 @@
 #include "play/input_mailbox.h"
 #include "play/spsc_ring.h"
 #include "play/tick.h"
+#include "session/checkpoint_check.h"
 #include "session/journal.h"
 #include "session/replay_plan.h"
 #include "session/run_script.h"
@@ -143,10 +144,12 @@ PlayedGame playAndRecord() {
         const TickInput input = hand.take(game);
         journal.record(input);
         tick(game, input);
+        journal.afterTick(game);
         played.hashes.push_back(hashGame(game));  // reserved: no allocation
     }
     played.allocations = allocationCount() - before;
-    played.recording = scriptSeedLine(kGameSeed) + "# a test game\n";
+    played.recording =
+        scriptFormatLine(kSimulationVersion) + scriptSeedLine(kGameSeed) + "# a test game\n";
     ScriptEvent event;
     while (ring.pop(event)) played.recording += scriptEventLine(event);
     played.recording += scriptEndLine(journal.ticks(), hashGame(game));
@@ -165,13 +168,84 @@ TEST(Recording, ReplaysToTheGamesWorldOnEveryTick) {
     const ReplayPlan plan = planReplay(ReplayRequest{}, script);
     ASSERT_EQ(plan.ticks, kGameTicks);
     ASSERT_TRUE(plan.checkHash);
+    ASSERT_TRUE(plan.checkCheckpoints);
     Game replayed = startGame(plan.seed);
-    runScript(replayed, script.events, plan.ticks, [](const Game& now, uint64_t t) {
+    CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
+    runScript(replayed, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
         EXPECT_EQ(hashGame(now), game().hashes[t]) << "first differs after tick " << t << "\n"
                                                    << game().recording;
+        EXPECT_TRUE(check.holds(t + 1, now)) << check.divergence();
         return hashGame(now) == game().hashes[t];
     });
     EXPECT_EQ(hashGame(replayed), plan.recordedHash);
+}
+
+// A checkpoint a second: the game's hash once 1000, 2000 and 3000 ticks have run, the last
+// beside the end.
+TEST(Recording, CarriesACheckpointEverySecond) {
+    const ScriptParse script = parseScript(game().recording);
+    ASSERT_TRUE(script.ok) << script.error;
+    EXPECT_EQ(script.format, kRecordingFormat);
+    EXPECT_EQ(script.simulation, kSimulationVersion);
+    ASSERT_EQ(script.checkpoints.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(script.checkpoints[i].ticks, (i + 1) * kCheckpointTicks);
+        EXPECT_EQ(script.checkpoints[i].hash, game().hashes[(i + 1) * kCheckpointTicks - 1]);
+    }
+}
+
+// One tick's input changed, with an effect that lasts (the slow motion, the tilt): the
+// replay leaves the recorded game there, and the first checkpoint after it says so, with its
+// tick and both hashes; none before it does.
+TEST(Recording, AChangedInputIsReportedAtTheNextCheckpoint) {
+    struct Case {
+        const char* from;
+        const char* to;
+        uint64_t divergesAt;
+    };
+    const Case cases[] = {
+        {"\n710 keydown 0x31\n", "\n710 keydown 0x41\n", 1000},    // no digit 1: still slow
+        {"\n1100 keydown 0x6B\n", "\n1101 keydown 0x6B\n", 2000},  // a tilt a tick late
+        {"\n2005 keydown 0x6D\n", "\n2005 keydown 0x6B\n", 3000},  // tilted the other way
+    };
+    for (const Case& c : cases) {
+        std::string text = game().recording;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from << " in\n" << text;
+        text.replace(at, std::string(c.from).size(), c.to);
+        const ScriptParse script = parseScript(text);
+        ASSERT_TRUE(script.ok) << script.error;
+        const ReplayPlan plan = planReplay(ReplayRequest{}, script);
+        CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
+        Game replayed = startGame(plan.seed);
+        uint64_t stoppedAfter = 0;
+        runScript(replayed, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
+            stoppedAfter = t + 1;
+            return check.holds(t + 1, now);
+        });
+        EXPECT_EQ(stoppedAfter, c.divergesAt) << c.to;
+        EXPECT_EQ(check.divergence(), "diverged at tick " + std::to_string(c.divergesAt) +
+                                          ": expected " +
+                                          gameHashText(game().hashes[c.divergesAt - 1]) + ", got " +
+                                          gameHashText(hashGame(replayed)))
+            << c.to;
+    }
+}
+
+// Replayed from another seed than recorded, the checkpoints prove nothing and are not held.
+TEST(Recording, AnotherSeedChecksNoCheckpoint) {
+    const ScriptParse script = parseScript(game().recording);
+    ASSERT_TRUE(script.ok);
+    ReplayRequest request;
+    request.seedGiven = true;
+    request.seed = kGameSeed + 1;
+    const ReplayPlan plan = planReplay(request, script);
+    EXPECT_FALSE(plan.checkCheckpoints);
+    CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
+    Game other = startGame(plan.seed);
+    runScript(other, script.events, plan.ticks,
+              [&](const Game& now, uint64_t t) { return check.holds(t + 1, now); });
+    EXPECT_EQ(check.divergence(), "");
 }
 
 TEST(Recording, SeesEachTapOnceAndEachTickOfAClickOnce) {
@@ -188,8 +262,8 @@ TEST(Recording, SeesEachTapOnceAndEachTickOfAClickOnce) {
 TEST(Recording, TheJournalAllocatesNothingOnTheTick) { EXPECT_EQ(game().allocations, 0u); }
 
 // Cut after any byte: a recording cut short replays up to its last whole line (with no end),
-// and a cut inside a line leaves that line out and names it; a cut inside the seed line leaves
-// nothing to replay from.
+// and a cut inside a line leaves that line out and names it; a cut inside the format or the
+// seed line leaves nothing to replay from.
 TEST(Recording, CutAtAnyByteReplaysItsWholeLines) {
     const std::string& text = game().recording;
     uint64_t lines = 1;
@@ -198,8 +272,9 @@ TEST(Recording, CutAtAnyByteReplaysItsWholeLines) {
         const ScriptParse parse = parseScript(std::string_view(text).substr(0, size));
         const bool atLineEnd = size == 0 || text[size - 1] == '\n';
         if (atLineEnd) lastLineEnd = size;
-        if (!atLineEnd && lines == 1) {
-            EXPECT_EQ(parse.error.rfind("line 1: ", 0), 0u) << size << ": " << parse.error;
+        if (!atLineEnd && lines <= 2) {  // inside the format or the seed line
+            const std::string fault = lines == 1 ? "line 1: " : "line 2: cut short";
+            EXPECT_EQ(parse.error.rfind(fault, 0), 0u) << size << ": " << parse.error;
         } else {
             ASSERT_TRUE(parse.ok) << size << ": " << parse.error;
             EXPECT_FALSE(parse.hasEnd) << size;

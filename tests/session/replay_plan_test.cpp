@@ -24,6 +24,7 @@ TEST(ReplayPlan, PlansAReplayFromOptionsRecordingOrDefaults) {
         {{true, 3, true, 7}, "5 lclick\n", 3, 7, false},
         {{}, whole, 9, 20, true},  // a whole recording, checked
         {{}, cut, 9, 6, false},    // cut short: just past its last event
+        {{}, "seed 9\n5 lclick\n1000 check 0000000000000001\n", 9, 1000, false},  // or its check
         {{}, "seed 9\n", 9, 0, false},
         {{false, 1, true, 20}, whole, 9, 20, true},
         {{false, 1, true, 21}, whole, 9, 21, false},

@@ -74,54 +74,107 @@ TEST_P(ScriptFaults, NamesTheLineAndKeepsNoEvents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptFaults,
-    ::testing::Values(ScriptFault{"# comment\n\n0 lclick\n5 rclick\n4 lclick\n",
-                                  "line 5: tick 4 comes after tick 5"},
-                      ScriptFault{"0 keydown 256\n", "line 1: bad key code '256'"},
-                      ScriptFault{"0 keydown 0x100\n", "line 1: bad key code '0x100'"},
-                      ScriptFault{"0 keydown -1\n", "line 1: bad key code '-1'"},
-                      ScriptFault{"0 keydown 0x\n", "line 1: bad key code '0x'"},
-                      ScriptFault{"0 keydown 1B\n", "line 1: bad key code '1B'"},
-                      ScriptFault{"0 keyup\n", "line 1: keyup takes one key code"},
-                      ScriptFault{"0 keydown 1 2\n", "line 1: keydown takes one key code"},
-                      ScriptFault{"\n\n0 cursor 1\n", "line 3: cursor takes X and Y"},
-                      ScriptFault{"0 cursor 1 2.5\n", "line 1: cursor X and Y must be"},
-                      ScriptFault{"0 cursor 2147483648 0\n", "line 1: cursor X and Y must be"},
-                      ScriptFault{"0 cursor -2147483649 0\n", "line 1: cursor X and Y must be"},
-                      ScriptFault{"0 lclick now\n", "line 1: lclick takes no arguments"},
-                      ScriptFault{"0 click\n", "line 1: unknown event 'click'"},
-                      ScriptFault{"0 LCLICK\n", "line 1: unknown event 'LCLICK'"},
-                      ScriptFault{"-1 lclick\n", "line 1: bad tick '-1'"},
-                      ScriptFault{"+1 lclick\n", "line 1: bad tick '+1'"},
-                      ScriptFault{"0x10 lclick\n", "line 1: bad tick '0x10'"},
-                      ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
-                      ScriptFault{"7\n", "line 1: an event must follow the tick"},
-                      ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n",
-                                  "line 3: unknown event 'bad'"},
-                      // A recording's own lines.
-                      ScriptFault{"seed 4294967296\n", "line 1: seed '4294967296' is not a whole"},
-                      ScriptFault{"seed -1\n", "line 1: seed '-1' is not a whole number"},
-                      ScriptFault{"seed\n", "line 1: seed takes one number"},
-                      ScriptFault{"seed 1\nseed 2\n", "line 2: a second seed line"},
-                      ScriptFault{"0 lclick\nseed 2\n", "line 2: the seed line must come before"},
-                      ScriptFault{"seed 1\n4 lclick\nend 4 0123456789abcdef\n",
-                                  "line 3: the end after 4 ticks comes before an event at tick 4"},
-                      ScriptFault{"seed 1\nend 4 0123456789abcde\n", "line 2: bad hash"},
-                      ScriptFault{"seed 1\nend 4 0123456789abcdefg\n", "line 2: bad hash"},
-                      ScriptFault{"seed 1\nend x 0123456789abcdef\n", "line 2: bad tick count"},
-                      ScriptFault{"seed 1\nend 4\n", "line 2: end takes the tick count and"},
-                      ScriptFault{"end 9 0123456789abcdef\n9 lclick\n",
-                                  "line 2: nothing may follow the end line"},
-                      ScriptFault{"seed 1", "line 1: cut short: the recording has no whole"},
-                      ScriptFault{"see", "line 1: bad tick 'see'"},
-                      // No work past a day's game, and no tick that wraps around.
-                      ScriptFault{"86400000 lclick\n",
-                                  "line 1: tick 86400000 is past the longest game, 86400000"},
-                      ScriptFault{"0 lclick\n18446744073709551615 rclick\n",
-                                  "line 2: tick 18446744073709551615 is past the longest"},
-                      ScriptFault{"seed 1\nend 86400001 0123456789abcdef\n",
-                                  "line 2: end 86400001 is past the longest game"},
-                      ScriptFault{"seed 1\nend 9223372036854775808 0000000000000000\n",
-                                  "line 2: end 9223372036854775808 is past the longest"}));
+    ::testing::Values(
+        ScriptFault{"# comment\n\n0 lclick\n5 rclick\n4 lclick\n",
+                    "line 5: tick 4 comes after tick 5"},
+        ScriptFault{"0 keydown 256\n", "line 1: bad key code '256'"},
+        ScriptFault{"0 keydown 0x100\n", "line 1: bad key code '0x100'"},
+        ScriptFault{"0 keydown -1\n", "line 1: bad key code '-1'"},
+        ScriptFault{"0 keydown 0x\n", "line 1: bad key code '0x'"},
+        ScriptFault{"0 keydown 1B\n", "line 1: bad key code '1B'"},
+        ScriptFault{"0 keyup\n", "line 1: keyup takes one key code"},
+        ScriptFault{"0 keydown 1 2\n", "line 1: keydown takes one key code"},
+        ScriptFault{"\n\n0 cursor 1\n", "line 3: cursor takes X and Y"},
+        ScriptFault{"0 cursor 1 2.5\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 cursor 2147483648 0\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 cursor -2147483649 0\n", "line 1: cursor X and Y must be"},
+        ScriptFault{"0 lclick now\n", "line 1: lclick takes no arguments"},
+        ScriptFault{"0 click\n", "line 1: unknown event 'click'"},
+        ScriptFault{"0 LCLICK\n", "line 1: unknown event 'LCLICK'"},
+        ScriptFault{"-1 lclick\n", "line 1: bad tick '-1'"},
+        ScriptFault{"+1 lclick\n", "line 1: bad tick '+1'"},
+        ScriptFault{"0x10 lclick\n", "line 1: bad tick '0x10'"},
+        ScriptFault{"18446744073709551616 lclick\n", "line 1: bad tick"},
+        ScriptFault{"7\n", "line 1: an event must follow the tick"},
+        ScriptFault{"0 lclick\r\n1 rclick\r\n1 bad\r\n", "line 3: unknown event 'bad'"},
+        // A recording's own lines.
+        ScriptFault{"seed 4294967296\n", "line 1: seed '4294967296' is not a whole"},
+        ScriptFault{"seed -1\n", "line 1: seed '-1' is not a whole number"},
+        ScriptFault{"seed\n", "line 1: seed takes one number"},
+        ScriptFault{"seed 1\nseed 2\n", "line 2: a second seed line"},
+        ScriptFault{"0 lclick\nseed 2\n", "line 2: the seed line must come before"},
+        ScriptFault{"seed 1\n4 lclick\nend 4 0123456789abcdef\n",
+                    "line 3: the end after 4 ticks comes before an event at tick 4"},
+        ScriptFault{"seed 1\nend 4 0123456789abcde\n", "line 2: bad hash"},
+        ScriptFault{"seed 1\nend 4 0123456789abcdefg\n", "line 2: bad hash"},
+        ScriptFault{"seed 1\nend x 0123456789abcdef\n", "line 2: bad tick count"},
+        ScriptFault{"seed 1\nend 4\n", "line 2: end takes the tick count and"},
+        ScriptFault{"end 9 0123456789abcdef\n9 lclick\n",
+                    "line 2: nothing may follow the end line"},
+        ScriptFault{"seed 1", "line 1: cut short: the recording has no whole"},
+        ScriptFault{"see", "line 1: bad tick 'see'"},
+        // No work past a day's game, and no tick that wraps around.
+        ScriptFault{"86400000 lclick\n",
+                    "line 1: tick 86400000 is past the longest game, 86400000"},
+        ScriptFault{"0 lclick\n18446744073709551615 rclick\n",
+                    "line 2: tick 18446744073709551615 is past the longest"},
+        ScriptFault{"seed 1\nend 86400001 0123456789abcdef\n",
+                    "line 2: end 86400001 is past the longest game"},
+        ScriptFault{"seed 1\nend 9223372036854775808 0000000000000000\n",
+                    "line 2: end 9223372036854775808 is past the longest"},
+        // The format line and the checkpoints.
+        ScriptFault{"recording 3 simulation 1\nseed 1\n",
+                    "line 1: a recording of format 3, which this program does not "
+                    "read (it reads format 2 and recordings from before"},
+        ScriptFault{"recording 1 simulation 1\nseed 1\n", "line 1: a recording of format 1, which"},
+        ScriptFault{"seed 1\nrecording 2 simulation 1\n",
+                    "line 2: the recording line must come first"},
+        ScriptFault{"recording 2 simulation 1\nrecording 2 simulation 1\n",
+                    "line 2: the recording line must come first"},
+        ScriptFault{"recording 2 sim 1\n", "line 1: the recording line is 'record"},
+        ScriptFault{"recording 2 simulation\n", "line 1: the recording line is"},
+        ScriptFault{"recording 2 simulation 1\n0 lclick\nseed 1\n",
+                    "line 2: the seed line must come before every event"},
+        ScriptFault{"1000 check 0123456789abcdef\n", "line 1: a check line belongs to a recording"},
+        ScriptFault{"seed 1\n1000 check 0123456789abcde\n", "line 2: check takes the game's hash"},
+        ScriptFault{"seed 1\n1000 check\n", "line 2: check takes the game's hash"},
+        ScriptFault{"seed 1\n86400001 check 0123456789abcdef\n",
+                    "line 2: bad tick count '86400001'"},
+        ScriptFault{"seed 1\n5 lclick\n4 check 0123456789abcdef\n",
+                    "line 3: tick 4 comes after tick 5"},
+        ScriptFault{"seed 1\n5 check 0123456789abcdef\n4 lclick\n",
+                    "line 3: tick 4 comes after tick 5"},
+        ScriptFault{"seed 1\n5 check 0123456789abcdef\nend 4 0123456789abcdef\n",
+                    "line 3: the end after 4 ticks comes before a check after 5"},
+        ScriptFault{"recording 2 simulation 1",
+                    "line 1: cut short: the recording has no whole line"},
+        ScriptFault{"recording 2 simulation 1\nseed 1",
+                    "line 2: cut short: the recording has no whole seed line"}));
+
+// A recording of today's format: its format line, its checkpoints apart from the events (one
+// may share its tick with the end), and its lines as the writer writes them.
+TEST(Script, ReadsARecordingsFormatAndCheckpoints) {
+    const std::string text = scriptFormatLine(7) + scriptSeedLine(3) + "0 lclick\n" +
+                             scriptCheckpointLine({1000, 0xfedcba9876543210ull}) + "1000 rclick\n" +
+                             scriptCheckpointLine({2000, 1}) + scriptEndLine(2000, 2);
+    EXPECT_EQ(scriptFormatLine(7), "recording 2 simulation 7\n");
+    EXPECT_EQ(scriptCheckpointLine({2000, 1}), "2000 check 0000000000000001\n");
+    const ScriptParse parse = parseScript(text);
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.format, 2);
+    EXPECT_EQ(parse.simulation, 7u);
+    EXPECT_EQ(parse.events.size(), 2u);
+    ASSERT_EQ(parse.checkpoints.size(), 2u);
+    EXPECT_EQ(parse.checkpoints[0].ticks, 1000u);
+    EXPECT_EQ(parse.checkpoints[0].hash, 0xfedcba9876543210ull);
+    EXPECT_EQ(parse.checkpoints[1].ticks, 2000u);
+    EXPECT_TRUE(parse.hasEnd);
+    // A recording of before the format line reads as format 1, with no checkpoints.
+    const ScriptParse old = parseScript("seed 3\n0 lclick\nend 5 0000000000000002\n");
+    ASSERT_TRUE(old.ok) << old.error;
+    EXPECT_EQ(old.format, 1);
+    EXPECT_TRUE(old.checkpoints.empty());
+}
 
 // A recording is written a whole line at a time: a last line without its newline was cut by
 // a kill or a full disk, and is left out, saying so; what came before replays.

@@ -15,3 +15,8 @@ add_executable(lb_sim_allocation_tests ${CMAKE_CURRENT_LIST_DIR}/no_allocation_t
                ${PROJECT_SOURCE_DIR}/tests/support/allocation_counter.cpp)
 target_link_libraries(lb_sim_allocation_tests PRIVATE lb_sim lb_test_support GTest::gtest_main)
 gtest_discover_tests(lb_sim_allocation_tests TEST_PREFIX "sim.")
+
+# Flags that would change the arithmetic are refused by the configure step and the sources.
+add_test(NAME sim.float_rules
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/float_rules_test.sh ${PROJECT_SOURCE_DIR}
+                 ${CMAKE_CXX_COMPILER})

@@ -9,6 +9,7 @@
 
 #include "files/standard_descriptors.h"
 #include "play/game_hash.h"
+#include "session/checkpoint_check.h"
 #include "session/replay_plan.h"
 #include "session/run_script.h"
 #include "session/script_file.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kExitFailure = 1;     // the output could not be written
 constexpr int kExitBadInput = 2;    // bad options or script: nothing was run
 constexpr int kExitOtherWorld = 3;  // a recording replayed to another final world
+constexpr int kExitDiverged = 4;    // a recording's replay missed one of its checkpoints
 
 ReplayRequest requestOf(const TraceOptions& options) {
     ReplayRequest request;
@@ -30,18 +32,19 @@ ReplayRequest requestOf(const TraceOptions& options) {
     return request;
 }
 
-// The game at the plan's end, its JSON lines written on the way unless only the hash is asked.
-Game replay(const TraceOptions& options, const ReplayPlan& plan,
-            const std::vector<ScriptEvent>& events) {
+// The game at the plan's end, or where it left the recording's checkpoints, its JSON lines
+// written on the way unless only the hash is asked.
+Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
+            CheckpointCheck& check) {
     Game game = startGame(plan.seed);
     GameJson json;
     std::string line;
-    runScript(game, events, plan.ticks, [&](const Game& now, uint64_t t) {
+    runScript(game, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
         if (!options.hash && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
             json.format(now, line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
-        return true;
+        return check.holds(t + 1, now);
     });
     return game;
 }
@@ -75,13 +78,21 @@ int main(int argc, char** argv) {
     }
     const std::string cut = cutShortNote(script);
     if (!cut.empty()) std::fprintf(stderr, "%s\n", cut.c_str());
+    const std::string otherSimulation = otherSimulationNote(script);
+    if (!otherSimulation.empty())
+        std::fprintf(stderr, "lanebrook-trace: %s\n", otherSimulation.c_str());
     const ReplayPlan plan = planReplay(requestOf(parsed.options), script);
-    const uint64_t hash = hashGame(replay(parsed.options, plan, script.events));
+    CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
+    const uint64_t hash = hashGame(replay(parsed.options, plan, script, check));
     if (parsed.options.hash) std::printf("%s\n", gameHashText(hash).c_str());
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n",
                      std::strerror(errno));
         return kExitFailure;
+    }
+    if (!check.divergence().empty()) {
+        std::fprintf(stderr, "lanebrook-trace: %s\n", check.divergence().c_str());
+        return kExitDiverged;
     }
     if (plan.checkHash && hash != plan.recordedHash) {
         std::fprintf(stderr, "lanebrook-trace: the replay ends in world %s, the recording in %s\n",

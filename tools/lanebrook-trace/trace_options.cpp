@@ -22,8 +22,11 @@ constexpr char kHelp[] =
     "bytes; a SCRIPT named must be a regular file (pipe anything else in), and no\n"
     "tick may reach 86400000 (24 hours of play). A game's recording (lanebrook\n"
     "--record) carries its seed and its tick count and replays to its end; one cut\n"
-    "short replays to just past its last event, and a last line cut short is left\n"
-    "out, with a word on standard error.\n"
+    "short replays to just past its last event or to its last checkpoint, and a\n"
+    "last line cut short is left out, with a word on standard error. Replayed from its own seed, a "
+    "recording is\n"
+    "checked at each of its checkpoints (one a second of play): the first the\n"
+    "replay does not reach ends the run, naming its tick.\n"
     "\n"
     "OPTIONS\n"
     "  --seed S     random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
@@ -39,7 +42,8 @@ constexpr char kHelp[] =
     "  0  the script ran to its end (or --help, --version)\n"
     "  1  the output could not be written\n"
     "  2  a bad option or script: nothing was run\n"
-    "  3  a whole recording replayed to a world other than the one it names\n";
+    "  3  a whole recording replayed to a world other than the one it names\n"
+    "  4  a recording's replay diverged: a checkpoint's hash differs\n";
 
 }  // namespace
 

@@ -260,6 +260,42 @@ TEST_F(TraceTool, ARecordingReplaysToItsEndAndItsHashIsChecked) {
     EXPECT_EQ(run({"--hash", "--ticks", "299", recording}).status, 0);
 }
 
+// A recording's checkpoints: held as the ticks run; the first missed ends the run, naming its
+// tick and both hashes, with status 4. Another format is refused before anything runs.
+TEST_F(TraceTool, ARecordingStopsAtTheFirstCheckpointItMisses) {
+    const std::string events = "0 cursor 300 240\n0 lclick\n";
+    const ToolRun at1000 = run({"--hash", "--seed", "5", "--ticks", "1000"}, events);
+    const ToolRun at2000 = run({"--hash", "--seed", "5", "--ticks", "2000"}, events);
+    ASSERT_EQ(at1000.status, 0) << at1000.err;
+    const std::string head = "recording 2 simulation 1\nseed 5\n" + events;
+    const std::string checks = "1000 check " + at1000.out + "2000 check " + at2000.out;
+    EXPECT_EQ(run({"--hash", tempScript(head + checks)}).status, 0);
+
+    std::string wrong = at2000.out;
+    wrong[0] = wrong[0] == '0' ? '1' : '0';
+    const ToolRun missed =
+        run({tempScript(head + "1000 check " + at1000.out + "2000 check " + wrong)});
+    EXPECT_EQ(missed.status, 4);
+    EXPECT_EQ(missed.err, "lanebrook-trace: diverged at tick 2000: expected " +
+                              wrong.substr(0, 16) + ", got " + at2000.out)
+        << missed.err;
+    EXPECT_EQ(worldLines(missed.out).size(), 2000u) << "the run stops at the checkpoint";
+    // From another seed nothing is checked.
+    EXPECT_EQ(run({"--hash", "--seed", "6", tempScript(head + "2000 check " + wrong)}).status, 0);
+
+    const ToolRun otherFormat = run({tempScript("recording 3 simulation 1\nseed 5\n")});
+    EXPECT_EQ(otherFormat.status, 2);
+    EXPECT_EQ(otherFormat.err.rfind("line 1: a recording of format 3, which this program does "
+                                    "not read",
+                                    0),
+              0u)
+        << otherFormat.err;
+    const ToolRun otherSimulation = run({tempScript("recording 2 simulation 99\nseed 5\n")});
+    EXPECT_EQ(otherSimulation.status, 0);
+    EXPECT_NE(otherSimulation.err.find("recorded by simulation 99"), std::string::npos)
+        << otherSimulation.err;
+}
+
 TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastWholeEventSayingSo) {
     const ToolRun atLineEnd = run({tempScript("seed 5\n0 lclick\n40 rclick\n")});
     EXPECT_EQ(atLineEnd.status, 0) << atLineEnd.err;
