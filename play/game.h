@@ -8,7 +8,7 @@
 
 // The simulation's version, named in every recording: raised whenever a change to the
 // simulation or the rules makes a recorded game play out otherwise.
-constexpr uint32_t kSimulationVersion = 1;
+constexpr uint32_t kSimulationVersion = 2;  // 2: sin, cos and acos of our own, correctly rounded
 
 struct Game {
     World world;

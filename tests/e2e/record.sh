@@ -357,7 +357,7 @@ replay-checks)
     done
     # A checkpoint the replay does not reach stops it there: the title and stderr name the
     # tick, and the status is 4.
-    printf 'recording 2 simulation 1\nseed 1\n0 lclick\n1000 check 0123456789abcdef\nend 5000 0123456789abcdef\n' \
+    printf 'recording 2 simulation 2\nseed 1\n0 lclick\n1000 check 0123456789abcdef\nend 5000 0123456789abcdef\n' \
         > "$work/diverged.rec"
     start_game --replay "$work/diverged.rec"
     wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay diverged"* ]]' \

@@ -267,7 +267,7 @@ TEST_F(TraceTool, ARecordingStopsAtTheFirstCheckpointItMisses) {
     const ToolRun at1000 = run({"--hash", "--seed", "5", "--ticks", "1000"}, events);
     const ToolRun at2000 = run({"--hash", "--seed", "5", "--ticks", "2000"}, events);
     ASSERT_EQ(at1000.status, 0) << at1000.err;
-    const std::string head = "recording 2 simulation 1\nseed 5\n" + events;
+    const std::string head = "recording 2 simulation 2\nseed 5\n" + events;
     const std::string checks = "1000 check " + at1000.out + "2000 check " + at2000.out;
     EXPECT_EQ(run({"--hash", tempScript(head + checks)}).status, 0);
 
