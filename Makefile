@@ -4,7 +4,7 @@ JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run install deb deb-test test bench fuzz soak tsan sanitize screenshots clean
+.PHONY: all setup configure build run install deb deb-test test determinism bench fuzz soak tsan sanitize screenshots clean
 
 all: build
 
@@ -37,6 +37,12 @@ deb-test: deb
 # Window tests start their own Xvfb when no display is set (tests/with-display.sh).
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
+
+# The stored games replayed by clang, aarch64 (under qemu) and i686 builds of lanebrook-trace,
+# each giving the hashes of tests/determinism/hashes.txt, as make test's build does.
+determinism: setup
+	@bash scripts/setup.sh determinism
+	bash scripts/determinism.sh $(BUILD)
 
 # Benchmarks (Google Benchmark); the GL ones need a display and get a private Xvfb.
 bench: build

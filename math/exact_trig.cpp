@@ -434,31 +434,46 @@ void sinCosBracketOf(double x, TrigBracket& s, TrigBracket& c) {
     c = bracketAround(cv, magnitude(cv) * kBracketBound + 2.0 * r.error);
 }
 
-// The asin series of acosQuick in plain doubles, to h^5: the terms dropped are below 2^-47.5
-// (|a[4]| <= 1.3, h <= 2^-8) where s >= 2^-8 (j >= 1), and below 2^-52 of s for j = 0 (an odd
-// series); the square root's rounding (2^-53 of w, 1.2 times that of asin w for w <= 1/2) and
-// the sums' add less than 2^-50. So within 2^-39.5 of the result (which is at least pi/3 for
-// |x| <= 1/2, and 2 asin w or more above), kept 8 times over.
+// asin w = w G(w^2) with G(u) = sum (2n)! / (4^n n!^2 (2n + 1)) u^n, every coefficient
+// positive; for u <= 1/4 the terms from u^18 on add up to less than 2^-43.6 (each below a
+// quarter of the last), and the sum of the first 18, taken in a tree (Estrin), rounds 2^-50
+// or less of itself. So acos x = pi/2 - x G(x^2) for |x| <= 1/2 (at least pi/3), and
+// 2 w G(w^2), w = sqrt((1 - |x|) / 2) (pi less that for x < 0) above, are within 2^-43 of
+// the result: kept a hundred times over. The square root and G run side by side.
 constexpr double kAcosBracketBound = 0x1p-36;
+
+constexpr double kAsinSeries[18] = {
+    0x1.0000000000000p+0, 0x1.5555555555555p-3, 0x1.3333333333333p-4, 0x1.6db6db6db6db7p-5,
+    0x1.f1c71c71c71c7p-6, 0x1.6e8ba2e8ba2e9p-6, 0x1.1c4ec4ec4ec4fp-6, 0x1.c99999999999ap-7,
+    0x1.7a87878787878p-7, 0x1.3fde50d79435ep-7, 0x1.12ef3cf3cf3cfp-7, 0x1.df3bd37a6f4dfp-8,
+    0x1.a6863d70a3d71p-8, 0x1.782dda12f684cp-8, 0x1.51ba308d3dcb1p-8, 0x1.31683bdef7bdfp-8,
+    0x1.15ee9d45d1746p-8, 0x1.fcaf8fb6db6dbp-9};
+
+// G(u) for 0 <= u <= 1/4.
+inline double asinOverArgument(double u) {
+    const double* c = kAsinSeries;
+    const double u2 = u * u;
+    const double u4 = u2 * u2;
+    const double u8 = u4 * u4;
+    const double q0 = (c[0] + c[1] * u) + u2 * (c[2] + c[3] * u);
+    const double q1 = (c[4] + c[5] * u) + u2 * (c[6] + c[7] * u);
+    const double q2 = (c[8] + c[9] * u) + u2 * (c[10] + c[11] * u);
+    const double q3 = (c[12] + c[13] * u) + u2 * (c[14] + c[15] * u);
+    const double q4 = c[16] + c[17] * u;
+    return ((q0 + u4 * q1) + u8 * (q2 + u4 * q3)) + (u8 * u8) * q4;
+}
 
 TrigBracket acosBracketOf(double x) {
     const double ax = magnitude(x);
-    double w = ax;
-    if (ax > 0.5) w = std::sqrt((1.0 - ax) * 0.5);
-    const int j = static_cast<int>(w * 128.0 + 0.5);
-    const double h = w - j * (1.0 / 128);
-    const AsinEntry& e = kAsinTable[j];
-    const double* a = e.a;
-    const double h2 = h * h;
-    const double tail = h2 * ((a[0] + a[1] * h) + h2 * (a[2] + a[3] * h));
-    const double s = e.a0Hi + (e.a1Hi * h + tail);
     double v;
     if (ax <= 0.5) {
-        v = 0.5 * kPiHi + (x < 0 ? s : -s);
+        v = 0.5 * kPiHi - x * asinOverArgument(x * x);
     } else {
-        v = x < 0 ? kPiHi - 2.0 * s : 2.0 * s;
+        const double u = (1.0 - ax) * 0.5;  // exact
+        const double twiceAsin = 2.0 * (std::sqrt(u) * asinOverArgument(u));
+        v = x < 0 ? kPiHi - twiceAsin : twiceAsin;
     }
-    return bracketAround(v, magnitude(v) * kAcosBracketBound);
+    return bracketAround(v, v * kAcosBracketBound);
 }
 
 // Valid when the bound is more than 2^-100 |a.hi| (it is here, 2^-78 |a.hi| at least): then

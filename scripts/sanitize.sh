@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder
 # (SANITIZE_BUILD, default build-asan) and runs the unit and rendering tests there: every test
-# but the end-to-end ones (tests/e2e, whose window and timing checks belong to the plain build)
-# and the soak (its own `make soak`). Any report fails the run.
+# but the end-to-end ones (tests/e2e, whose window and timing checks belong to the plain build),
+# the soak (its own `make soak`) and the replays of the stored games (tests/determinism, a
+# check of the arithmetic, not of memory). Any report fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${SANITIZE_BUILD:-$here/build-asan}
@@ -16,4 +17,4 @@ cmake --build "$build" -j "$(nproc)"
 # design, and the game's own allocations all live as long as it does.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$build" && ctest --output-on-failure -j "$(nproc)" -E '^(e2e\.|display-|play\.soak)'
+cd "$build" && ctest --output-on-failure -j "$(nproc)" -E '^(e2e\.|display-|play\.soak|determinism\.)'

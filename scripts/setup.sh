@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Lanebrook need; with the
-# argument `deb`, also those that build and check its Debian package (make deb).
+# argument `deb`, also those that build and check its Debian package (make deb); with
+# `determinism`, the cross compilers and emulators that make determinism builds and runs with.
 # As root it installs what is missing; otherwise it names the packages to install.
 set -euo pipefail
 
@@ -27,6 +28,9 @@ if [ "${1:-}" = deb ]; then
   # dpkg-shlibdeps finds the package's dependencies; lintian and appstreamcli check it;
   # debootstrap makes the clean system its install test runs in.
   packages+=(dpkg-dev file lintian appstream debootstrap)
+fi
+if [ "${1:-}" = determinism ]; then
+  packages+=(g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user)
 fi
 
 missing=()

@@ -296,6 +296,26 @@ TEST_F(TraceTool, ARecordingStopsAtTheFirstCheckpointItMisses) {
         << otherSimulation.err;
 }
 
+// A recording whose input was edited at one tick (the pointer at tick 100 moved) replays to
+// the checkpoint before the edit and stops at the first one after it, naming that tick.
+TEST_F(TraceTool, AnEditedInputIsCaughtAtTheNextCheckpoint) {
+    const std::string start = "0 lclick\n";
+    const std::string move = "100 cursor 330 240\n";
+    auto hashAt = [&](const char* ticks) {
+        return run({"--hash", "--seed", "5", "--ticks", ticks}, start + move).out;
+    };
+    auto recording = [&](const std::string& moveLine) {
+        return tempScript("recording 2 simulation 2\nseed 5\n" + start + "50 check " +
+                          hashAt("50") + moveLine + "1000 check " + hashAt("1000") +
+                          "2000 check " + hashAt("2000"));
+    };
+    EXPECT_EQ(run({"--hash", recording(move)}).status, 0);
+
+    const ToolRun r = run({"--hash", recording("100 cursor 340 240\n")});
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.err.rfind("lanebrook-trace: diverged at tick 1000: expected ", 0), 0u) << r.err;
+}
+
 TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastWholeEventSayingSo) {
     const ToolRun atLineEnd = run({tempScript("seed 5\n0 lclick\n40 rclick\n")});
     EXPECT_EQ(atLineEnd.status, 0) << atLineEnd.err;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The stored games replayed by lanebrook-trace built three more ways, each compared with
+# tests/determinism/hashes.txt (make test checks the normal build, with and without the C
+# library's FMA code): clang, a cross build for aarch64 under qemu-aarch64, and one for
+# 32-bit x86 (SSE2 arithmetic) under qemu-i386. Only lanebrook-trace is built for these:
+# LANEBROOK_HEADLESS needs no SDL, OpenGL or X11. Their folders are BUILD-clang,
+# BUILD-aarch64 and BUILD-i686.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+base=${1:-$here/build}
+
+build_trace() {
+    local dir=$1
+    shift
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEBROOK_HEADLESS=ON \
+        -DLANEBROOK_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)" --target lanebrook-trace
+}
+
+check() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "--- $name"
+    "$here/scripts/replay-hashes.sh" "$@"
+    echo "--- $name: $((SECONDS - start)) s"
+}
+
+build_trace "$base-clang" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+check "clang" "$base-clang/tools/lanebrook-trace/lanebrook-trace"
+build_trace "$base-aarch64" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/aarch64-linux-gnu.cmake"
+check "aarch64 under qemu" "$base-aarch64/tools/lanebrook-trace/lanebrook-trace" qemu-aarch64
+build_trace "$base-i686" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/i686-linux-gnu.cmake"
+check "i686 with SSE2 under qemu" "$base-i686/tools/lanebrook-trace/lanebrook-trace" qemu-i386
