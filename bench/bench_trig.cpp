@@ -12,44 +12,12 @@
 
 #include "math/exact_trig.h"
 #include "math/exact_trig_parts.h"
+#include "tests/math/simulation_trig_args.h"
 
 namespace {
 
-struct Arguments {
-    std::vector<double> sinCos;
-    std::vector<double> acos;
-};
-
-// Two little-endian uint32 counts, then that many little-endian doubles in each list.
-Arguments readArguments() {
-    Arguments args;
-    std::FILE* file = std::fopen(LANEBROOK_TRIG_ARGS, "rb");
-    if (file == nullptr) return args;
-    auto read = [&](int bytes, uint64_t& out) {
-        unsigned char b[8];
-        if (std::fread(b, 1, bytes, file) != static_cast<size_t>(bytes)) return false;
-        out = 0;
-        for (int i = bytes - 1; i >= 0; --i) out = (out << 8) | b[i];
-        return true;
-    };
-    uint64_t counts[2] = {0, 0};
-    if (read(4, counts[0]) && read(4, counts[1])) {
-        for (int list = 0; list < 2; ++list) {
-            for (uint64_t i = 0; i < counts[list]; ++i) {
-                uint64_t bits = 0;
-                if (!read(8, bits)) break;
-                double x;
-                std::memcpy(&x, &bits, sizeof x);
-                (list == 0 ? args.sinCos : args.acos).push_back(x);
-            }
-        }
-    }
-    std::fclose(file);
-    return args;
-}
-
-const Arguments& arguments() {
-    static const Arguments args = readArguments();
+const SimulationTrigArgs& arguments() {
+    static const SimulationTrigArgs args = readSimulationTrigArgs(LANEBROOK_TRIG_ARGS);
     return args;
 }
 

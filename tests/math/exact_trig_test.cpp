@@ -19,6 +19,7 @@
 #include "math/exact_trig.h"
 #include "math/exact_trig_parts.h"
 #include "tests/math/exact_trig_hard_cases.h"
+#include "tests/math/simulation_trig_args.h"
 
 namespace {
 
@@ -527,49 +528,9 @@ TEST(ExactTrig, BracketsHoldTheRoundedValue) {
 
 // --- The simulation's arguments ----------------------------------------------------------
 
-// Every distinct argument math/quaternion.cpp gave std::sin, std::cos and std::acos while
-// lanebrook-trace ran the six stored games (tests/tools/lanebrook-trace/scripts/*.txt and
-// docs/pocket-strike.rec), and a sample of those of a throw sweep (`0 cursor X 240`,
-// `0 lclick`, X = 160..480, seed 1, 6000 ticks each): every 28th of the 2.5 million distinct sin
-// and cos arguments above 2^-27 not already among the games', every 18th of the 0.72 million
-// acos ones. Made by scripts/gather-trig-args.sh, with a copy of the tree whose quaternion.cpp
-// writes each argument to a file. Format: two little-endian uint32 counts (sin and cos
-// arguments, acos arguments), then the arguments as little-endian IEEE doubles, each list
-// sorted by bit pattern.
-struct SimulationArguments {
-    std::vector<double> sinCos;
-    std::vector<double> acos;
-};
-
-SimulationArguments readSimulationArguments() {
-    SimulationArguments args;
-    std::FILE* file = std::fopen(LANEBROOK_TRIG_ARGS, "rb");
-    if (file == nullptr) return args;
-    auto readWord = [&](int bytes, uint64_t& out) {
-        unsigned char b[8];
-        if (std::fread(b, 1, bytes, file) != static_cast<size_t>(bytes)) return false;
-        out = 0;
-        for (int i = bytes - 1; i >= 0; --i) out = (out << 8) | b[i];
-        return true;
-    };
-    uint64_t counts[2] = {0, 0};
-    if (readWord(4, counts[0]) && readWord(4, counts[1])) {
-        for (int list = 0; list < 2; ++list) {
-            for (uint64_t i = 0; i < counts[list]; ++i) {
-                uint64_t bits = 0;
-                if (!readWord(8, bits)) break;
-                double x;
-                std::memcpy(&x, &bits, sizeof x);
-                (list == 0 ? args.sinCos : args.acos).push_back(x);
-            }
-        }
-    }
-    std::fclose(file);
-    return args;
-}
-
 TEST(ExactTrig, SimulationArgumentsRoundedCorrectly) {
-    const SimulationArguments args = readSimulationArguments();
+    const SimulationTrigArgs args = readSimulationTrigArgs(LANEBROOK_TRIG_ARGS);
+    ASSERT_TRUE(args.whole) << LANEBROOK_TRIG_ARGS;
     ASSERT_EQ(args.sinCos.size(), 151716u) << LANEBROOK_TRIG_ARGS;
     ASSERT_EQ(args.acos.size(), 58599u) << LANEBROOK_TRIG_ARGS;
     expectAllRounded(Fn::Sin, args.sinCos, exactSin, "the simulation's arguments");

@@ -12,6 +12,7 @@
 
 #include "math/exact_trig.h"
 #include "math/exact_trig_parts.h"
+#include "tests/math/simulation_trig_args.h"
 
 namespace {
 
@@ -33,41 +34,17 @@ struct Hash {
     }
 };
 
-bool readLittleEndian(std::FILE* f, int bytes, uint64_t& out) {
-    unsigned char b[8];
-    if (std::fread(b, 1, bytes, f) != static_cast<size_t>(bytes)) return false;
-    out = 0;
-    for (int i = bytes - 1; i >= 0; --i) out = (out << 8) | b[i];
-    return true;
-}
-
-bool readArguments(const char* path, std::vector<double>& sinCos, std::vector<double>& acos) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    uint64_t counts[2];
-    bool ok = readLittleEndian(f, 4, counts[0]) && readLittleEndian(f, 4, counts[1]);
-    for (int list = 0; ok && list < 2; ++list) {
-        for (uint64_t i = 0; ok && i < counts[list]; ++i) {
-            uint64_t bits = 0;
-            ok = readLittleEndian(f, 8, bits);
-            double x;
-            std::memcpy(&x, &bits, sizeof x);
-            (list == 0 ? sinCos : acos).push_back(x);
-        }
-    }
-    std::fclose(f);
-    return ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<double> sinCos, acos;
     const char* path = argc > 1 ? argv[1] : LANEBROOK_TRIG_ARGS;
-    if (!readArguments(path, sinCos, acos)) {
+    SimulationTrigArgs args = readSimulationTrigArgs(path);
+    if (!args.whole) {
         std::fprintf(stderr, "trig_results_hash: cannot read %s\n", path);
         return 1;
     }
+    std::vector<double>& sinCos = args.sinCos;
+    std::vector<double>& acos = args.acos;
     std::mt19937_64 g(42);
     auto unit = [&g] { return static_cast<double>(g() >> 11) * 0x1p-53; };
     for (int i = 0; i < 200000; ++i) {
