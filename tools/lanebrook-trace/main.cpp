@@ -36,7 +36,7 @@ ReplayRequest requestOf(const TraceOptions& options) {
 // written on the way unless only the hash is asked.
 Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
             CheckpointCheck& check) {
-    Game game = startGame(plan.seed);
+    Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
     runScript(game, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
