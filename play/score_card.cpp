@@ -12,6 +12,7 @@ ScoreCard emptyCard() {
     for (FrameScore& frame : card.frames) frame.total = -1;
     card.total = -1;
     card.pinsStanding = kPinsInRack;
+    card.freshRack = true;
     return card;
 }
 
@@ -38,11 +39,13 @@ void advanceInTenth(ScoreCard& card, const FrameScore& tenth, int pins) {
     if (tenth.ballCount == 3 || (tenth.ballCount == 2 && tenth.pins[0] + pins < kPinsInRack)) {
         card.over = true;
         card.pinsStanding = 0;
+        card.freshRack = false;
         return;
     }
     card.nextBall = tenth.ballCount;
-    const bool freshRack = card.pinsStanding == pins;  // a strike or a spare
-    card.pinsStanding = static_cast<int16_t>(freshRack ? kPinsInRack : card.pinsStanding - pins);
+    card.freshRack = card.pinsStanding == pins;  // a strike or a spare
+    card.pinsStanding =
+        static_cast<int16_t>(card.freshRack ? kPinsInRack : card.pinsStanding - pins);
 }
 
 void addBall(ScoreCard& card, int pins, bool split) {
@@ -57,9 +60,11 @@ void addBall(ScoreCard& card, int pins, bool split) {
         ++card.nextFrame;
         card.nextBall = 0;
         card.pinsStanding = kPinsInRack;
+        card.freshRack = true;
     } else {
         card.nextBall = 1;
         card.pinsStanding = static_cast<int16_t>(kPinsInRack - pins);
+        card.freshRack = false;
     }
 }
 

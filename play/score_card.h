@@ -23,11 +23,13 @@ struct ScoreCard {
     int16_t framesBegun;
     bool over;      // the tenth frame is complete: no ball may follow
     int16_t total;  // the game's score once over, else -1
-    // Where the next ball goes: its frame and its ball in that frame (both from 0), and the
-    // pins it faces, 10 on a fresh rack.
+    // Where the next ball goes: its frame and its ball in that frame (both from 0), the pins
+    // it faces, and whether they are a fresh rack (a frame's first ball, or the tenth's after a
+    // strike or a spare; not ten pins still standing after a miss).
     int16_t nextFrame;
     int16_t nextBall;
     int16_t pinsStanding;
+    bool freshRack;
     char refusal[96];  // empty, or why the list is no game: "ball 14: ..."
 };
 

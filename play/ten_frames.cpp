@@ -64,7 +64,8 @@ void countBall(TenFrames& frames, const World& world) {
     int count = frames.standingAtThrow - pinCount(standing);
     if (count < 0) count = 0;  // a pin never rises, but a count must not go below none
     Bowler& bowler = frames.bowlers[frames.turn];
-    const bool splitLeft = frames.standingAtThrow == kPinsInRack && isSplit(standing);
+    // A split is left by a ball at a fresh rack: not by a second ball after a miss.
+    const bool splitLeft = bowlerCard(bowler).freshRack && isSplit(standing);
     bowler.pins[bowler.ballCount] = static_cast<int8_t>(count);
     bowler.split[bowler.ballCount] = splitLeft ? flag::kOn : flag::kOff;
     ++bowler.ballCount;
@@ -73,7 +74,7 @@ void countBall(TenFrames& frames, const World& world) {
     if (card.over || card.nextBall == 0)
         endFrame(frames);
     else
-        frames.nextRack = card.pinsStanding == kPinsInRack ? rack::kFresh : rack::kNextBall;
+        frames.nextRack = card.freshRack ? rack::kFresh : rack::kNextBall;
 }
 
 void clearBowlers(TenFrames& frames) {

@@ -88,6 +88,34 @@ TEST(ScoreCard, ARunningTotalWaitsForItsBonusBalls) {
     EXPECT_EQ(card.pinsStanding, 6);
 }
 
+struct RackCase {
+    std::vector<int> balls;
+    int pinsStanding;
+    bool freshRack;
+};
+void PrintTo(const RackCase& c, std::ostream* os) {
+    for (int pins : c.balls) *os << pins << " ";
+}
+
+class NextRack : public ::testing::TestWithParam<RackCase> {};
+
+// The rack says which ball can leave a split: only one at a fresh rack.
+TEST_P(NextRack, IsFreshOnlyForAFramesFirstBallOrTheTenthsAfterAMark) {
+    const ScoreCard card = scored(GetParam().balls);
+    EXPECT_EQ(card.pinsStanding, GetParam().pinsStanding);
+    EXPECT_EQ(card.freshRack, GetParam().freshRack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NextRack,
+                         ::testing::Values(RackCase{{}, 10, true}, RackCase{{3}, 7, false},
+                                           RackCase{{0}, 10, false}, RackCase{{10}, 10, true},
+                                           RackCase{{3, 4}, 10, true},
+                                           RackCase{joined(times(18, {0}), {10}), 10, true},
+                                           RackCase{joined(times(18, {0}), {0}), 10, false},
+                                           RackCase{joined(times(18, {0}), {10, 4}), 6, false},
+                                           RackCase{joined(times(18, {0}), {6, 4}), 10, true},
+                                           RackCase{joined(times(18, {0}), {6, 3}), 0, false}));
+
 TEST(ScoreCard, ASplitIsMarkedInParentheses) {
     const int pins[] = {8, 1, 7, 3};
     const bool splits[] = {true, false, true, false};
