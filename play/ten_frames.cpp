@@ -53,7 +53,7 @@ bool pinsAtRest(const World& world) {
     return true;
 }
 
-// Every player has bowled the frames so far: the next turn goes round.
+// The player's frame is complete: the next player's turn, at a fresh rack.
 void endFrame(TenFrames& frames) {
     frames.turn = static_cast<int16_t>((frames.turn + 1) % frames.playerCount);
     frames.nextRack = rack::kFresh;

@@ -64,7 +64,8 @@ bool countTaken(const TenFrames& frames);
 // starts, with the same players. The ball after it is awaited.
 int16_t rackForNextBall(TenFrames& frames);
 
-// A split, on the ten-pin definition: the head pin is down, and the pins left standing are
-// apart, in two or more groups, with a pin down between or in front of them (7-10, 4-5, 3-10).
-// Bit i of `standing` is pin i + 1.
+// A split, on the ten-pin definition of the pins left by a ball at a fresh rack: the head pin
+// is down, and a pin is down between two or more standing pins (7-10, 3-10, 2-7) or down
+// just in front of two or more (5-6, 4-5); so the pins standing make two or more groups, as
+// kNextTo joins them. A sleeper (2-8, 3-9) is none. Bit i of `standing` is pin i + 1.
 bool isSplit(uint16_t standing);
