@@ -1,10 +1,13 @@
 // Reads the game's options: a recording to write or one to replay.
 #include "app/game_options.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "files/printable.h"
+#include "play/ten_frames.h"
 
 namespace {
 
@@ -12,19 +15,27 @@ constexpr int kGoOn = -1;
 constexpr int kExitBadCommandLine = 2;
 
 constexpr char kUsage[] =
-    "Usage: lanebrook [--record FILE | --replay FILE]\n"
+    "Usage: lanebrook [--game] [--players NAMES] [--record FILE | --replay FILE]\n"
     "\n"
     "Lanebrook, a real-time 3D bowling game: steer the ball with the mouse, throw it\n"
     "with a click and watch the pins fall. The display mode comes from QDX.cfg, which\n"
     "lanebrook-config writes (the game starts it when the file is missing); a game\n"
     "may be recorded to a file and replayed in the window or by lanebrook-trace.\n"
+    "Without --game it is free play, with no score; with it, a game of ten frames by\n"
+    "the ten-pin rules, its recording a game that lanebrook-trace --score adds up.\n"
     "\n"
     "OPTIONS\n"
-    "  --record FILE  write what the game's tick takes in to FILE, as a script that\n"
-    "                 lanebrook-trace and --replay read (also --record=FILE)\n"
-    "  --replay FILE  show a recorded game at its own pace (also --replay=FILE)\n"
-    "  -h, --help     show this help and exit\n"
-    "  --version      show the version and exit\n"
+    "  --game           a game of ten frames for one player (\"Player 1\")\n"
+    "  --players NAMES  a game of ten frames for these players, taking turns frame\n"
+    "                   by frame: one to four names, separated by commas, each of at\n"
+    "                   most 23 printable ASCII characters without '\"' or '#'\n"
+    "                   (implies --game; also --players=NAMES)\n"
+    "  --record FILE    write what the game's tick takes in to FILE, as a script\n"
+    "                   that lanebrook-trace and --replay read (also --record=FILE)\n"
+    "  --replay FILE    show a recorded game at its own pace, a game of frames when\n"
+    "                   it recorded one (also --replay=FILE)\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
     "\n"
     "CONTROLS\n"
     "  mouse left/right   steer the ball while it is on the lane\n"
@@ -38,11 +49,17 @@ constexpr char kUsage[] =
     "  1 to 9, 0          slow motion 1 to 9, 0 for 50\n"
     "  Escape             quit (a replay: Up, Down and the digits set its pace)\n"
     "\n"
+    "  In a game of frames the rules choose the rack: a click or Return brings the\n"
+    "  next ball once the pins have settled and the ball is counted, a fresh rack\n"
+    "  after a strike or a frame's second ball, and after the tenth frame the next\n"
+    "  game; the right click and Return before the throw bring no rack by hand.\n"
+    "\n"
     "EXIT STATUS\n"
     "  0  the game ended with Escape or the close box (or --help, --version)\n"
     "  1  the game could not start (no display, a missing model, no window), the\n"
     "     display went away, or the recording could not be finished\n"
-    "  2  a bad command line, or a --record or --replay FILE refused\n"
+    "  2  a bad command line (more than four players, a bad name), or a --record or\n"
+    "     --replay FILE refused\n"
     "  3  a --replay ended in another world than the one recorded\n"
     "  4  a --replay diverged: it missed one of the recording's checkpoints\n"
     "\n"
@@ -69,8 +86,9 @@ int refuse(const std::string& fault) {
 }
 
 // "--name FILE" or "--name=FILE" at argv[i], for an option not given before; advances i.
+// `what` names the value in a message.
 std::string readPath(int argc, const char* const* argv, int& i, std::string_view name,
-                     std::string& path) {
+                     std::string& path, std::string_view what = "a FILE") {
     const std::string_view arg = argv[i];
     if (!path.empty()) return std::string(name) + " is given twice";
     if (arg.size() > name.size()) {
@@ -78,9 +96,9 @@ std::string readPath(int argc, const char* const* argv, int& i, std::string_view
     } else if (i + 1 < argc) {
         path = argv[++i];
     } else {
-        return std::string(name) + " needs a FILE";
+        return std::string(name) + " needs " + std::string(what);
     }
-    if (path.empty()) return std::string(name) + " needs a FILE";
+    if (path.empty()) return std::string(name) + " needs " + std::string(what);
     return {};
 }
 
@@ -89,9 +107,30 @@ bool isOption(std::string_view arg, std::string_view name) {
                            arg[name.size()] == '=');
 }
 
+// The names of "--players NAMES", split at the commas, each checked.
+std::string readPlayers(int argc, const char* const* argv, int& i, GameOptions& options) {
+    std::string list;
+    const std::string fault = readPath(argc, argv, i, "--players", list, "NAMES");
+    if (!fault.empty()) return fault;
+    if (!options.players.empty()) return "--players is given twice";
+    for (size_t start = 0;;) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        const std::string nameFault = playerNameFault(name);
+        if (!nameFault.empty()) return nameFault + ", not '" + files::printable(name, 32) + "'";
+        options.players.push_back(name);
+        if (comma == list.size()) break;
+        start = comma + 1;
+    }
+    if (options.players.size() > static_cast<size_t>(kMostPlayers))
+        return "--players names one to four players, not " + std::to_string(options.players.size());
+    return {};
+}
+
 }  // namespace
 
 int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
+    bool game = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
@@ -101,6 +140,10 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
         } else if (arg == "--version") {
             std::fputs(kVersion, stdout);
             return 0;
+        } else if (arg == "--game") {
+            game = true;
+        } else if (isOption(arg, "--players")) {
+            fault = readPlayers(argc, argv, i, options);
         } else if (isOption(arg, "--record")) {
             fault = readPath(argc, argv, i, "--record", options.recordPath);
         } else if (isOption(arg, "--replay")) {
@@ -113,5 +156,9 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     if (!options.recordPath.empty() && !options.replayPath.empty())
         return refuse("--record and --replay cannot be given together");
     options.replaying = !options.replayPath.empty();
+    if (options.replaying && (game || !options.players.empty()))
+        return refuse(
+            "--game and --players cannot go with --replay: the recording says which game");
+    if (game && options.players.empty()) options.players.push_back("Player 1");
     return kGoOn;
 }

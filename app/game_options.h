@@ -1,7 +1,9 @@
-// The game's command line: [--record FILE | --replay FILE], --help, --version.
+// The game's command line: [--game] [--players NAMES] [--record FILE | --replay FILE], --help,
+// --version.
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct GameOptions {
     std::string recordPath;  // empty: no recording
@@ -9,6 +11,8 @@ struct GameOptions {
     // Input comes from a recording: the window's own keys and clicks do not play, and the
     // pointer is left free.
     bool replaying = false;
+    // A game of ten frames for these players, in turn; none: free play.
+    std::vector<std::string> players;
 };
 
 // Reads the command line into `options`. -1 to go on; otherwise the exit status to end with

@@ -117,7 +117,7 @@ void prepareGame(Program& program, uint32_t seed) {
         program.game = program.replay.start();
         return;
     }
-    program.game = startGame(seed);
+    program.game = startGame(seed, program.options.players);
     program.recording.start();
 }
 
@@ -198,8 +198,8 @@ int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
     if (program.options.replaying) {
         ready = program.replay.load(program.options.replayPath, error);
     } else if (!program.options.recordPath.empty()) {
-        ready = program.recording.open(program.options.recordPath, seed, program.files,
-                                       executableDirectory(), error);
+        ready = program.recording.open(program.options.recordPath, seed, program.options.players,
+                                       program.files, executableDirectory(), error);
     }
     if (ready) return -1;
     std::fprintf(stderr, "lanebrook: %s\n", error.c_str());

@@ -65,7 +65,8 @@ bool Recording::putInPlace() {
     return false;
 }
 
-bool Recording::open(const std::string& path, uint32_t seed, const GameFiles& files,
+bool Recording::open(const std::string& path, uint32_t seed,
+                     const std::vector<std::string>& players, const GameFiles& files,
                      const std::string& programDir, std::string& error) {
     const std::string fault = recordingTargetFault(path, files, programDir);
     if (!fault.empty()) {
@@ -81,8 +82,9 @@ bool Recording::open(const std::string& path, uint32_t seed, const GameFiles& fi
         return false;
     }
     // The format and the seed first: a file cut anywhere before the seed line's end is then no
-    // script at all.
-    if (!file_.append(scriptFormatLine(kSimulationVersion) + scriptSeedLine(seed) +
+    // script at all. A game of frames says so, with its players, before any event.
+    const std::string game = players.empty() ? std::string() : scriptGameLine(players);
+    if (!file_.append(scriptFormatLine(kSimulationVersion) + scriptSeedLine(seed) + game +
                       "# A game recorded by lanebrook --record; lanebrook-trace and lanebrook "
                       "--replay read it.\n")) {
         error = "cannot write the recording " + named(file_.temporaryPath()) + ": " +

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "files/line_file.h"
 #include "play/tick_input.h"
@@ -24,10 +25,10 @@ public:
 
     // Before any window: checks that FILE is none of the game's files (`files`, the programs
     // in `programDir`) and holds nothing or a recording, creates the temporary file and writes
-    // the seed line into it, so that a target that takes no write is refused now. False with
-    // the reason, which names the file.
-    bool open(const std::string& path, uint32_t seed, const GameFiles& files,
-              const std::string& programDir, std::string& error);
+    // the seed line (and a game of frames' players) into it, so that a target that takes no
+    // write is refused now. False with the reason, which names the file.
+    bool open(const std::string& path, uint32_t seed, const std::vector<std::string>& players,
+              const GameFiles& files, const std::string& programDir, std::string& error);
     bool isOpen() const { return file_.isOpen(); }
     // Starts the writer. Before the timer starts.
     void start();

@@ -34,6 +34,7 @@ bool Replay::load(const std::string& path, std::string& error) {
     plan_ = planReplay(ReplayRequest{}, file.script);
     check_ = CheckpointCheck(std::move(file.script.checkpoints), plan_.checkCheckpoints);
     events_ = std::move(file.script.events);
+    players_ = std::move(file.script.players);
     return true;
 }
 

@@ -21,8 +21,8 @@ public:
     // that names the file and, for a fault in it, the line. A recording whose last line was
     // cut short is taken up to its last whole line, and stderr says so.
     bool load(const std::string& path, std::string& error);
-    // The recorded game's start.
-    Game start() const { return startGame(plan_.seed); }
+    // The recorded game's start: a game of frames when the recording is one.
+    Game start() const { return startGame(plan_.seed, players_); }
 
     // Timer thread, each tick: the window's keys set the pace; then the next recorded ticks
     // of `game`, as many as the pace asks for, up to the recording's end, where the last
@@ -44,6 +44,7 @@ private:
     // Set by load, before the timer starts.
     std::vector<ScriptEvent> events_;
     ReplayPlan plan_;
+    std::vector<std::string> players_;  // a recorded game of frames'
     std::string name_;
     // Timer thread.
     ScriptInput input_{events_,

@@ -74,6 +74,12 @@ void resetRackAndView(Game& game, int16_t freshRack) {
     game.showCollisionSpheres = 0;
 }
 
+// In a game of frames the rules choose the rack, and only once the last ball is counted: no
+// fresh rack by hand mid-frame, and no next ball before the pins have settled.
+void bringBallInFrames(Game& game) {
+    if (countTaken(game.frames)) resetRackAndView(game, rackForNextBall(game.frames));
+}
+
 void resetOnReturnPress(const Controls& c) {
     Game& game = c.game;
     if (!c.held(vk::kReturn)) {
@@ -81,9 +87,13 @@ void resetOnReturnPress(const Controls& c) {
         return;
     }
     if (game.resetKeyLatch != 0) return;
+    game.resetKeyLatch = 1;
+    if (game.frames.on == flag::kOn) {
+        bringBallInFrames(game);
+        return;
+    }
     const bool neverThrown = game.world.ball.z == lane::kBallStartZ;  // still on its start spot
     resetRackAndView(game, neverThrown ? rack::kFresh : rack::kNextBall);
-    game.resetKeyLatch = 1;
 }
 
 void stepDivisorOnArrow(const Controls& c, int virtualKey, int16_t& repeat, int change) {
@@ -102,7 +112,21 @@ void setDivisorFromDigits(const Controls& c) {
     if (c.held(vk::kDigit0)) c.game.stepDivisor = divisorForDigit(0);
 }
 
+// A left click throws the ball, or brings the next once the last is counted; the right
+// click's fresh rack is refused in a game of frames.
+void answerClicksInFrames(Game& game, const TickInput& input) {
+    if (!input.leftClick) return;
+    if (countTaken(game.frames))
+        bringBallInFrames(game);
+    else if (game.world.ball.z >= kBallPastLaneZ)
+        game.world.ball.vz = kThrowSpeed;
+}
+
 void answerClicks(Game& game, const TickInput& input) {
+    if (game.frames.on == flag::kOn) {
+        answerClicksInFrames(game, input);
+        return;
+    }
     if (input.leftClick) {
         if (game.world.ball.z < kBallPastLaneZ) {
             resetRackAndView(game, rack::kNextBall);

@@ -19,3 +19,9 @@ Game startGame(uint32_t seed) {
     game.quitAsked = false;
     return game;
 }
+
+Game startGame(uint32_t seed, const std::vector<std::string>& players) {
+    Game game = startGame(seed);
+    game.frames = startFrames(players.data(), static_cast<int>(players.size()));
+    return game;
+}

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "play/ten_frames.h"
 #include "sim/world.h"
 
 // The simulation's version, named in every recording: raised whenever a change to the
@@ -21,11 +24,15 @@ struct Game {
     int16_t resetKeyLatch;
     int16_t upKeyRepeat;
     int16_t downKeyRepeat;
-    bool quitAsked;  // Escape was held: the program ends (no part of the game's hash)
+    bool quitAsked;    // Escape was held: the program ends (no part of the game's hash)
+    TenFrames frames;  // a game of ten frames' rules, when on
 };
 
 // The game at its start, from the random seed that sets the first rack.
 Game startGame(uint32_t seed);
+// The same, as a game of ten frames for the players named, in turn (1 to kMostPlayers, each
+// without a playerNameFault); with none, free play.
+Game startGame(uint32_t seed, const std::vector<std::string>& players);
 
 // Whether the picture shows the pins' collision spheres: only at 1, the value C toggles to.
 inline bool showsCollisionSpheres(const Game& game) { return game.showCollisionSpheres == 1; }

@@ -5,6 +5,29 @@
 
 #include "sim/world_hash.h"
 
+namespace {
+
+void addBowler(FieldHash& h, const Bowler& bowler) {
+    for (char c : bowler.name) h.add(c);
+    for (int8_t pins : bowler.pins) h.add(pins);
+    for (int16_t split : bowler.split) h.add(split);
+    h.add(bowler.ballCount);
+}
+
+void addFrames(FieldHash& h, const TenFrames& frames) {
+    h.add(frames.on);
+    h.add(frames.playerCount);
+    h.add(frames.turn);
+    h.add(frames.watch);
+    h.add(frames.standingAtThrow);
+    h.add(frames.nextRack);
+    h.add(frames.stepsSinceThrow);
+    h.add(frames.stepsAtRest);
+    for (const Bowler& bowler : frames.bowlers) addBowler(h, bowler);
+}
+
+}  // namespace
+
 uint64_t hashGame(const Game& game) {
     FieldHash h;
     addWorld(h, game.world);
@@ -17,6 +40,8 @@ uint64_t hashGame(const Game& game) {
     h.add(game.upKeyRepeat);
     h.add(game.downKeyRepeat);
     h.add(game.world.random);
+    // Free play hashes as it did before there were games of frames.
+    if (game.frames.on == flag::kOn) addFrames(h, game.frames);
     return h.value();
 }
 

@@ -20,7 +20,10 @@ void HomedPointer::readInto(TickInput& input, const Game& game) {
 void tick(Game& game, const TickInput& input) {
     processControls(game, input);
     // The controls may have changed the divisor: this tick already obeys the new one.
-    if (game.tickCount % game.stepDivisor == 0) stepSimulation(game.world);
+    if (game.tickCount % game.stepDivisor == 0) {
+        stepSimulation(game.world);
+        watchPinfall(game.frames, game.world);
+    }
     // A signed counter that wraps to negative after 2^31 ticks (about 24.8 days), without
     // the undefined behaviour of signed overflow.
     game.tickCount = static_cast<int32_t>(static_cast<uint32_t>(game.tickCount) + 1u);

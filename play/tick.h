@@ -22,5 +22,6 @@ struct HomedPointer {
 };
 
 // The controls, with `input`; then one physics step if tickCount % stepDivisor is 0 (both
-// read again after the controls); then tickCount + 1. Allocates nothing.
+// read again after the controls), and in a game of frames the rules' watch of the ball; then
+// tickCount + 1. Allocates nothing.
 void tick(Game& game, const TickInput& input);

@@ -7,6 +7,7 @@
 
 #include "files/printable.h"
 #include "play/game_hash.h"
+#include "play/ten_frames.h"
 
 namespace {
 
@@ -195,11 +196,47 @@ std::string parseEnd(const std::vector<std::string_view>& words, ScriptParse& re
     return {};
 }
 
+// The names in double quotes after the game line's first word, up to its comment.
+std::string readPlayerNames(std::string_view line, std::vector<std::string>& names) {
+    line = line.substr(0, line.find('#'));
+    size_t i = line.find("game") + 4;
+    while (true) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        if (i == line.size()) break;
+        const size_t close = line[i] == '"' ? line.find('"', i + 1) : std::string_view::npos;
+        if (close == std::string_view::npos)
+            return "the game line names its players in double quotes";
+        const std::string_view name = line.substr(i + 1, close - i - 1);
+        const std::string fault = playerNameFault(name);
+        if (!fault.empty()) return "player " + std::to_string(names.size() + 1) + ": " + fault;
+        names.emplace_back(name);
+        i = close + 1;
+        if (i < line.size() && !isBlank(line[i]))
+            return "the game line names its players in double quotes";
+    }
+    if (names.empty() || names.size() > static_cast<size_t>(kMostPlayers))
+        return "the game line names 1 to " + std::to_string(kMostPlayers) + " players";
+    return {};
+}
+
+std::string parseGame(std::string_view line, ScriptParse& result) {
+    if (!result.hasSeed) return "a game line belongs to a recording, after its seed line";
+    if (!result.players.empty()) return "a second game line";
+    if (!result.events.empty() || !result.checkpoints.empty())
+        return "the game line must come before every event";
+    std::vector<std::string> names;
+    std::string fault = readPlayerNames(line, names);
+    if (fault.empty()) result.players = names;
+    return fault;
+}
+
 // One line's words into `result`: an event or a recording's own line.
-std::string parseLine(const std::vector<std::string_view>& words, ScriptParse& result) {
+std::string parseLine(std::string_view line, const std::vector<std::string_view>& words,
+                      ScriptParse& result) {
     if (result.hasEnd) return "nothing may follow the end line";
     if (words[0] == "recording") return parseFormat(words, result);
     if (words[0] == "seed") return parseSeed(words, result);
+    if (words[0] == "game") return parseGame(line, result);
     if (words[0] == "end") return parseEnd(words, result);
     if (words.size() >= 2 && words[1] == "check") return parseCheckpoint(words, result);
     ScriptEvent event{};
@@ -262,7 +299,7 @@ ScriptParse parseScript(std::string_view text) {
             break;
         }
         if (words.empty()) continue;
-        const std::string fault = parseLine(words, result);
+        const std::string fault = parseLine(line, words, result);
         if (!fault.empty()) return failed(lineNumber, fault);
     }
     result.ok = true;
@@ -305,6 +342,12 @@ std::string scriptFormatLine(uint32_t simulation) {
 }
 
 std::string scriptSeedLine(uint32_t seed) { return "seed " + std::to_string(seed) + "\n"; }
+
+std::string scriptGameLine(const std::vector<std::string>& players) {
+    std::string line = "game";
+    for (const std::string& name : players) line += " \"" + name + "\"";
+    return line + "\n";
+}
 
 std::string scriptCheckpointLine(const Checkpoint& checkpoint) {
     return std::to_string(checkpoint.ticks) + " check " + gameHashText(checkpoint.hash) + "\n";

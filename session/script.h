@@ -6,7 +6,9 @@
 //
 // A game's recording adds its own lines: first `recording FORMAT simulation VERSION`, the
 // format it is written in and the simulation that played it (recordings made before there was
-// such a line have none); `seed S` before every event (the random seed, 0 to 2^32 - 1);
+// such a line have none); `seed S` before every event (the random seed, 0 to 2^32 - 1); for a
+// game of ten frames, `game "NAME" ...` after the seed and before every event, its players in
+// turn, each name in double quotes (see playerNameFault);
 // `TICKS check HASH` every kCheckpointTicks ticks, the game's hash (16 hex digits) once TICKS
 // ticks have run; and last `end TICKS HASH`, the ticks the game ran and its final hash, every
 // event's tick below TICKS. A recording (a script with a seed line) is
@@ -54,6 +56,7 @@ struct ScriptParse {
     uint32_t simulation = 0;          // the simulation version its format line names, else 0
     bool hasSeed = false;             // a recording's `seed` line
     uint32_t seed = 0;
+    std::vector<std::string> players;     // a recording's `game` line; none for free play
     std::vector<Checkpoint> checkpoints;  // in tick order
     bool hasEnd = false;                  // a recording's `end` line: the game ended and said so
     uint64_t endTicks = 0;
@@ -89,5 +92,6 @@ std::string cutShortNote(const ScriptParse& script);
 std::string scriptEventLine(const ScriptEvent& event);
 std::string scriptFormatLine(uint32_t simulation);
 std::string scriptSeedLine(uint32_t seed);
+std::string scriptGameLine(const std::vector<std::string>& players);
 std::string scriptCheckpointLine(const Checkpoint& checkpoint);
 std::string scriptEndLine(uint64_t ticks, uint64_t hash);

@@ -15,13 +15,9 @@ static_assert(std::size(lane::kSphereHeight) == kSpheresPerPin, "one height for 
 constexpr float kGutterDriftOut = 0.0075f;
 constexpr float kGutterDriftDown = 0.01f;
 
-bool isDown(const PinState& p) {
-    return p.active == flag::kOff || p.tiltX != 0.0f || p.tiltZ != 0.0f;
-}
-
 bool allPinsDown(const World& world) {
     for (const PinState& p : world.pins)
-        if (!isDown(p)) return false;
+        if (!sweptByRack(p)) return false;
     return true;
 }
 
@@ -81,6 +77,10 @@ GutterPathTable buildGutterPath() {
 }
 
 }  // namespace
+
+bool sweptByRack(const PinState& p) {
+    return p.active == flag::kOff || p.tiltX != 0.0f || p.tiltZ != 0.0f;
+}
 
 const GutterPathTable& gutterPath() {
     static const GutterPathTable table = buildGutterPath();

@@ -98,6 +98,9 @@ struct World {
 
 // The same for every world: built on first use, read-only after.
 const GutterPathTable& gutterPath();
+// Whether the rack's sweep takes the pin away: out of play, or tilted at all. That is a
+// knocked-down pin, for the rack and for the count of a ball alike.
+bool sweptByRack(const PinState& pin);
 // freshRack rack::kFresh: ten new pins; anything else (rack::kNextBall): the next ball,
 // keeping the pins that stand.
 void resetRack(World& world, float pinHeight, int16_t freshRack);

@@ -10,7 +10,9 @@
 # refuse them, naming the line, with exit status 2 and no window), targets (files that
 # --record must not touch, refused before any window), full-disk (a write that fails mid-game:
 # said at once, in the title too, every whole line kept), closed-stderr (the recording never
-# takes descriptor 2), or replay-checks (a replay checks the recording's checkpoints and end hash).
+# takes descriptor 2), replay-checks (a replay checks the recording's checkpoints and end hash),
+# or game (a game of frames for two players: its recording names them, replays to the hash
+# the game wrote, and lanebrook-trace --score adds it up).
 set -uo pipefail
 
 case_name=$1
@@ -175,6 +177,26 @@ play-*)
     replayed=$("$trace" --hash "$work/game.rec") || fail "lanebrook-trace failed: $replayed"
     [ "$replayed" = "$recorded" ] || fail "replayed to $replayed, recorded $recorded"
     check_cuts "$work/game.rec"
+    ;;
+game)
+    start_game --players "Ann,Bo" --record "$work/game.rec"
+    # Two balls, each given the longest wait for its count (6000 ticks) before the next click.
+    steer -4 5; xdo click 1; sleep 6.5
+    xdo click 1; sleep 0.3; xdo click 1; sleep 6.5
+    [ -z "$input_lost" ] || fail "input not sent: ${input_lost#; }"
+    press Escape || fail "could not send Escape"
+    wait_for_exit 5
+    [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+    [ "$(sed -n 3p "$work/game.rec")" = 'game "Ann" "Bo"' ] ||
+        fail "the recording's third line is \"$(sed -n 3p "$work/game.rec")\""
+    read -r _ _ recorded <<< "$(tail -n 1 "$work/game.rec")"
+    replayed=$("$trace" --hash "$work/game.rec") || fail "lanebrook-trace failed: $replayed"
+    [ "$replayed" = "$recorded" ] || fail "replayed to $replayed, recorded $recorded"
+    "$trace" --score "$work/game.rec" > "$work/sheet" || fail "--score failed"
+    cat "$work/sheet"
+    [ "$(head -n 2 "$work/sheet" | cut -c 1-9)" = "player An
+frame 1  " ] || fail "no sheet for Ann's first frame"
+    grep -qx "player Bo" "$work/sheet" || fail "no sheet for Bo"
     ;;
 replay)
     # A game of its own: a second's wait, then a throw that knocks pins over.

@@ -149,7 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"recording 2 simulation 1",
                     "line 1: cut short: the recording has no whole line"},
         ScriptFault{"recording 2 simulation 1\nseed 1",
-                    "line 2: cut short: the recording has no whole seed line"}));
+                    "line 2: cut short: the recording has no whole seed line"},
+        // A game of frames' line.
+        ScriptFault{"game \"Ann\"\n", "line 1: a game line belongs to a recording, after its seed"},
+        ScriptFault{"seed 1\n0 lclick\ngame \"Ann\"\n",
+                    "line 3: the game line must come before every event"},
+        ScriptFault{"seed 1\ngame \"Ann\"\ngame \"Bo\"\n", "line 3: a second game line"},
+        ScriptFault{"seed 1\ngame\n", "line 2: the game line names 1 to 4 players"},
+        ScriptFault{"seed 1\ngame \"A\" \"B\" \"C\" \"D\" \"E\"\n",
+                    "line 2: the game line names 1 to 4 players"},
+        ScriptFault{"seed 1\ngame Ann\n", "line 2: the game line names its players in double"},
+        ScriptFault{"seed 1\ngame \"Ann\n", "line 2: the game line names its players in double"},
+        ScriptFault{"seed 1\ngame \"Ann\"\"Bo\"\n",
+                    "line 2: the game line names its players in double"},
+        ScriptFault{"seed 1\ngame \"Ann\" \"\"\n", "line 2: player 2: a player's name must not"},
+        ScriptFault{"seed 1\ngame \"Ann,Bo\"\n",
+                    "line 2: player 1: a player's name is printable"}));
 
 // A recording of today's format: its format line, its checkpoints apart from the events (one
 // may share its tick with the end), and its lines as the writer writes them.
@@ -219,6 +234,23 @@ TEST(Script, ReadsARecordingsSeedAndEnd) {
     EXPECT_EQ(parse.endTicks, 10u);
     EXPECT_EQ(parse.endHash, 0xffffffffu);
     EXPECT_EQ(parse.events.size(), 2u);
+}
+
+TEST(Script, ReadsAGameOfFramesPlayersInTurn) {
+    const ScriptParse parse = parseScript(
+        "recording 2 simulation 1\nseed 3\n  game \"Ann Lee\"\t\"Bo\"  # two players\n0 lclick\n");
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.players, (std::vector<std::string>{"Ann Lee", "Bo"}));
+    EXPECT_EQ(parse.events.size(), 1u);
+    EXPECT_TRUE(parseScript("seed 3\n0 lclick\n").players.empty()) << "free play";
+}
+
+TEST(Script, AWrittenGameLineReadsBackAlike) {
+    const std::vector<std::string> players = {"Ann", "Bo Bell", "C", "D-4"};
+    EXPECT_EQ(scriptGameLine({"Ann", "Bo"}), "game \"Ann\" \"Bo\"\n");
+    const ScriptParse parse = parseScript(scriptSeedLine(1) + scriptGameLine(players));
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.players, players);
 }
 
 // What the recording writes, the parser reads back as the same events.

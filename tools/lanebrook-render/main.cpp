@@ -73,11 +73,12 @@ struct Drawing {
     uint64_t frames() const { return (to - from) / every + 1; }
 };
 
-// Replays the script from the start-up world and writes every drawn tick; false with `error`.
-bool renderTicks(const std::vector<ScriptEvent>& events, uint32_t seed, const Drawing& drawing,
+// Replays the script from the start-up world (a game of frames when it is the recording of
+// one) and writes every drawn tick; false with `error`.
+bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawing,
                  const SceneModels& models, HeadlessGlContext& gl, FrameFiles& files,
                  std::string& error) {
-    Game game = startGame(seed);
+    Game game = startGame(seed, script.players);
     ProgressBar progress(drawing.frames());
     std::vector<uint8_t> rgb;
     uint64_t drawn = 0;
@@ -92,7 +93,7 @@ bool renderTicks(const std::vector<ScriptEvent>& events, uint32_t seed, const Dr
     };
     if (!drawFrame(game, 0)) return false;  // frame 0: the world before the first tick
     bool written = true;
-    runScript(game, events, drawing.to,
+    runScript(game, script.events, drawing.to,
               [&](const Game& now, uint64_t t) { return written = drawFrame(now, t + 1); });
     if (!written) return false;
     progress.finish();
@@ -171,8 +172,8 @@ int main(int argc, char** argv) {
 
     FrameFiles files;
     if (!files.open(out.string(), options.width, options.height, error) ||
-        !renderTicks(script.events, options.seed.value_or(script.hasSeed ? script.seed : 1),
-                     drawing, models, gl, files, error)) {
+        !renderTicks(script, options.seed.value_or(script.hasSeed ? script.seed : 1), drawing,
+                     models, gl, files, error)) {
         return fail(kExitFailure, error);
     }
     if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());

@@ -15,6 +15,7 @@ RenderScript scriptOf(const std::string& name, const ScriptParse& parse) {
     result.events = parse.events;
     result.hasSeed = parse.hasSeed;
     result.seed = parse.seed;
+    result.players = parse.players;
     result.hasEnd = parse.hasEnd;
     result.endTicks = parse.endTicks;
     const std::string cut = cutShortNote(parse);

@@ -14,6 +14,7 @@ struct RenderScript {
     std::string error;     // "PATH: line N: ..." for a fault in the text, else "cannot read ..."
     bool hasSeed = false;  // a recording's seed line
     uint32_t seed = 0;
+    std::vector<std::string> players;  // a recorded game of frames'; none for free play
     bool hasEnd = false;  // a recording's end line: the ticks the game ran
     uint64_t endTicks = 0;
     std::string note;  // "PATH: line N: cut short, ...": a recording's cut last line left out

@@ -1,11 +1,13 @@
 // lanebrook-trace: replays a script of input events through the controls and the physics,
-// tick after tick with no window and no timer, and prints the world state as JSON lines.
+// tick after tick with no window and no timer, and prints the world state as JSON lines, or a
+// game of frames' score sheets; or scores a list of pin counts.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "files/standard_descriptors.h"
 #include "play/game_hash.h"
@@ -13,6 +15,7 @@
 #include "session/replay_plan.h"
 #include "session/run_script.h"
 #include "session/script_file.h"
+#include "tools/lanebrook-trace/score_sheets.h"
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/world_json.h"
 
@@ -36,17 +39,38 @@ ReplayRequest requestOf(const TraceOptions& options) {
 // written on the way unless only the hash is asked.
 Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
             CheckpointCheck& check) {
-    Game game = startGame(plan.seed);
+    Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
     runScript(game, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
-        if (!options.hash && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
+        const bool printsLines = !options.hash && !options.score;
+        if (printsLines && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
             json.format(now, line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
         return check.holds(t + 1, now);
     });
     return game;
+}
+
+// The output written and flushed, or the exit status of a failure.
+int flushed() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n", std::strerror(errno));
+    return kExitFailure;
+}
+
+// --rolls: the sheet of one player's counts, nothing replayed.
+int scoreRolls(const std::string& list) {
+    std::vector<int> pins;
+    std::string refusal = readRollList(list, pins);
+    const std::string sheet = refusal.empty() ? rollsSheet(pins, refusal) : std::string();
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "lanebrook-trace: --rolls: %s\n", refusal.c_str());
+        return kExitBadInput;
+    }
+    std::fputs(sheet.c_str(), stdout);
+    return flushed();
 }
 
 }  // namespace
@@ -66,6 +90,7 @@ int main(int argc, char** argv) {
         std::fputs(kTraceVersion, stdout);
         return 0;
     }
+    if (parsed.options.rollsGiven) return scoreRolls(parsed.options.rolls);
     const ScriptFile file = readScriptFile(parsed.options.script, true);
     if (!file.read) {
         std::fprintf(stderr, "lanebrook-trace: cannot read %s\n", file.readError.c_str());
@@ -76,6 +101,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
         return kExitBadInput;
     }
+    if (parsed.options.score && script.players.empty()) {
+        std::fprintf(stderr, "lanebrook-trace: %s is no game of frames: it has no game line\n",
+                     file.name.c_str());
+        return kExitBadInput;
+    }
     const std::string cut = cutShortNote(script);
     if (!cut.empty()) std::fprintf(stderr, "%s\n", cut.c_str());
     const std::string otherSimulation = otherSimulationNote(script);
@@ -83,13 +113,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lanebrook-trace: %s\n", otherSimulation.c_str());
     const ReplayPlan plan = planReplay(requestOf(parsed.options), script);
     CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
-    const uint64_t hash = hashGame(replay(parsed.options, plan, script, check));
+    const Game game = replay(parsed.options, plan, script, check);
+    const uint64_t hash = hashGame(game);
     if (parsed.options.hash) std::printf("%s\n", gameHashText(hash).c_str());
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n",
-                     std::strerror(errno));
-        return kExitFailure;
-    }
+    if (parsed.options.score) std::fputs(playerSheets(game).c_str(), stdout);
+    if (flushed() != 0) return kExitFailure;
     if (!check.divergence().empty()) {
         std::fprintf(stderr, "lanebrook-trace: %s\n", check.divergence().c_str());
         return kExitDiverged;

@@ -4,16 +4,21 @@
 #include <limits>
 #include <string_view>
 
+#include "play/ten_frames.h"
 #include "session/script.h"
 
 static_assert(kMaxScriptBytes == 16u << 20 && kMaxScriptLineBytes == 4096 &&
                   kMaxScriptTicks == 86'400'000,
               "the usage text names the script's limits");
+static_assert(kRestStepsBeforeCount == 1000 && kMostStepsBeforeCount == 6000,
+              "the usage text names the waits for a ball's count");
 
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash] [SCRIPT]\n"
+    "Usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash | --score]\n"
+    "                       [SCRIPT]\n"
+    "       lanebrook-trace --rolls LIST\n"
     "\n"
     "Runs Lanebrook's controls and physics tick after tick, with no window and no\n"
     "timer, from a script of input events (SCRIPT, or standard input when it is\n"
@@ -28,6 +33,12 @@ constexpr char kHelp[] =
     "checked at each of its checkpoints (one a second of play): the first the\n"
     "replay does not reach ends the run, naming its tick.\n"
     "\n"
+    "A score sheet has a line for each frame begun: its number, its marks (X a\n"
+    "strike, / a spare, - no pin, a count in parentheses a split) and its running\n"
+    "total once its bonus balls are in; a finished game's sheet ends with the line\n"
+    "\"total N\". A ball is counted once it has left the lane and the pins have lain\n"
+    "still for 1000 physics steps (at most 6000 steps after the throw).\n"
+    "\n"
     "OPTIONS\n"
     "  --seed S     random seed, 0 to 4294967295 (default: the recording's, else 1)\n"
     "  --ticks N    ticks to run, at most 86400000 (default: the recording's, else\n"
@@ -35,13 +46,19 @@ constexpr char kHelp[] =
     "  --every K    print every K-th tick, K >= 1 (default 1)\n"
     "  --hash       print only the final world's hash, as a recording's end line has\n"
     "               it\n"
+    "  --score      print the score sheet of each player of a recorded game of ten\n"
+    "               frames (lanebrook --game), \"player NAME\" and the sheet, in\n"
+    "               place of the JSON lines\n"
+    "  --rolls LIST score one player's pin counts, separated by commas\n"
+    "               (10,7,3,9,0,...), and print the sheet; nothing is replayed\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
     "EXIT STATUS\n"
     "  0  the script ran to its end (or --help, --version)\n"
     "  1  the output could not be written\n"
-    "  2  a bad option or script: nothing was run\n"
+    "  2  a bad option or script: nothing was run; for --score, a recording of no\n"
+    "     game of frames; for --rolls, a list no game can have (the ball is named)\n"
     "  3  a whole recording replayed to a world other than the one it names\n"
     "  4  a recording's replay diverged: a checkpoint's hash differs\n";
 
@@ -76,6 +93,28 @@ bool isOption(std::string_view arg, std::string_view name) {
                            arg[name.size()] == '=');
 }
 
+std::string readRolls(int argc, const char* const* argv, int& i, TraceOptions& options) {
+    const std::string_view arg = argv[i];
+    if (arg.size() > 7) {
+        options.rolls = std::string(arg.substr(8));
+    } else if (i + 1 < argc) {
+        options.rolls = argv[++i];
+    } else {
+        return "--rolls needs a LIST";
+    }
+    options.rollsGiven = true;
+    return {};
+}
+
+// Options that ask for two things at once.
+std::string conflictOf(const TraceOptions& options, bool haveScript) {
+    if (options.hash && options.score) return "--hash and --score cannot be given together";
+    const bool replays = haveScript || options.hash || options.score || options.seedGiven ||
+                         options.ticksGiven || options.every != 1;
+    if (options.rollsGiven && replays) return "--rolls replays nothing: it takes no other option";
+    return {};
+}
+
 }  // namespace
 
 TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
@@ -93,6 +132,10 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             options.version = true;
         } else if (arg == "--hash") {
             options.hash = true;
+        } else if (arg == "--score") {
+            options.score = true;
+        } else if (isOption(arg, "--rolls")) {
+            fault = readRolls(argc, argv, i, options);
         } else if (isOption(arg, "--seed")) {
             fault =
                 readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(), value);
@@ -118,6 +161,7 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             return result;
         }
     }
-    result.ok = true;
+    result.error = conflictOf(options, haveScript);
+    result.ok = result.error.empty();
     return result;
 }

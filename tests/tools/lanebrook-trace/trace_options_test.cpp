@@ -67,6 +67,28 @@ TEST(TraceOptions, RejectsValuesOutOfRange) {
     }
 }
 
+TEST(TraceOptions, RollsAndScoreSheets) {
+    TraceOptionsParse parse = parseArgs({"--rolls", "10,7,3"});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_TRUE(parse.options.rollsGiven);
+    EXPECT_EQ(parse.options.rolls, "10,7,3");
+    parse = parseArgs({"--rolls="});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.options.rolls, "") << "no ball yet: an empty sheet";
+    parse = parseArgs({"--score", "game.txt"});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_TRUE(parse.options.score);
+    EXPECT_EQ(parse.options.script, "game.txt");
+
+    const std::vector<std::pair<std::vector<const char*>, std::string>> bad = {
+        {{"--rolls"}, "--rolls needs a LIST"},
+        {{"--rolls", "1", "game.txt"}, "--rolls replays nothing: it takes no other option"},
+        {{"--seed", "2", "--rolls", "1"}, "--rolls replays nothing: it takes no other option"},
+        {{"--hash", "--score"}, "--hash and --score cannot be given together"},
+    };
+    for (const auto& [args, error] : bad) EXPECT_EQ(parseArgs(args).error, error) << args[0];
+}
+
 // --- The JSON line -----------------------------------------------------------------------------
 
 class WorldJson : public ::testing::Test {

@@ -1,0 +1,48 @@
+// Score sheets as lanebrook-trace prints them.
+#include "tools/lanebrook-trace/score_sheets.h"
+
+#include <cstdint>
+
+#include "play/score_card.h"
+#include "session/script.h"
+
+namespace {
+
+// Far past any count: the scorer names anything from 11 up as no count of pins.
+constexpr uint64_t kLargestNumber = 1000;
+
+}  // namespace
+
+std::string readRollList(std::string_view list, std::vector<int>& pins) {
+    pins.clear();
+    if (list.empty()) return {};
+    for (size_t start = 0;;) {
+        size_t comma = list.find(',', start);
+        if (comma == std::string_view::npos) comma = list.size();
+        std::string_view item = list.substr(start, comma - start);
+        const bool negative = !item.empty() && item[0] == '-';
+        uint64_t value = 0;
+        if (!parseDecimal(negative ? item.substr(1) : item, kLargestNumber, value)) {
+            return "ball " + std::to_string(pins.size() + 1) + ": " + quoted(item) +
+                   " is not a count of pins, 0 to 10";
+        }
+        pins.push_back(negative ? -static_cast<int>(value) : static_cast<int>(value));
+        if (comma == list.size()) return {};
+        start = comma + 1;
+    }
+}
+
+std::string rollsSheet(const std::vector<int>& pins, std::string& refusal) {
+    const ScoreCard card = scoreBalls(pins.data(), nullptr, static_cast<int>(pins.size()));
+    refusal = card.refusal;
+    return refusal.empty() ? sheetText(card) : std::string();
+}
+
+std::string playerSheets(const Game& game) {
+    std::string text;
+    for (int i = 0; i < game.frames.playerCount; ++i) {
+        const Bowler& bowler = game.frames.bowlers[i];
+        text += "player " + std::string(bowler.name) + "\n" + sheetText(bowlerCard(bowler));
+    }
+    return text;
+}
