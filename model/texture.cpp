@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "files/read_file.h"
 #include "model/texture_path.h"
 #include "platform/gl_context.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -19,8 +21,8 @@ void reportRefusal(const files::ReadError& error) {
 }
 
 // Decodes the file just checked, read through the same open: nothing swapped in under its
-// name afterwards is read. A read that fails gives the decoder no bytes, and so its box for a
-// file that cannot be read.
+// name afterwards is read. A read that fails gives the decoder no bytes, and so its message
+// for a file that cannot be read. What the decoder says is shown in a box.
 std::optional<RgbImage> decodeChecked(const files::OpenFile& file, const BmpLimits& limits) {
     std::vector<uint8_t> bytes;
     files::ReadError error;
@@ -28,7 +30,9 @@ std::optional<RgbImage> decodeChecked(const files::OpenFile& file, const BmpLimi
         reportRefusal(error);
         bytes.clear();
     }
-    return decodeBmp(bytes, file.path().c_str(), limits);
+    BmpResult decoded = decodeBmp(bytes, file.path(), limits);
+    if (!decoded.image) showMessageBox("Error", decoded.error.c_str(), MessageIcon::Error);
+    return std::move(decoded.image);
 }
 
 // What the current GL context takes: no side over GL_MAX_TEXTURE_SIZE (GL 1.1 guarantees 64).
@@ -57,17 +61,6 @@ std::optional<RgbImage> loadTextureImage(const std::string& textureFolder,
 }
 
 }  // namespace
-
-std::optional<RgbImage> loadBmp(const char* path) {
-    if (path == nullptr) return std::nullopt;
-    files::OpenFile file;
-    files::ReadError error;
-    if (!files::openRegularFile(path, kMaxTextureBytes, file, error)) {
-        reportRefusal(error);
-        return std::nullopt;
-    }
-    return decodeChecked(file, BmpLimits{});
-}
 
 TextureLoader textureLoaderFor(const std::string& dataDir) {
     return [dataDir](const std::string& textureName) { return loadTexture(dataDir, textureName); };

@@ -22,7 +22,7 @@ app: session play render model settings platform sim math files
 tools/lanebrook-trace: session play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
-tools/lanebrook-icon: model platform
+tools/lanebrook-icon: model
 tools/lanebrook-render: session render play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
