@@ -8,7 +8,6 @@
 #include "model/bmp_decoder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "files/read_file.h"
@@ -20,7 +19,7 @@ constexpr uint64_t kFileHeaderSize = 14;        // "BM", file size, reserved, pi
 constexpr uint64_t kHeaderFieldsEnd = 14 + 12;  // through the core header's last field
 constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kOs2HeaderSize = 64;  // its fields after the first 40 are not read
+constexpr uint32_t kOs2HeaderSize = 64;  // OS/2 2: nothing after its first 40 bytes is read
 // Larger files are refused as memory that will not be had, as they always were.
 constexpr uint64_t kMaxFileBytes = 0x7FFFFFFF;
 
