@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -17,7 +18,7 @@
 #include "app/run_stats.h"
 #include "files/standard_descriptors.h"
 #include "model/scene_models.h"
-#include "model/texture.h"
+#include "model/uploaded_scene.h"
 #include "platform/display_connection.h"
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
@@ -59,7 +60,8 @@ struct Program {
     GameLink link;
     Recording recording;
     Replay replay;
-    SceneModels models;
+    LoadedScene scene;
+    std::unique_ptr<UploadedScene> uploaded;  // in the window's context, while it is there
     RunStats stats;
     PeriodicTimer timer;
     Game game{};  // the timer thread's alone once the timer runs
@@ -135,7 +137,7 @@ void startSimulation(Program& program) {
 bool drawIfChanged(Program& program, const FrameView& next, FrameView& shown, bool& anyShown) {
     const bool asked = takeRepaintRequest();
     if (anyShown && !asked && sameFrameView(next, shown)) return false;
-    drawScene(next, program.models);
+    drawScene(next, *program.uploaded);
     swapBuffers(program.window.deviceContext);
     program.stats.countFrame();
     shown = next;
@@ -212,12 +214,12 @@ int endStartUp(Program& program) {
     return 1;  // the shell must see the failure
 }
 
-// The models come first, before any window: a missing one ends the program here. Then
-// QDX.cfg (the configurator when it is missing), then the window. Their messages are shown;
-// without a window nothing could end the loop, so start-up ends there.
+// The models and their pictures come first, before any window: a missing model ends the
+// program here. Then QDX.cfg (the configurator when it is missing), then the window. Their
+// messages are shown; without a window nothing could end the loop, so start-up ends there.
 bool openScene(Program& program) {
     std::string failedModel;
-    if (!loadSceneModels(program.models, program.files.dataDir, &failedModel)) {
+    if (!loadScene(program.scene, program.files.dataDir, &failedModel)) {
         showMessageBox("Error", modelLoadFailedText(failedModel).c_str(), MessageIcon::Error);
         return false;
     }
@@ -225,6 +227,16 @@ bool openScene(Program& program) {
     program.window.input = &program.link.input;
     return setupDisplay(kTitle, program.files.settingsPath, program.window) ==
            DisplaySetup::WindowCreated;
+}
+
+// The scene into the window's context, once. What a picture could not give is told now, one
+// box each, with the window there to own them.
+void uploadScene(Program& program) {
+    std::vector<std::string> messages;
+    program.uploaded = std::make_unique<UploadedScene>(program.scene, messages);
+    for (const std::string& text : messages) {
+        showMessageBox("Error", text.c_str(), MessageIcon::Error);
+    }
 }
 
 }  // namespace
@@ -247,7 +259,7 @@ int main(int argc, char** argv) {
     watchDisplayConnections([&program = *program] { endWithoutDisplay(program); });
     if (!openScene(*program)) return endStartUp(*program);
     prepareGame(*program, seed);
-    loadSceneTextures(program->models, textureLoaderFor(program->files.dataDir));
+    uploadScene(*program);
     program->stats.begin();
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
@@ -256,6 +268,7 @@ int main(int argc, char** argv) {
     const bool recorded = program->recording.finish(hashGame(program->game));
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
+    program->uploaded.reset();  // its GL objects go while their context is still current
     destroyGlWindow(program->window);
     if (!recorded) return 1;
     return exitStatus != 0 ? exitStatus : program->replay.exitStatus();

@@ -30,7 +30,7 @@ void emptyFrame(benchmark::State& state) {
 // The floor under any picture that fills the window: one triangle over the whole of it, with
 // the scene's GL state (lit, depth-tested) and the lane's texture repeated over it.
 void fullWindowFrame(benchmark::State& state) {
-    glBindTexture(GL_TEXTURE_2D, scene->models().lane->materials[0].textureId);
+    glBindTexture(GL_TEXTURE_2D, scene->scene().models.lane->texture(0));
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -52,7 +52,7 @@ void sceneFrame(benchmark::State& state) {
     FrameView frame = startFrame;
     frame.showCollisionSpheres = state.range(0) != 0;
     for (auto _ : state) {
-        drawScene(frame, scene->models());
+        drawScene(frame, scene->scene());
         scene->swap();
     }
 }

@@ -12,7 +12,7 @@ for _ in $(seq "$rounds"); do
     done
 done | awk '
     { key = $2; t = $3; unit[key] = $4
-      if (!((($1, key)) in best) || t < best[$1, key]) best[$1, key] = t; names[key] = 1 }
+      if (!(($1, key) in best) || t < best[$1, key]) best[$1, key] = t; names[key] = 1 }
     END { printf "%-32s %14s %14s %8s\n", "benchmark", "old", "new", "new/old"
           for (k in names) printf "%-32s %11.1f %-2s %11.1f %-2s %8.3f\n", k, best["old", k], unit[k],
                                   best["new", k], unit[k], best["new", k] / best["old", k] }' |

@@ -1,4 +1,4 @@
-// The model's lifetime and its texture pass; the GL drawing is in model_draw.cpp.
+// The model's lifetime; its GL form is in uploaded_scene.cpp and model_draw.cpp.
 #include "model/model.h"
 
 Model::~Model() { clear(); }
@@ -19,17 +19,6 @@ void Model::clear() {
     materialCount = 0;
     triangles.reset();
     triangleCount = 0;
-    meshLists = 0;
     vertices.reset();
     vertexCount = 0;
-}
-
-void Model::loadTextures(const TextureLoader& loader) {
-    for (int32_t i = 0; i < materialCount; ++i) {
-        Material& material = materials[i];
-        // An earlier texture is dropped without being deleted: textures live for the whole run.
-        material.textureId = 0;
-        if (!material.textureName.empty() && loader)
-            material.textureId = loader(material.textureName);
-    }
 }

@@ -1,15 +1,14 @@
 // The in-memory triangle models: Model and its records, and the MilkShape 3D reader Ms3dModel.
 //
-// Models are read once at start-up and then only drawn; nothing in them changes afterwards but
-// the materials' textureId. Texture coordinates follow GL: t is already flipped (1 - the file's
-// t), so an ordinary bottom-up BMP uploaded row by row shows upright. Counts always equal the
-// lengths of their arrays (absent when 0), and every index in a loaded model points inside its
-// array; a negative material index means none.
+// Models are read once at start-up, with no GL, and never change afterwards; what GL makes of
+// them (textures, display lists) lives apart, in model/uploaded_scene.h. Texture coordinates
+// follow GL: t is already flipped (1 - the file's t), so an ordinary bottom-up BMP uploaded row
+// by row shows upright. Counts always equal the lengths of their arrays (absent when 0), and
+// every index in a loaded model points inside its array; a negative material index means none.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,7 +30,6 @@ struct Material {
     float specular[4] = {};
     float emissive[4] = {};
     float shininess = 0.0f;
-    uint32_t textureId = 0;   // GL texture name, 0 for none; written by loadTextures only
     std::string textureName;  // relative to data/; empty for none
 };
 
@@ -53,13 +51,6 @@ public:
     // texture name instead of the file's. False leaves the model empty.
     virtual bool load(const std::string& fileName, const char* textureOverride) = 0;
 
-    // Sends every mesh to GL with its material (model_draw.cpp, in lb_model_gl).
-    void draw() const;
-    // As draw, adding its colour onto the picture: blend (GL_SRC_ALPHA, GL_ONE), then blending off.
-    void drawAdditive() const;
-    // Sets each material's textureId from its textureName through `loader`; with none, to 0.
-    void loadTextures(const std::function<uint32_t(const std::string& textureName)>& loader);
-
     // Releases everything, in the order the records own one another; the model is empty after.
     void clear();
 
@@ -71,13 +62,6 @@ public:
     std::unique_ptr<Triangle[]> triangles;
     int32_t vertexCount = 0;
     std::unique_ptr<Vertex[]> vertices;
-
-    // The first of meshCount GL display lists holding the meshes' triangles, made by the first
-    // draw in the current context; 0 until then. clear() forgets them (they go with the context).
-    mutable uint32_t meshLists = 0;
-
-private:
-    void drawMeshes() const;
 };
 
 // The largest .ms3d file read: room for every vertex and triangle a file can count (65,535 of
@@ -87,8 +71,7 @@ constexpr uint64_t kMaxMs3dBytes = uint64_t{16} << 20;
 // A model read from a MilkShape 3D binary file (.ms3d, versions 3 and 4).
 class Ms3dModel : public Model {
 public:
-    // Reads the file in one read and parses it from memory; every material starts untextured
-    // (textureId 0) until loadTextures.
+    // Reads the file in one read and parses it from memory.
     // Only a regular file of at most kMaxMs3dBytes is read; any failure puts a line on stderr
     // naming the file and the reason.
     bool load(const std::string& fileName, const char* textureOverride) override;
@@ -98,9 +81,5 @@ public:
 // wrong magic or version, data shorter than its counts imply, any index outside its array,
 // and a NaN or infinity in any float it keeps (positions, normals, s and t, colours and
 // shininess).
-// Textures are not touched.
+// Texture files are not read: a material keeps its texture's name.
 bool parseMs3d(const uint8_t* data, size_t size, const char* textureOverride, Model& model);
-
-// Makes a GL texture from a texture name relative to data/; returns 0 when none could be made.
-// The reader itself needs no GL: the game hands the models one that does (model/texture.h).
-using TextureLoader = std::function<uint32_t(const std::string& textureName)>;

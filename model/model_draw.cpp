@@ -1,15 +1,17 @@
-// Model drawing: each mesh with its material and texture, its triangles sent to GL once into a
-// display list and replayed from there (a frame's 24,000 triangles sent call by call cost more
-// than drawing them).
+// Model drawing: each mesh with its material and texture, its triangles sent to GL once, at
+// upload, into a display list and replayed from there (a frame's 24,000 triangles sent call by
+// call cost more than drawing them).
 #include <GL/gl.h>
 
-#include "model/model.h"
+#include <utility>
+
+#include "model/uploaded_scene.h"
 
 namespace {
 
 // Sets the material, or for a mesh without one only turns texturing off, leaving the GL
 // material as the previous mesh or model left it.
-void applyMaterial(const Model& model, const Mesh& mesh) {
+void applyMaterial(const Model& model, const Mesh& mesh, const GlModel& gl) {
     if (mesh.materialIndex < 0) {
         glDisable(GL_TEXTURE_2D);
         return;
@@ -20,8 +22,9 @@ void applyMaterial(const Model& model, const Mesh& mesh) {
     glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
     glMaterialfv(GL_FRONT, GL_EMISSION, m.emissive);
     glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
-    if (m.textureId != 0) {
-        glBindTexture(GL_TEXTURE_2D, m.textureId);
+    const uint32_t texture = gl.texture(mesh.materialIndex);
+    if (texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, texture);
         glEnable(GL_TEXTURE_2D);
     } else {
         glDisable(GL_TEXTURE_2D);
@@ -49,39 +52,45 @@ void setTexturing(GLboolean on) {
     }
 }
 
+}  // namespace
+
 // One list per mesh: the material stays outside, as it depends on what GL state the model
 // finds (a mesh without one keeps the previous material).
-void compileMeshLists(const Model& model) {
+GlModel::GlModel(const Model& model, std::vector<uint32_t> textures)
+    : model_(model), textures_(std::move(textures)) {
+    textures_.resize(static_cast<size_t>(model.materialCount), 0);
     if (model.meshCount == 0) return;
-    model.meshLists = glGenLists(model.meshCount);
-    for (int32_t i = 0; model.meshLists != 0 && i < model.meshCount; ++i) {
-        glNewList(model.meshLists + i, GL_COMPILE);
+    meshLists_ = glGenLists(model.meshCount);
+    listCount_ = meshLists_ != 0 ? model.meshCount : 0;
+    for (int32_t i = 0; i < listCount_; ++i) {
+        glNewList(meshLists_ + i, GL_COMPILE);
         sendTriangles(model, model.meshes[i]);
         glEndList();
     }
 }
 
-}  // namespace
+GlModel::~GlModel() {
+    if (listCount_ != 0) glDeleteLists(meshLists_, listCount_);
+}
 
-void Model::drawMeshes() const {
-    if (meshLists == 0) compileMeshLists(*this);
-    for (int32_t i = 0; i < meshCount; ++i) {
-        applyMaterial(*this, meshes[i]);
-        if (meshLists != 0) {
-            glCallList(meshLists + i);
+void GlModel::drawMeshes() const {
+    for (int32_t i = 0; i < model_.meshCount; ++i) {
+        applyMaterial(model_, model_.meshes[i], *this);
+        if (meshLists_ != 0) {
+            glCallList(meshLists_ + i);
         } else {
-            sendTriangles(*this, meshes[i]);  // no list could be made: straight from memory
+            sendTriangles(model_, model_.meshes[i]);  // no list could be made: from memory
         }
     }
 }
 
-void Model::draw() const {
+void GlModel::draw() const {
     const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
     drawMeshes();
     setTexturing(textured);  // as it was, whatever the last mesh left
 }
 
-void Model::drawAdditive() const {
+void GlModel::drawAdditive() const {
     const GLboolean textured = glIsEnabled(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);

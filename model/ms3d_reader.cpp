@@ -170,12 +170,11 @@ bool Ms3dModel::load(const std::string& fileName, const char* textureOverride) {
             !parseMs3d(buffer.data(), buffer.size(), textureOverride, *this)) {
             error = {fileName, "not a MilkShape 3D model it can use", false};
         }
-    }  // the file's bytes are gone before the textures are made
+    }  // the file's bytes are gone before its textures are read
     if (!error.reason.empty()) {
         // The caller's message box names neither the file nor the reason: stderr does.
         std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
         return false;
     }
-    loadTextures(nullptr);  // no GL yet: every material starts untextured
     return true;
 }

@@ -1,17 +1,21 @@
-// Texture loading: the data/ folder's BMP files uploaded as GL textures.
+// Texture pictures: the data/ folder's BMP files, each found, opened beneath data/, read and
+// decoded once.
 #include "model/texture.h"
-
-#include <GL/gl.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <vector>
+#include <limits>
+#include <utility>
 
 #include "files/read_file.h"
 #include "model/texture_path.h"
-#include "platform/gl_context.h"
 
 namespace {
+
+// Sides are not limited here: GL_MAX_TEXTURE_SIZE is known only once there is a context, and
+// the upload refuses a picture wider or taller than it. The pixel budget still bounds memory.
+constexpr BmpLimits kTextureLimits{std::numeric_limits<int32_t>::max(),
+                                   BmpLimits::kDefaultMaxPixels};
 
 void reportRefusal(const files::ReadError& error) {
     // A missing texture is left untextured without a word, as it always was.
@@ -19,77 +23,56 @@ void reportRefusal(const files::ReadError& error) {
 }
 
 // Decodes the file just checked, read through the same open: nothing swapped in under its
-// name afterwards is read. A read that fails gives the decoder no bytes, and so its box for a
-// file that cannot be read.
-std::optional<RgbImage> decodeChecked(const files::OpenFile& file, const BmpLimits& limits) {
+// name afterwards is read. A read that fails gives the decoder no bytes, and so its message
+// for a file that cannot be read.
+TexturePicture decodeChecked(const files::OpenFile& file) {
     std::vector<uint8_t> bytes;
     files::ReadError error;
     if (!files::readAll(file, bytes, error)) {
         reportRefusal(error);
         bytes.clear();
     }
-    return decodeBmp(bytes, file.path().c_str(), limits);
-}
-
-// What the current GL context takes: no side over GL_MAX_TEXTURE_SIZE (GL 1.1 guarantees 64).
-BmpLimits glTextureLimits() {
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    BmpLimits limits;
-    if (maxSide > 0) limits.maxSide = maxSide;
-    return limits;
-}
-
-// The BMP that textureName names, opened so that no link leads out of data/.
-std::optional<RgbImage> loadTextureImage(const std::string& textureFolder,
-                                         const std::string& textureName, const BmpLimits& limits) {
-    const std::optional<std::filesystem::path> path =
-        resolveTexturePath(textureFolder, textureName);
-    if (!path) return std::nullopt;
-    files::OpenFile file;
-    files::ReadError error;
-    const std::string relative = path->lexically_relative(textureFolder).string();
-    if (!files::openBeneath(textureFolder, relative, kMaxTextureBytes, file, error)) {
-        reportRefusal(error);
-        return std::nullopt;
-    }
-    return decodeChecked(file, limits);
+    BmpResult decoded = decodeBmp(bytes, file.path(), kTextureLimits);
+    return {file.path(), std::move(decoded.image), std::move(decoded.error)};
 }
 
 }  // namespace
 
-std::optional<RgbImage> loadBmp(const char* path) {
-    if (path == nullptr) return std::nullopt;
+void TexturePictures::read(const std::string& dataDir, const std::string& textureName) {
+    if (byName_.count(textureName) != 0) return;
+    int32_t& index = byName_[textureName];
+    index = -1;
+    const std::optional<std::filesystem::path> path = resolveTexturePath(dataDir, textureName);
+    if (!path) return;
+    const auto sameFile = byFile_.find(path->string());
+    if (sameFile != byFile_.end()) {
+        index = sameFile->second;
+        return;
+    }
     files::OpenFile file;
     files::ReadError error;
-    if (!files::openRegularFile(path, kMaxTextureBytes, file, error)) {
+    const std::string relative = path->lexically_relative(dataDir).string();
+    if (!files::openBeneath(dataDir, relative, kMaxTextureBytes, file, error)) {
         reportRefusal(error);
-        return std::nullopt;
+        return;
     }
-    return decodeChecked(file, BmpLimits{});
+    pictures_.push_back(decodeChecked(file));
+    index = static_cast<int32_t>(pictures_.size() - 1);
+    byFile_[path->string()] = index;
 }
 
-TextureLoader textureLoaderFor(const std::string& dataDir) {
-    return [dataDir](const std::string& textureName) { return loadTexture(dataDir, textureName); };
+void TexturePictures::readAll(const std::string& dataDir, const Model& model) {
+    for (int32_t i = 0; i < model.materialCount; ++i) {
+        if (!model.materials[i].textureName.empty()) read(dataDir, model.materials[i].textureName);
+    }
 }
 
-uint32_t loadTexture(const std::string& dataDir, const std::string& textureName) {
-    if (textureName.empty() || !glContextIsCurrent()) return 0;
-    const std::optional<RgbImage> image = loadTextureImage(dataDir, textureName, glTextureLimits());
-    if (!image || image->pixels.empty()) return 0;
+int32_t TexturePictures::indexOf(const std::string& textureName) const {
+    const auto found = byName_.find(textureName);
+    return found == byName_.end() ? -1 : found->second;
+}
 
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    // Rows are packed tight; under GL's default 4-byte alignment a row of width * 3 bytes that
-    // is not a multiple of 4 would be read past its end. The setting is put back afterwards.
-    GLint unpackAlignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, image->width, image->height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image->pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return texture;
+const TexturePicture* TexturePictures::find(const std::string& textureName) const {
+    const int32_t index = indexOf(textureName);
+    return index < 0 ? nullptr : &pictures_[static_cast<size_t>(index)];
 }

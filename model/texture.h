@@ -1,32 +1,50 @@
-// Textures: BMP images under data/ made into GL textures for the models' materials.
+// Textures: the BMP pictures that the models' materials name, read from data/ and decoded once
+// each, with no GL. Uploading them is model/uploaded_scene.h's.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "model/bmp_decoder.h"
 #include "model/model.h"
-#include "platform/bmp_decoder.h"
 
-// The largest BMP read: room for a 4096 x 4096 picture at 24 bits (48 MiB), as large as GL 1.1
-// drivers commonly take; the game's own are under 200 KB.
-constexpr uint64_t kMaxTextureBytes = uint64_t{64} << 20;
+// The largest BMP read, as large a picture as GL 1.1 drivers commonly take.
+constexpr uint64_t kMaxTextureBytes = kMaxBmpFileBytes;
 
-// A GL texture of the BMP that textureName names under dataDir (see resolveTexturePath), or 0:
-// for an empty, missing, refused or undecodable name, and when no GL context is current (the
-// first texture pass at start-up runs before the window exists; it touches no file then).
-// The file is opened beneath data/ (files::openBeneath): a symbolic link out of it, or
-// anything but a regular file of at most kMaxTextureBytes, is no texture and a line on stderr.
-// The file is read through that open and decoded within what GL takes (GL_MAX_TEXTURE_SIZE a
-// side, BmpLimits' pixel budget): a larger picture is the decoder's "Unknown DIB file format."
-// box and no texture. The new texture stays bound. dataDir is the game's data folder, wherever
-// it was started from.
-uint32_t loadTexture(const std::string& dataDir, const std::string& textureName);
+// One texture file: its picture, or the decoder's message that says why there is none.
+struct TexturePicture {
+    std::string path;  // as opened, under the data folder
+    std::optional<RgbImage> image;
+    std::string error;  // the message to show once there is a window, when there is no image
+};
 
-// loadTexture from dataDir, as the models' texture pass takes it.
-TextureLoader textureLoaderFor(const std::string& dataDir);
+// The pictures the materials of a scene name, each file read and decoded once however many
+// materials, models or spellings of its name lead to it.
+class TexturePictures {
+public:
+    // Reads the picture that textureName names under dataDir (see resolveTexturePath), unless
+    // a name already read leads to the same file. An empty, missing or refused name gives
+    // none. The file is opened beneath dataDir (files::openBeneath): a symbolic link out of it,
+    // or anything but a regular file of at most kMaxTextureBytes, is refused with a line on
+    // stderr (a missing file without one). It is read through that open, so what was checked
+    // is what is decoded, within BmpLimits' pixel budget; each side is GL's to judge at upload.
+    // dataDir is the game's data folder, wherever it was started from.
+    void read(const std::string& dataDir, const std::string& textureName);
+    // read() for each material of `model`, in order.
+    void readAll(const std::string& dataDir, const Model& model);
 
-// The image in the file at path, or nothing: no path, or a file that cannot be opened (no
-// message box; stderr says why unless it is missing), or one that cannot be decoded or is
-// larger than the default BmpLimits (the decoder shows a message).
-std::optional<RgbImage> loadBmp(const char* path);
+    // The picture textureName led to, or null when it led to none (or was never read).
+    const TexturePicture* find(const std::string& textureName) const;
+    // Every file read, in the order first named.
+    const std::vector<TexturePicture>& pictures() const { return pictures_; }
+    // The index in pictures() that textureName led to, or -1.
+    int32_t indexOf(const std::string& textureName) const;
+
+private:
+    std::vector<TexturePicture> pictures_;
+    std::map<std::string, int32_t> byName_;  // every name read: its picture, or -1
+    std::map<std::string, int32_t> byFile_;  // every file decoded, as resolved: its picture
+};

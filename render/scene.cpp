@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "math/gl_rotate_quat.h"
-#include "model/scene_models.h"
+#include "model/uploaded_scene.h"
 #include "sim/lane_geometry.h"
 
 namespace {
+
+using UploadedModels = SceneSlots<GlModel>;
 
 // A pin model's origin is 7.5 above its base; it tips about the base.
 constexpr float kPinPivotBelowOrigin = lane::kPinStandingHeight;
@@ -25,7 +27,7 @@ constexpr float kGutterShadowX = lane::kGutterCentre;
 // The lane's surface is drawn a little below the shadows, which lie at height 0.
 constexpr float kLaneDrop = -0.1f;
 
-void drawModel(const std::unique_ptr<Model>& model) {
+void drawModel(const std::unique_ptr<GlModel>& model) {
     if (model) model->draw();
 }
 
@@ -36,7 +38,7 @@ void turnAboutBase(const Quaternion& q) {
     glTranslatef(0.0f, kPinPivotBelowOrigin, 0.0f);
 }
 
-void drawPins(const World& world, const SceneModels& models) {
+void drawPins(const World& world, const UploadedModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
@@ -50,7 +52,7 @@ void drawPins(const World& world, const SceneModels& models) {
     }
 }
 
-void drawCollisionSpheres(const World& world, const SceneModels& models) {
+void drawCollisionSpheres(const World& world, const UploadedModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
@@ -68,7 +70,7 @@ void drawCollisionSpheres(const World& world, const SceneModels& models) {
 }
 
 // Each pin's silhouette, tipped like the pin and flattened onto the level of its drop.
-void drawPinShadows(const World& world, const SceneModels& models) {
+void drawPinShadows(const World& world, const UploadedModels& models) {
     for (const PinState& pin : world.pins) {
         if (pin.active != flag::kOn) continue;
         glPushMatrix();
@@ -80,7 +82,7 @@ void drawPinShadows(const World& world, const SceneModels& models) {
     }
 }
 
-void drawBallOnLane(const BallState& b, float pitch, const SceneModels& models) {
+void drawBallOnLane(const BallState& b, float pitch, const UploadedModels& models) {
     glPushMatrix();
     glTranslatef(b.x, b.y, b.z);
     glPushMatrix();
@@ -108,7 +110,7 @@ int gutterStage(float tilt) {
 // The ball sinking into gutter 1 (+x) or 2 (-x) along the gutter path; its shadow lies on
 // that gutter's floor.
 void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath,
-                      const SceneModels& models) {
+                      const UploadedModels& models) {
     const Quaternion& e = gutterPath.entry[gutterStage(b.gutterTilt)];
     const double x = b.gutter == gutter::kPlusX ? b.x - e.x : b.x + e.x;
     glPushMatrix();
@@ -129,7 +131,8 @@ void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath,
 
 }  // namespace
 
-void drawScene(const FrameView& frame, const SceneModels& models) {
+void drawScene(const FrameView& frame, const UploadedScene& scene) {
+    const UploadedModels& models = scene.models;
     const BallState& b = frame.world.ball;
     const float pitch = frame.cameraPitch;
 

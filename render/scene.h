@@ -2,11 +2,11 @@
 // camera that follows the ball across the lane.
 #pragma once
 
-#include "model/scene_models.h"
+#include "model/uploaded_scene.h"
 #include "render/frame_view.h"
 
-// Draws one frame into the back buffer; does not swap. Needs the main thread's context
-// current with the start state of initGl, the projection set (resizeGlScene), the modelview
-// matrix current and `models` loaded. Leaves the modelview matrix at the camera with
-// the lane's offset applied.
-void drawScene(const FrameView& frame, const SceneModels& models);
+// Draws one frame into the back buffer; does not swap. Needs the context `scene` was uploaded
+// into current, with the start state of initGl, the projection set (resizeGlScene) and the
+// modelview matrix current. Leaves the modelview matrix at the camera with the lane's offset
+// applied.
+void drawScene(const FrameView& frame, const UploadedScene& scene);

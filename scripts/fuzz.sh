@@ -16,7 +16,7 @@ targets=(
   "ms3d_fuzz|tests/model/corpus/ms3d_fuzz tests/model/fixtures"
   "settings_fuzz|tests/settings/corpus/settings_fuzz"
   "script_fuzz|tests/session/corpus/script_fuzz"
-  "bmp_fuzz|tests/platform/corpus/bmp_fuzz"
+  "bmp_fuzz|tests/model/corpus/bmp_fuzz"
 )
 names=()
 for t in "${targets[@]}"; do names+=("${t%%|*}"); done

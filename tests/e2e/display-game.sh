@@ -135,6 +135,25 @@ case "$case_name" in
     expect_bytes "$run/QDX.cfg" "$expected"
     close_game
     ;;
+  broken-picture)
+    # A texture picture that cannot be decoded: read with the models, before the window; its
+    # box comes once the window is up, with the decoder's text, and the game goes on without
+    # that texture.
+    rm "$run/data"
+    mkdir "$run/data"
+    cp "$data"/* "$run/data/"
+    head -c 100 "$data/Lane.bmp" > "$run/data/Lane.bmp"
+    write_settings --windowed --resolution 800x600 --depth 32 --refresh default
+    start_game
+    box=$(box_titled "Error" 20)
+    [ -n "$box" ] || fail "the box \"Error\" never appeared: $(cat "$game_errors")"
+    [ -n "$(window_named "$game_title" 0)" ] || fail "the box came before the game's window"
+    expect_message "Error" "Unknown DIB file format."
+    dismiss_box "$box" "Error"
+    expect_game_window "800x600+112+84"
+    [ "$(grep -c '^Error: ' "$game_errors")" -eq 1 ] || fail "not one message: $(cat "$game_errors")"
+    close_game
+    ;;
   fullscreen-not-offered)
     # A fullscreen mode the display lacks (the tests' Xvfb lists no refresh rates) opens a
     # window of its size instead, and standard error says so and names the configurator.

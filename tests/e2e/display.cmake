@@ -25,7 +25,7 @@ if(NOT TARGET lanebrook)
   return()
 endif()
 foreach(case windowed-800x600 fullscreen-1024x768 no-configurator configurator-cancel
-             configurator-window first-run-return fullscreen-not-offered)
+             configurator-window first-run-return fullscreen-not-offered broken-picture)
   add_test(NAME display-game-${case}
     COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${display_scripts}/display-game.sh
             $<TARGET_FILE:lanebrook> $<TARGET_FILE:lanebrook-config> ${LANEBROOK_RUN_DIR}/data

@@ -1,21 +1,17 @@
-// Model drawing and textures on a real GL context (Mesa, under Xvfb when no display is set).
+// Uploading and drawing models on a real GL context (Mesa, under Xvfb when no display is set).
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bmp_writer.h"
-#include "fifo.h"
-#include "message_box_dismisser.h"
 #include "model/model.h"
 #include "model/texture.h"
+#include "model/uploaded_scene.h"
 #include "ms3d_builder.h"
 #include "platform/gl_context.h"
 #include "temp_dir.h"
@@ -86,35 +82,56 @@ Rgb pixelAt(int x, int y) {
            << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
-// Runs first, before any window exists: a texture pass without a context makes nothing.
-TEST(TexturePasses, APassWithoutAContextMakesNoTextureAndOneWithAContextDoes) {
+// Runs first, before any window exists: reading the pictures needs no context; the upload
+// makes one texture for the one file that two spellings of its name lead to, and a display
+// list for the mesh, and deleting them leaves none behind.
+TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     TempDir dir;
     std::filesystem::create_directory(dir / "data");
     writeFile((dir / "data" / "picture.bmp").string(), writeBmp(threeByTwo()));
-    writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.BMP").bytes());
-    const TextureLoader loader = textureLoaderFor((dir / "data").string());
+    Ms3dFile file = squareModel("Picture.BMP");
+    file.materials.push_back(file.materials[0]);
+    file.materials[1].textureName = "PICTURE.bmp";
+    writeFile((dir / "data" / "square.ms3d").string(), file.bytes());
 
     ASSERT_FALSE(glContextIsCurrent());
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "data" / "square.ms3d").string(), nullptr));
-    EXPECT_EQ(model.materials[0].textureId, 0u) << "loading makes no texture";
-    model.loadTextures(loader);
-    EXPECT_EQ(model.materials[0].textureId, 0u) << "no context yet: no texture";
+    TexturePictures pictures;
+    pictures.readAll((dir / "data").string(), model);
+    ASSERT_EQ(pictures.pictures().size(), 1u) << "one file, read once";
+    ASSERT_TRUE(pictures.pictures()[0].image.has_value());
 
     HiddenGlWindow window(kWidth, kHeight);
     ASSERT_TRUE(window.ok()) << window.error();
-    ASSERT_TRUE(glContextIsCurrent());
-    model.loadTextures(loader);
-    const uint32_t texture = model.materials[0].textureId;
-    ASSERT_NE(texture, 0u);
-    EXPECT_TRUE(glIsTexture(texture));
-    GLint width = 0;
-    GLint height = 0;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    EXPECT_EQ(width, 3);
-    EXPECT_EQ(height, 2);
+    std::vector<uint32_t> textures;
+    uint32_t lists = 0;
+    {
+        std::vector<std::string> messages;
+        const GlTextures uploaded(pictures, messages);
+        EXPECT_TRUE(messages.empty());
+        textures = uploaded.names();
+        ASSERT_EQ(textures.size(), 1u);
+        const uint32_t texture = textures[0];
+        EXPECT_TRUE(glIsTexture(texture));
+        EXPECT_EQ(uploaded.forName("Picture.BMP"), texture);
+        EXPECT_EQ(uploaded.forName("PICTURE.bmp"), texture);
+        GLint width = 0;
+        GLint height = 0;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, 3);
+        EXPECT_EQ(height, 2);
+
+        const GlModel drawn(model, {texture, texture});
+        lists = drawn.meshLists();
+        EXPECT_TRUE(glIsList(lists));
+        EXPECT_EQ(drawn.texture(1), texture);
+    }
+    EXPECT_FALSE(glIsTexture(textures[0])) << "deleted with the upload";
+    EXPECT_FALSE(glIsList(lists)) << "deleted with the model";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 // One hidden window for the rest, GL state reset before each test.
@@ -164,13 +181,16 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     writeFile((dir / "data" / "square.ms3d").string(), squareModel("Picture.bmp").bytes());
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "data" / "square.ms3d").string(), nullptr));
-    model.loadTextures(textureLoaderFor((dir / "data").string()));
-    ASSERT_NE(model.materials[0].textureId, 0u);
+    TexturePictures pictures;
+    pictures.readAll((dir / "data").string(), model);
+    std::vector<std::string> messages;
+    const GlTextures textures(pictures, messages);
+    ASSERT_NE(textures.forName("Picture.bmp"), 0u);
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4) << "the upload puts the unpack alignment back";
 
-    model.draw();
+    GlModel(model, {textures.forName("Picture.bmp")}).draw();
     // Texel centres of the 3 x 2 picture: x 10, 30, 50 and y 10 (bottom), 30 (top).
     const struct {
         int x, y;
@@ -180,20 +200,6 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     for (const auto& e : expected) {
         EXPECT_TRUE(near(pixelAt(e.x, e.y), e.colour, 24)) << "at " << e.x << ", " << e.y;
     }
-}
-
-// The game's data folder is found from its executable, not the current directory: textures
-// come from the folder handed over, wherever the program was started.
-TEST_F(ModelGl, TexturesComeFromTheDataFolderGivenWhateverTheCurrentDirectory) {
-    std::filesystem::create_directories(dir / "game" / "data");
-    std::filesystem::create_directories(dir / "elsewhere" / "data");
-    writeFile((dir / "game" / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
-    WorkingDirectory inside(dir / "elsewhere");
-    const std::string game = (dir / "game" / "data").string();
-    EXPECT_EQ(loadTexture("data", "Picture.bmp"), 0u) << "not in the current directory's data/";
-    EXPECT_EQ(textureLoaderFor("data")("Picture.bmp"), 0u) << "nor through a loader for it";
-    EXPECT_NE(loadTexture(game, "Picture.bmp"), 0u);
-    EXPECT_NE(textureLoaderFor(game)("Picture.bmp"), 0u);
 }
 
 TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
@@ -210,9 +216,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                   {"textured throughout", textured, texture},
                   {"an untextured material", untextured, 0}};
     for (const auto& m : models) {
-        std::unique_ptr<Model> model = parsed(m.file);
-        ASSERT_NE(model, nullptr);
-        model->materials[0].textureId = m.textureId;
+        const std::unique_ptr<Model> loaded = parsed(m.file);
+        ASSERT_NE(loaded, nullptr);
+        const GlModel model(*loaded, {m.textureId});
         for (bool additive : {false, true}) {
             for (bool texturedBefore : {false, true}) {
                 for (bool blendBefore : {false, true}) {
@@ -226,9 +232,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                         glDisable(GL_BLEND);
                     glBlendFunc(GL_ONE, GL_ZERO);
                     if (additive)
-                        model->drawAdditive();
+                        model.drawAdditive();
                     else
-                        model->draw();
+                        model.draw();
                     const std::string what = std::string(m.why) + (additive ? ", additive" : "") +
                                              (texturedBefore ? ", textured before" : "") +
                                              (blendBefore ? ", blending before" : "");
@@ -261,11 +267,11 @@ TEST_F(ModelGl, AMeshWithoutAMaterialKeepsTheOneGlHad) {
     glMaterialfv(GL_FRONT, GL_DIFFUSE, before);
     glEnable(GL_TEXTURE_2D);
     GLfloat after[4] = {};
-    without->draw();
+    GlModel(*without, {}).draw();
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(std::vector<GLfloat>(after, after + 4), std::vector<GLfloat>(before, before + 4));
 
-    withMaterial->draw();
+    GlModel(*withMaterial, {0}).draw();
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(after[0], 0.125f);
     GLfloat shininess = 0;
@@ -278,8 +284,9 @@ TEST_F(ModelGl, AdditiveDrawingAddsTheLitColourWeightedByDiffuseAlpha) {
     file.materials[0].ambient[0] = file.materials[0].ambient[1] = file.materials[0].ambient[2] = 0;
     file.materials[0].diffuse[3] = 0.5f;
     file.materials[0].emissive[0] = 0.4f;  // lit by emission alone: no light is on
-    std::unique_ptr<Model> model = parsed(file);
-    ASSERT_NE(model, nullptr);
+    const std::unique_ptr<Model> loaded = parsed(file);
+    ASSERT_NE(loaded, nullptr);
+    const GlModel model(*loaded, {0});
     const GLfloat noAmbient[4] = {0, 0, 0, 1};
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
     glEnable(GL_LIGHTING);
@@ -287,77 +294,12 @@ TEST_F(ModelGl, AdditiveDrawingAddsTheLitColourWeightedByDiffuseAlpha) {
 
     glClearColor(0.2f, 0.2f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    model->drawAdditive();
+    model.drawAdditive();
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 51, 51}, 4)) << "0.2 grey + 0.4 red x 0.5";
 
     glClear(GL_COLOR_BUFFER_BIT);
-    model->draw();
+    model.draw();
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 0, 0}, 4)) << "drawn over, not added";
-}
-
-TEST_F(ModelGl, TexturesThatCannotBeFoundAreZeroWithoutAMessage) {
-    std::filesystem::create_directory(dir / "data");
-    writeFile((dir / "outside.bmp").string(), writeBmp(threeByTwo()));
-    WorkingDirectory inside(dir.path());
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(loadTexture("data", "missing.bmp"), 0u);
-    EXPECT_EQ(loadTexture("data", "..\\outside.bmp"), 0u) << "outside data/: refused";
-    EXPECT_EQ(loadTexture("data", ""), 0u);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-}
-
-// Links in data/ are followed while they stay inside it; only a regular file of a sane size
-// becomes a texture. Each refusal is a line on stderr, never a message box.
-TEST_F(ModelGl, TexturesOpenOnlyRegularFilesThatStayInsideData) {
-    namespace fs = std::filesystem;
-    fs::create_directories(dir / "data" / "sub");
-    fs::create_directories(dir / "data" / "Folder.bmp");
-    fs::create_directories(dir / "elsewhere");
-    const std::vector<uint8_t> bmp = writeBmp(threeByTwo());
-    for (const char* name :
-         {"data/Picture.bmp", "data/Huge.bmp", "elsewhere/Secret.bmp", "Secret.bmp"}) {
-        writeFile((dir / name).string(), bmp);
-    }
-    fs::resize_file(dir / "data" / "Huge.bmp", kMaxTextureBytes + 1);
-    fs::create_symlink("Picture.bmp", dir / "data" / "Inside.bmp");
-    fs::create_symlink("../Picture.bmp", dir / "data" / "sub" / "Up.bmp");
-    fs::create_symlink("../Secret.bmp", dir / "data" / "Out.bmp");
-    fs::create_symlink(dir / "Secret.bmp", dir / "data" / "Absolute.bmp");
-    fs::create_symlink("../elsewhere", dir / "data" / "Away");
-    FifoWithWriter fifo((dir / "data" / "Fifo.bmp").string());
-    WorkingDirectory inside(dir.path());
-
-    struct Case {
-        const char* name;
-        const char* refusal;  // nullptr: a texture is made
-    };
-    const std::string huge = "too large: " + std::to_string(kMaxTextureBytes + 1) +
-                             " bytes, more than the " + std::to_string(kMaxTextureBytes) +
-                             " allowed";
-    const Case cases[] = {
-        {"Picture.bmp", nullptr},
-        {"inside.bmp", nullptr},
-        {"sub\\Up.bmp", nullptr},
-        {"Out.bmp", "leads outside data"},
-        {"Absolute.bmp", "leads outside data"},
-        {"Away\\Secret.bmp", "leads outside data"},
-        {"Fifo.bmp", "not a regular file"},
-        {"Folder.bmp", "not a regular file"},
-        {"Huge.bmp", huge.c_str()},
-    };
-    for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
-        const uint32_t texture = loadTexture("data", c.name);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(texture != 0, c.refusal == nullptr) << c.name;
-        if (c.refusal) {
-            std::string path = std::string("data/") + c.name;
-            std::replace(path.begin(), path.end(), '\\', '/');
-            EXPECT_EQ(err, "Cannot read " + path + ": " + c.refusal + "\n") << c.name;
-        } else {
-            EXPECT_EQ(err, "") << c.name;
-        }
-    }
 }
 
 // One row of `width` pixels.
@@ -367,62 +309,24 @@ BmpPicture oneRow(int width) {
     return picture;
 }
 
-// GL cannot take a texture wider than GL_MAX_TEXTURE_SIZE: such a picture is refused from its
-// header with the decoder's box, not uploaded into a GL error and an empty texture.
+// GL cannot take a texture wider than GL_MAX_TEXTURE_SIZE: such a picture gives the decoder's
+// message for a picture too large, not a GL error and an empty texture.
 TEST_F(ModelGl, ATextureIsAsWideAsGlTakesAndNoWider) {
     GLint maxSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
     ASSERT_GT(maxSide, 0);
-    const struct {
-        const char* name;
-        int width;
-        bool made;
-    } cases[] = {{"Widest.bmp", maxSide, true}, {"TooWide.bmp", maxSide + 1, false}};
     std::filesystem::create_directory(dir / "data");
-    for (const auto& c : cases) {
-        writeFile((dir / "data" / c.name).string(), writeBmp(oneRow(c.width)));
-    }
-    WorkingDirectory inside(dir.path());
-    MessageBoxDismisser boxes("Error");
-    for (const auto& c : cases) {
-        boxes.reset();
-        testing::internal::CaptureStderr();
-        const uint32_t texture = loadTexture("data", c.name);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(texture != 0, c.made) << c.name << " (" << c.width << " pixels)";
-        EXPECT_EQ(err, c.made ? "" : "Error: Unknown DIB file format.\n") << c.name;
-        EXPECT_EQ(boxes.dismissed() > 0, !c.made) << c.name << ": " << boxes.report();
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name;
-    }
-}
-
-// The file checked (regular, inside data/, not too large) is the file decoded: it is read
-// through that one open, not opened again by name.
-TEST_F(ModelGl, ATextureFileIsOpenedOnce) {
-    std::filesystem::create_directory(dir / "data");
-    const std::string path = (dir / "data" / "Picture.bmp").string();
-    writeFile(path, writeBmp(threeByTwo()));
-    WorkingDirectory inside(dir.path());
-    // The file and its folder are both watched: each open is then two events from different
-    // watches, which inotify never merges as it merges two equal events in a row.
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
-    const int folder = inotify_add_watch(watch, (dir / "data").c_str(), IN_OPEN);
-    ASSERT_GE(folder, 0);
-    EXPECT_NE(loadTexture("data", "Picture.bmp"), 0u);
-    int opens = 0;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
-        for (ssize_t at = 0; at < got;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            opens +=
-                event->wd == folder && event->len > 0 && std::string(event->name) == "Picture.bmp";
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    close(watch);
-    EXPECT_EQ(opens, 1);
+    writeFile((dir / "data" / "Widest.bmp").string(), writeBmp(oneRow(maxSide)));
+    writeFile((dir / "data" / "TooWide.bmp").string(), writeBmp(oneRow(maxSide + 1)));
+    TexturePictures pictures;
+    pictures.read((dir / "data").string(), "TooWide.bmp");
+    pictures.read((dir / "data").string(), "Widest.bmp");
+    std::vector<std::string> messages;
+    const GlTextures textures(pictures, messages);
+    EXPECT_EQ(textures.forName("TooWide.bmp"), 0u) << maxSide + 1 << " pixels";
+    EXPECT_NE(textures.forName("Widest.bmp"), 0u) << maxSide << " pixels";
+    EXPECT_EQ(messages, std::vector<std::string>{kBmpUnknownFormat});
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

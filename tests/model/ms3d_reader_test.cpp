@@ -98,7 +98,6 @@ TEST(Ms3dReader, KeepsEveryFieldOfTheSample) {
     EXPECT_EQ(material.ambient[0], 0.2f);
     EXPECT_EQ(material.shininess, 12.5f);
     EXPECT_EQ(material.textureName, "Lane.bmp");
-    EXPECT_EQ(material.textureId, 0u);
 }
 
 struct HeaderCase {
@@ -278,27 +277,18 @@ TEST(Ms3dReader, AFailedParseEmptiesAModelThatWasLoaded) {
     expectEmpty(model);
 }
 
-// load() on files in a fresh folder, and the texture pass with a loader that records what it
-// is asked for instead of making textures.
+// load() on files in a fresh folder.
 class Ms3dLoad : public ::testing::Test {
 protected:
-    TextureLoader recorder() {
-        return [this](const std::string& name) {
-            textureRequests.push_back(name);
-            return 40 + static_cast<uint32_t>(textureRequests.size());
-        };
-    }
-
-    std::vector<std::string> textureRequests;
     TempDir dir;
 };
 
-// The models are read before any GL context exists, so load makes no texture: only the pass
-// the game runs later with a loader does, once for each named texture.
-TEST_F(Ms3dLoad, ReadsTheFileWithoutTexturesAndThePassMakesThem) {
+// The models are read before any GL context exists: a material keeps the name of its texture,
+// which is read later, apart.
+TEST_F(Ms3dLoad, ReadsTheFileKeepingEachMaterialsTextureName) {
     Ms3dFile file = sampleMs3d();
     file.materials.push_back(file.materials[0]);
-    file.materials[1].textureName = "";  // no texture: the loader is not asked
+    file.materials[1].textureName = "";  // no texture
     file.materials.push_back(file.materials[0]);
     file.materials[2].textureName = "Second.bmp";
     writeFile(dir / "model.ms3d", file.bytes());
@@ -306,32 +296,9 @@ TEST_F(Ms3dLoad, ReadsTheFileWithoutTexturesAndThePassMakesThem) {
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
     ASSERT_EQ(model.materialCount, 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(model.materials[i].textureId, 0u) << i;
-
-    model.loadTextures(recorder());
-    EXPECT_EQ(textureRequests, (std::vector<std::string>{"Lane.bmp", "Second.bmp"}));
-    EXPECT_EQ(model.materials[0].textureId, 41u);
-    EXPECT_EQ(model.materials[1].textureId, 0u);
-    EXPECT_EQ(model.materials[2].textureId, 42u);
-
-    model.loadTextures(recorder());  // a second pass rewrites every id
-    EXPECT_EQ(model.materials[0].textureId, 43u);
-    EXPECT_EQ(model.materials[2].textureId, 44u);
-
-    model.loadTextures(TextureLoader{});  // no loader: every material untextured again
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(model.materials[i].textureId, 0u) << i;
-}
-
-// Loading again forgets the textures of the earlier pass: their ids belong to no material of
-// the new contents.
-TEST_F(Ms3dLoad, LoadingAgainLeavesEveryMaterialUntextured) {
-    writeFile(dir / "model.ms3d", sampleMs3d().bytes());
-    Ms3dModel model;
-    ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
-    model.loadTextures(recorder());
-    ASSERT_EQ(model.materials[0].textureId, 41u);
-    ASSERT_TRUE(model.load((dir / "model.ms3d").string(), nullptr));
-    EXPECT_EQ(model.materials[0].textureId, 0u);
+    EXPECT_EQ(model.materials[0].textureName, "Lane.bmp");
+    EXPECT_EQ(model.materials[1].textureName, "");
+    EXPECT_EQ(model.materials[2].textureName, "Second.bmp");
 }
 
 TEST_F(Ms3dLoad, FailsAndStaysEmptyOnAFileItCannotUse) {
@@ -345,9 +312,7 @@ TEST_F(Ms3dLoad, FailsAndStaysEmptyOnAFileItCannotUse) {
         Ms3dModel model;
         EXPECT_FALSE(model.load((dir / name).string(), nullptr)) << name;
         expectEmpty(model);
-        model.loadTextures(recorder());  // a pass over the empty model asks for nothing
     }
-    EXPECT_TRUE(textureRequests.empty());
 }
 
 // A valid model followed by a tail of holes (no bytes written) up to `size`, a FIFO, nothing
@@ -397,12 +362,12 @@ TEST_F(Ms3dLoad, ReadsOnlyARegularFileWithinTheSizeLimit) {
     }
 }
 
-TEST_F(Ms3dLoad, PassesTheOverrideToTheTexturePass) {
+TEST_F(Ms3dLoad, TheOverrideNamesEveryMaterialsTexture) {
     writeFile(dir / "model.ms3d", sampleMs3d().bytes());
     Ms3dModel model;
     ASSERT_TRUE(model.load((dir / "model.ms3d").string(), "Other.bmp"));
-    model.loadTextures(recorder());
-    EXPECT_EQ(textureRequests, std::vector<std::string>{"Other.bmp"});
+    ASSERT_EQ(model.materialCount, 1);
+    EXPECT_EQ(model.materials[0].textureName, "Other.bmp");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The nine scene models: which file each role gets, the order they are read in, where loading
-// stops, and the texture pass over them.
+// stops, and the pictures read with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_writer.h"
 #include "model/scene_models.h"
 #include "ms3d_builder.h"
 #include "temp_dir.h"
@@ -41,6 +42,20 @@ int verticesOf(int i) { return 3 + 2 * i; }
 std::string textureOf(const char* file) {
     const std::string name = file;
     return name.substr(0, name.find('.')) + ".bmp";
+}
+
+// The picture of role i: one row, 1 + i pixels wide, so no two roles' pictures are alike.
+std::vector<uint8_t> pictureOf(int i) {
+    BmpPicture picture;
+    picture.storedRows.assign(1, std::vector<Rgb>(static_cast<size_t>(1 + i), Rgb{1, 2, 3}));
+    return writeBmp(picture);
+}
+
+// Every role's picture, in the data folder.
+void writePictures(const std::filesystem::path& data) {
+    for (int i = 0; i < kRoleCount; ++i) {
+        writeFile((data / textureOf(kRoles[i].file)).string(), pictureOf(i));
+    }
 }
 
 class SceneModelsLoad : public ::testing::Test {
@@ -83,7 +98,6 @@ TEST_F(SceneModelsLoad, GivesEachRoleTheModelOfItsOwnFile) {
             EXPECT_EQ(slot->vertexCount, verticesOf(i))
                 << "the " << kRoles[i].role << " should be " << kRoles[i].file;
             ASSERT_EQ(slot->materialCount, 1);
-            EXPECT_EQ(slot->materials[0].textureId, 0u) << "loading makes no texture";
         }
     }
 }
@@ -141,46 +155,34 @@ TEST_F(SceneModelsLoad, NamesTheEarlierOfTwoMissingFiles) {
     EXPECT_EQ(loadedCount(models), 0);
 }
 
-// Each model's textures come from its own material names, through the loader handed over.
-TEST_F(SceneModelsLoad, TheTexturePassGivesEveryModelItsOwnTextures) {
-    SceneModels models;
-    ASSERT_TRUE(loadSceneModels(models, data.string()));
-    std::vector<std::string> asked;
-    loadSceneTextures(models, [&asked](const std::string& name) {
-        asked.push_back(name);
-        return 100 + static_cast<uint32_t>(asked.size());
-    });
-    ASSERT_EQ(asked.size(), static_cast<size_t>(kRoleCount)) << "one texture per model";
-    for (const Role& r : kRoles) {
-        const uint32_t id = (models.*r.slot)->materials[0].textureId;
-        ASSERT_GE(id, 101u) << r.role;
-        EXPECT_EQ(asked[id - 101], textureOf(r.file))
-            << "the " << r.role << " has another's texture";
+// The scene's pictures are those its models' materials name, each model its own, read in the
+// load order.
+TEST_F(SceneModelsLoad, LoadingTheSceneReadsEveryModelsOwnPictures) {
+    writePictures(data);
+    LoadedScene scene;
+    ASSERT_TRUE(loadScene(scene, data.string()));
+    ASSERT_EQ(scene.textures.pictures().size(), static_cast<size_t>(kRoleCount));
+    for (int i = 0; i < kRoleCount; ++i) {
+        const Role& r = kRoles[i];
+        const std::string& name = (scene.models.*r.slot)->materials[0].textureName;
+        const TexturePicture* picture = scene.textures.find(name);
+        ASSERT_NE(picture, nullptr) << r.role;
+        ASSERT_TRUE(picture->image.has_value()) << r.role << ": " << picture->error;
+        EXPECT_EQ(picture->image->width, 1 + i) << "the " << r.role << " has another's picture";
     }
-    EXPECT_EQ(asked.front(), "Pin.bmp") << "in the load order";
-    EXPECT_EQ(asked.back(), "Lane.bmp") << "in the load order";
-
-    loadSceneTextures(models, TextureLoader{});  // no loader: every model untextured
-    for (const Role& r : kRoles) EXPECT_EQ((models.*r.slot)->materials[0].textureId, 0u) << r.role;
+    EXPECT_EQ(scene.textures.pictures().front().path, (data / "Pin.bmp").string());
+    EXPECT_EQ(scene.textures.pictures().back().path, (data / "Lane.bmp").string());
 }
 
-// After a failed start the pass runs over the models that exist and skips the missing ones.
-TEST_F(SceneModelsLoad, TheTexturePassSkipsTheModelsNeverMade) {
+// A scene whose models did not all load is not drawn: no picture is read for it.
+TEST_F(SceneModelsLoad, AFailedLoadReadsNoPictures) {
+    writePictures(data);
     std::filesystem::remove(data / "Ball.ms3d");
-    SceneModels models;
-    ASSERT_FALSE(loadSceneModels(models, data.string()));
-    std::vector<std::string> asked;
-    loadSceneTextures(models, [&asked](const std::string& name) {
-        asked.push_back(name);
-        return 1u;
-    });
-    EXPECT_EQ(asked.size(), static_cast<size_t>(loadedCount(models)));
-    for (const Role& r : kRoles) {
-        const std::unique_ptr<Model>& slot = models.*r.slot;
-        if (slot != nullptr && slot->materialCount > 0) {
-            EXPECT_EQ(slot->materials[0].textureId, 1u) << r.role;
-        }
-    }
+    LoadedScene scene;
+    std::string failed;
+    EXPECT_FALSE(loadScene(scene, data.string(), &failed));
+    EXPECT_EQ(failed, data.string() + "/Ball.ms3d");
+    EXPECT_TRUE(scene.textures.pictures().empty());
 }
 
 // The box names the file that failed, as the folder was given, escaped for a terminal.

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "assets.h"
-#include "model/texture.h"
 #include "play/game.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
@@ -24,16 +23,20 @@ SceneHarness::SceneHarness(int width, int height)
 bool SceneHarness::loadModels(const std::string& runDir, std::string& error) {
     const std::string data = runDir + "/data";
     std::string failed;
-    if (!loadSceneModels(models_, data, &failed)) {
+    uploaded_.reset();
+    loaded_ = LoadedScene();
+    if (!loadScene(loaded_, data, &failed)) {
         error = "cannot load the scene model " + failed;
         return false;
     }
-    loadSceneTextures(models_, textureLoaderFor(data));
-    return true;
+    std::vector<std::string> messages;
+    uploaded_ = std::make_unique<UploadedScene>(loaded_, messages);
+    for (const std::string& text : messages) error += (error.empty() ? "" : "; ") + text;
+    return messages.empty();
 }
 
 Frame SceneHarness::drawFrame(const FrameView& view) {
-    drawScene(view, models_);
+    drawScene(view, *uploaded_);
     return readFrame();
 }
 

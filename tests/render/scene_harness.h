@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/scene_models.h"
+#include "model/uploaded_scene.h"
 #include "platform/gl_context.h"
 #include "render/frame_view.h"
 
@@ -28,19 +30,21 @@ public:
     bool ok() const { return window_.ok(); }
     const std::string& error() const { return window_.error(); }
 
-    // Loads the scene models and their textures from runDir's data/, as the game does from
-    // its run directory.
+    // Loads the scene models and their pictures from runDir's data/, as the game does from
+    // its run directory, and uploads them; false with `error` set, also when a picture gave no
+    // texture.
     bool loadModels(const std::string& runDir, std::string& error);
-    const SceneModels& models() const { return models_; }
+    const UploadedScene& scene() const { return *uploaded_; }
 
-    // drawScene of `view` with the loaded models, then the back buffer read back.
+    // drawScene of `view` with the uploaded scene, then the back buffer read back.
     Frame drawFrame(const FrameView& view);
     Frame readFrame() const;
     void swap() { window_.swapBuffers(); }
 
 private:
     HiddenGlWindow window_;
-    SceneModels models_;
+    LoadedScene loaded_;
+    std::unique_ptr<UploadedScene> uploaded_;  // after the window: deleted while it is there
     int width_;
     int height_;
 };

@@ -6,8 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "model/scene_models.h"
+#include "model/uploaded_scene.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "scene_harness.h"
@@ -206,6 +212,46 @@ TEST_F(SceneDrawing, DrawsTheWorldOfItsViewNotTheLiveOne) {
     live.ball.live = flag::kOff;
     EXPECT_TRUE(scene_->drawFrame(taken) == published);
     EXPECT_FALSE(scene_->drawFrame(frameViewOf(live, view.cameraPitch, false)) == published);
+}
+
+// The game's scene: each picture its materials name is decoded once and made one texture,
+// whatever number of materials share it; the models get their display lists. Deleting the
+// uploaded scene deletes every one of them.
+TEST_F(SceneDrawing, UploadingMakesATextureAPictureAndDeletingTheSceneDeletesThem) {
+    LoadedScene loaded;
+    ASSERT_TRUE(loadScene(loaded, folder_->path() + "/data"));
+    std::set<std::string> named;  // as the file system here finds them: letter case aside
+    for (const auto& role : sceneRoles<Model>()) {
+        const Model& model = *(loaded.models.*role.first);
+        for (int32_t i = 0; i < model.materialCount; ++i) {
+            std::string name = model.materials[i].textureName;
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            if (!name.empty()) named.insert(name);
+        }
+    }
+    ASSERT_FALSE(named.empty());
+    EXPECT_EQ(loaded.textures.pictures().size(), named.size()) << "each file decoded once";
+
+    std::vector<uint32_t> textures;
+    std::vector<uint32_t> lists;
+    {
+        std::vector<std::string> messages;
+        const UploadedScene uploaded(loaded, messages);
+        EXPECT_TRUE(messages.empty());
+        textures = uploaded.textures.names();
+        EXPECT_EQ(textures.size(), named.size());
+        EXPECT_EQ(std::set<uint32_t>(textures.begin(), textures.end()).size(), textures.size());
+        for (uint32_t texture : textures) EXPECT_TRUE(glIsTexture(texture)) << texture;
+        for (const auto& role : sceneRoles<GlModel>()) {
+            const GlModel& model = *(uploaded.models.*role.first);
+            if (model.meshLists() != 0) lists.push_back(model.meshLists());
+        }
+        EXPECT_EQ(lists.size(), 9u);
+    }
+    for (uint32_t texture : textures) EXPECT_FALSE(glIsTexture(texture)) << texture;
+    for (uint32_t list : lists) EXPECT_FALSE(glIsList(list)) << list;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

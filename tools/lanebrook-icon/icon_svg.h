@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/bmp_decoder.h"
 #include "model/model.h"
-#include "platform/bmp_decoder.h"
 
 // A model to draw, its images by material (none: the material's diffuse colour) and where its
 // origin goes in the picture's world.

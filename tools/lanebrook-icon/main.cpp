@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "icon_svg.h"
@@ -16,8 +17,8 @@ namespace {
 
 constexpr int kSize = 256;  // the picture's side in pixels; it scales to any size
 
-// The images of a model's materials, decoded once each; a missing one leaves the material's
-// colour.
+// The images of a model's materials, decoded once each; a missing or undecodable one leaves
+// the material's colour, and the decoder's message on stderr as the game's box would say it.
 std::vector<const RgbImage*> materialImages(const Model& model, const std::string& dataDir,
                                             std::map<std::string, std::optional<RgbImage>>& cache) {
     std::vector<const RgbImage*> images;
@@ -29,7 +30,9 @@ std::vector<const RgbImage*> materialImages(const Model& model, const std::strin
         }
         auto found = cache.find(name);
         if (found == cache.end()) {
-            found = cache.emplace(name, decodeBmp((dataDir + "/" + name).c_str())).first;
+            BmpResult decoded = readBmpFile(dataDir + "/" + name);
+            if (!decoded.image) std::fprintf(stderr, "Error: %s\n", decoded.error.c_str());
+            found = cache.emplace(name, std::move(decoded.image)).first;
         }
         images.push_back(found->second ? &*found->second : nullptr);
     }

@@ -11,10 +11,10 @@
 
 #include "files/printable.h"
 #include "files/standard_descriptors.h"
-#include "model/model.h"
 #include "model/scene_models.h"
-#include "model/texture.h"
+#include "model/uploaded_scene.h"
 #include "platform/headless_gl.h"
+#include "platform/message_box.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
@@ -52,18 +52,11 @@ std::string checkDataFolder(const fs::path& data, bool given) {
                  : "no data folder beside this program (" + data.string() + "): give --data";
 }
 
-// Loads the models and their textures from `data` into the current context and sets the GL
-// state and projection the game draws with; false with `error` set.
-bool setUpScene(const fs::path& data, int width, int height, SceneModels& models,
-                std::string& error) {
-    if (!loadSceneModels(models, data.string())) {
-        error = "cannot load the scene models from " + data.string();
-        return false;
+// What the scene's pictures could not give, told as the game tells it.
+void showPictureMessages(const std::vector<std::string>& messages) {
+    for (const std::string& text : messages) {
+        showMessageBox("Error", text.c_str(), MessageIcon::Error);
     }
-    loadSceneTextures(models, textureLoaderFor(data.string()));
-    setSceneGlState();
-    setSceneProjection(width, height);
-    return true;
 }
 
 struct Drawing {
@@ -76,7 +69,7 @@ struct Drawing {
 // Replays the script from the start-up world (a game of frames when it is the recording of
 // one) and writes every drawn tick; false with `error`.
 bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawing,
-                 const SceneModels& models, HeadlessGlContext& gl, FrameFiles& files,
+                 const UploadedScene& scene, HeadlessGlContext& gl, FrameFiles& files,
                  std::string& error) {
     Game game = startGame(seed, script.players);
     ProgressBar progress(drawing.frames());
@@ -85,7 +78,7 @@ bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawi
     // The game after `ticks` ticks, drawn when it is one of the frames; false on a failure.
     auto drawFrame = [&](const Game& now, uint64_t ticks) {
         if (ticks < drawing.from || (ticks - drawing.from) % drawing.every != 0) return true;
-        drawScene(frameViewOf(now.world, now.cameraPitch, showsCollisionSpheres(now)), models);
+        drawScene(frameViewOf(now.world, now.cameraPitch, showsCollisionSpheres(now)), scene);
         gl.readRgb(rgb);
         if (!files.add(ticks, ticks - drawing.from, rgb, error)) return false;
         progress.update(++drawn);
@@ -165,15 +158,20 @@ int main(int argc, char** argv) {
 
     HeadlessGlContext gl(options.width, options.height);
     if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
-    std::string error;
-    SceneModels models;
-    if (!setUpScene(data, options.width, options.height, models, error))
-        return fail(kExitFailure, error);
+    LoadedScene scene;
+    if (!loadScene(scene, data.string()))
+        return fail(kExitFailure, "cannot load the scene models from " + data.string());
+    std::vector<std::string> messages;
+    const UploadedScene uploaded(scene, messages);  // made after the context: deleted before it
+    showPictureMessages(messages);
+    setSceneGlState();
+    setSceneProjection(options.width, options.height);
 
+    std::string error;
     FrameFiles files;
     if (!files.open(out.string(), options.width, options.height, error) ||
         !renderTicks(script, options.seed.value_or(script.hasSeed ? script.seed : 1), drawing,
-                     models, gl, files, error)) {
+                     uploaded, gl, files, error)) {
         return fail(kExitFailure, error);
     }
     if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());

@@ -5,9 +5,9 @@
 
 #include "assets.h"
 #include "image.h"
+#include "model/bmp_decoder.h"
 #include "model/model.h"
 #include "ms3d_writer.h"
-#include "platform/bmp_decoder.h"
 #include "temp_dir.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST(BmpWriter, StoresRowsBottomUpWithTheirPadding) {
     const std::string path = folder.path() + "/small.bmp";
     std::string error;
     ASSERT_TRUE(writeBmp(path, img, error)) << error;
-    std::optional<RgbImage> back = decodeBmp(path.c_str());
+    std::optional<RgbImage> back = readBmpFile(path).image;
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->width, 3);
     EXPECT_EQ(back->height, 2);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "assets.h"
+#include "model/bmp_decoder.h"
 #include "model/model.h"
-#include "platform/bmp_decoder.h"
 #include "scene_geometry.h"
 #include "sim/lane_geometry.h"
 #include "sim/world.h"
@@ -110,7 +110,7 @@ TEST_F(GeneratedAssets, EveryModelLoadsFacesItsNormalsAndHasItsImages) {
         for (int i = 0; i < m->materialCount; ++i) {
             const std::string& name = m->materials[i].textureName;
             if (name.empty()) continue;
-            std::optional<RgbImage> image = decodeBmp(path(name).c_str());
+            std::optional<RgbImage> image = readBmpFile(path(name)).image;
             ASSERT_TRUE(image.has_value()) << name;
             EXPECT_GT(image->width, 0);
             EXPECT_EQ(image->pixels.size(), static_cast<size_t>(image->width) * image->height * 3);

@@ -1,47 +1,39 @@
 // BMP size limits: a header that claims a picture larger than the limits is refused from the
-// header alone, before SDL sets aside memory for its pixels; pictures within them decode.
+// header alone, before memory is set aside for its pixels; pictures within them decode.
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <atomic>
 #include <climits>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "bmp_writer.h"
-#include "message_box_dismisser.h"
-#include "platform/bmp_decoder.h"
+#include "model/bmp_decoder.h"
 
 namespace {
 
-// SDL's allocations go through these, so that the test sees the largest one asked for. One
-// over kRefusedBytes is refused rather than made: a decoder that asks for gigabytes fails the
-// test without taking them from the machine.
+// Every allocation of the test goes through operator new below, so that the test sees the
+// largest one asked for. One over kRefusedBytes is refused rather than made: a decoder that
+// asks for gigabytes fails the test without taking them from the machine.
 constexpr size_t kRefusedBytes = size_t{64} << 20;
 std::atomic<size_t> largestRequest{0};
 
-// Notes the request; false when it is to be refused.
-bool granted(size_t bytes) {
+}  // namespace
+
+void* operator new(size_t bytes) {
     size_t seen = largestRequest.load();
     while (bytes > seen && !largestRequest.compare_exchange_weak(seen, bytes)) {
     }
-    return bytes <= kRefusedBytes;
+    void* memory = bytes <= kRefusedBytes ? std::malloc(bytes == 0 ? 1 : bytes) : nullptr;
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
 }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
-void* countedMalloc(size_t bytes) { return granted(bytes) ? std::malloc(bytes) : nullptr; }
-void* countedCalloc(size_t count, size_t size) {
-    const size_t bytes = size != 0 && count > SIZE_MAX / size ? SIZE_MAX : count * size;
-    return granted(bytes) ? std::calloc(count, size) : nullptr;
-}
-void* countedRealloc(void* memory, size_t bytes) {
-    return granted(bytes) ? std::realloc(memory, bytes) : nullptr;
-}
-
-// Before main, so before SDL allocates anything.
-const bool kCountingSdlAllocations =
-    SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free) == 0;
+namespace {
 
 constexpr Rgb kGrey{10, 20, 30}, kRed{255, 0, 0};
 
@@ -91,13 +83,7 @@ struct TooLarge {
     BmpLimits limits;
 };
 
-class BmpLimitsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(kCountingSdlAllocations); }
-    MessageBoxDismisser boxes{"Error"};
-};
-
-TEST_F(BmpLimitsTest, APictureOverTheLimitsIsRefusedBeforeItsPixelsAreSetAside) {
+TEST(BmpLimits, APictureOverTheLimitsIsRefusedBeforeItsPixelsAreSetAside) {
     const TooLarge cases[] = {
         {"65535 x 65535 at 24 bits in 58 bytes", claiming(BmpHeader::Info, 65535, 65535), kDefault},
         {"16384 x 16384 RLE8 in 64 bytes", rle8Claiming16384Square(), kDefault},
@@ -114,14 +100,12 @@ TEST_F(BmpLimitsTest, APictureOverTheLimitsIsRefusedBeforeItsPixelsAreSetAside) 
          kSmall},
     };
     for (const TooLarge& c : cases) {
-        boxes.reset();
         largestRequest = 0;
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(decodeBmp(c.bytes, "big.bmp", c.limits).has_value()) << c.why;
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Unknown DIB file format.\n")
-            << c.why;
-        EXPECT_GE(boxes.dismissed(), 1) << c.why << ": " << boxes.report();
-        EXPECT_LT(largestRequest.load(), size_t{1} << 20) << c.why << ": SDL asked for that";
+        const BmpResult result = decodeBmp(c.bytes, "big.bmp", c.limits);
+        const size_t largest = largestRequest.load();
+        EXPECT_FALSE(result.image.has_value()) << c.why;
+        EXPECT_EQ(result.error, kBmpUnknownFormat) << c.why;
+        EXPECT_LT(largest, size_t{1} << 20) << c.why << ": the decoder asked for that";
     }
 }
 
@@ -131,7 +115,7 @@ struct WithinLimits {
     BmpLimits limits;
 };
 
-TEST_F(BmpLimitsTest, APictureUpToTheLimitsDecodes) {
+TEST(BmpLimits, APictureUpToTheLimitsDecodes) {
     const WithinLimits cases[] = {
         {"4096 x 1", picture(BmpHeader::Info, 4096, 1), kDefault},
         {"1 x 4096, top-down", picture(BmpHeader::Info, 1, 4096, true), kDefault},
@@ -140,13 +124,13 @@ TEST_F(BmpLimitsTest, APictureUpToTheLimitsDecodes) {
         {"40 x 25: the pixel budget given", picture(BmpHeader::Info, 40, 25), kSmall},
     };
     for (const WithinLimits& c : cases) {
-        const std::optional<RgbImage> image = decodeBmp(writeBmp(c.picture), "ok.bmp", c.limits);
-        ASSERT_TRUE(image.has_value()) << c.why;
-        EXPECT_EQ(image->width, static_cast<int32_t>(c.picture.storedRows[0].size())) << c.why;
-        EXPECT_EQ(image->height, static_cast<int32_t>(c.picture.storedRows.size())) << c.why;
-        EXPECT_EQ(image->pixels, packedRgb(c.picture)) << c.why;
+        const BmpResult result = decodeBmp(writeBmp(c.picture), "ok.bmp", c.limits);
+        ASSERT_TRUE(result.image.has_value()) << c.why << ": " << result.error;
+        EXPECT_EQ(result.image->width, static_cast<int32_t>(c.picture.storedRows[0].size()))
+            << c.why;
+        EXPECT_EQ(result.image->height, static_cast<int32_t>(c.picture.storedRows.size())) << c.why;
+        EXPECT_EQ(result.image->pixels, packedRgb(c.picture)) << c.why;
     }
-    EXPECT_EQ(boxes.dismissed(), 0) << boxes.report();
 }
 
 }  // namespace
