@@ -17,11 +17,11 @@ void HomedPointer::readInto(TickInput& input, const Game& game) {
     y = kPointerHomeY;
 }
 
-void tick(Game& game, const TickInput& input) {
+void tick(Game& game, const TickInput& input, SoundEvents* heard) {
     processControls(game, input);
     // The controls may have changed the divisor: this tick already obeys the new one.
     if (game.tickCount % game.stepDivisor == 0) {
-        stepSimulation(game.world);
+        stepSimulation(game.world, heard);
         watchPinfall(game.frames, game.world);
     }
     // A signed counter that wraps to negative after 2^31 ticks (about 24.8 days), without
