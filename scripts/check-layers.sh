@@ -12,6 +12,7 @@ layers="
 files:
 math:
 sim: math
+audio: sim math
 settings: files
 platform:
 model: math files
@@ -23,7 +24,7 @@ tools/lanebrook-trace: session play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model
-tools/lanebrook-render: session render play model sim math platform files
+tools/lanebrook-render: session audio render play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"

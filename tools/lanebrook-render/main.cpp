@@ -24,6 +24,7 @@
 #include "tools/lanebrook-render/progress_bar.h"
 #include "tools/lanebrook-render/render_options.h"
 #include "tools/lanebrook-render/render_script.h"
+#include "tools/lanebrook-render/sound_track.h"
 
 namespace fs = std::filesystem;
 
@@ -148,6 +149,13 @@ int main(int argc, char** argv) {
                                        " comes after the last tick drawn, " +
                                        std::to_string(drawing.to) + " (give --to)");
     }
+    const uint32_t seed = options.seed.value_or(script.hasSeed ? script.seed : 1);
+    if (options.out.empty()) {
+        std::string error;
+        if (!writeSoundTrack(script, seed, drawing.to, options.audio, error))
+            return fail(kExitFailure, error);
+        return 0;
+    }
     const fs::path data = dataFolder(options.data);
     const std::string dataFault = checkDataFolder(data, !options.data.empty());
     if (!dataFault.empty()) return fail(kExitBadInput, dataFault);
@@ -155,6 +163,10 @@ int main(int argc, char** argv) {
     if (!overBudget.empty()) return fail(kExitBadInput, overBudget);
     std::error_code ec;
     const fs::path out = fs::absolute(options.out, ec);
+    std::string error;
+    // The sound needs no GL: written first, from the checked options alone.
+    if (!options.audio.empty() && !writeSoundTrack(script, seed, drawing.to, options.audio, error))
+        return fail(kExitFailure, error);
 
     HeadlessGlContext gl(options.width, options.height);
     if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
@@ -167,11 +179,9 @@ int main(int argc, char** argv) {
     setSceneGlState();
     setSceneProjection(options.width, options.height);
 
-    std::string error;
     FrameFiles files;
     if (!files.open(out.string(), options.width, options.height, error) ||
-        !renderTicks(script, options.seed.value_or(script.hasSeed ? script.seed : 1), drawing,
-                     uploaded, gl, files, error)) {
+        !renderTicks(script, seed, drawing, uploaded, gl, files, error)) {
         return fail(kExitFailure, error);
     }
     if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
