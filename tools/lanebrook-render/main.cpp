@@ -120,6 +120,33 @@ std::string checkBudget(const RenderOptions& options, const Drawing& drawing) {
            std::to_string(budget.frames);
 }
 
+// Draws the ticks into pictures in `out` with the models of `data`; false with `error`.
+bool drawPictures(const RenderOptions& options, const RenderScript& script, uint32_t seed,
+                  const Drawing& drawing, const fs::path& data, const fs::path& out,
+                  std::string& error) {
+    HeadlessGlContext gl(options.width, options.height);
+    if (!gl.ok()) {
+        error = "no GL context with no display: " + gl.error();
+        return false;
+    }
+    LoadedScene scene;
+    if (!loadScene(scene, data.string())) {
+        error = "cannot load the scene models from " + data.string();
+        return false;
+    }
+    std::vector<std::string> messages;
+    const UploadedScene uploaded(scene, messages);  // made after the context: deleted before it
+    showPictureMessages(messages);
+    setSceneGlState();
+    setSceneProjection(options.width, options.height);
+    FrameFiles files;
+    if (!files.open(out.string(), options.width, options.height, error) ||
+        !renderTicks(script, seed, drawing, uploaded, gl, files, error))
+        return false;
+    if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,22 +195,7 @@ int main(int argc, char** argv) {
     if (!options.audio.empty() && !writeSoundTrack(script, seed, drawing.to, options.audio, error))
         return fail(kExitFailure, error);
 
-    HeadlessGlContext gl(options.width, options.height);
-    if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
-    LoadedScene scene;
-    if (!loadScene(scene, data.string()))
-        return fail(kExitFailure, "cannot load the scene models from " + data.string());
-    std::vector<std::string> messages;
-    const UploadedScene uploaded(scene, messages);  // made after the context: deleted before it
-    showPictureMessages(messages);
-    setSceneGlState();
-    setSceneProjection(options.width, options.height);
-
-    FrameFiles files;
-    if (!files.open(out.string(), options.width, options.height, error) ||
-        !renderTicks(script, seed, drawing, uploaded, gl, files, error)) {
+    if (!drawPictures(options, script, seed, drawing, data, out, error))
         return fail(kExitFailure, error);
-    }
-    if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
     return 0;
 }
