@@ -3,7 +3,7 @@
 // Choices, by ear of a bowler: a pin is hard maple, bright and short ("clack"), with a
 // contact click above it; the ball is a heavy resin sphere that only knocks, low and dull;
 // the deck is wood on a solid bed, a thud; the pit is padded, a soft thump; the back wall is
-// a cushion, a deep thump. Strength scales loudness by its square root (the ear compresses),
+// a cushion, a deep thump; the side walls' boards knock hollow. Strength scales loudness by its square root (the ear compresses),
 // and a soft hit rings its high modes less, as a real one does. Pins differ a little in
 // pitch, and each impact a little more, so a strike sounds like a crowd of pins, not one.
 #include "audio/synth.h"
@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "math/exact_trig.h"
+#include "math/float_rules.h"  // the same bytes everywhere need the same arithmetic
 #include "sim/lane_geometry.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr ModeSpec kBallKnock[] = {{260, 0.05, 0.6}, {610, 0.03, 0.3}};
 constexpr ModeSpec kDeck[] = {{110, 0.12, 1.0}, {240, 0.08, 0.6}, {520, 0.05, 0.3}};
 constexpr ModeSpec kPit[] = {{60, 0.08, 1.0}, {130, 0.05, 0.5}};
 constexpr ModeSpec kCushion[] = {{55, 0.15, 1.0}, {120, 0.1, 0.6}, {260, 0.05, 0.3}};
+// The side walls' boards: a hollow knock under the pin's clack.
+constexpr ModeSpec kSideBoard[] = {{180, 0.07, 0.8}, {390, 0.05, 0.5}};
 
 // What one kind of event rings: up to two bodies, with their weights, and how hard a
 // typical event of the kind is (the strength that rings at `gain`).
@@ -69,6 +72,8 @@ Voice voiceOf(SoundKind kind) {
             return {kPit, count(kPit), 0.6, kPin, count(kPin), 0.2, 0.17, 0.5};
         case SoundKind::kBackWall:
             return {kCushion, count(kCushion), 1.0, kBallKnock, count(kBallKnock), 0.5, 0.4, 1.0};
+        case SoundKind::kPinToWall:
+            return {kSideBoard, count(kSideBoard), 1.0, kPin, count(kPin), 0.6, 0.1, 0.6};
         case SoundKind::kRoll:
             break;
     }

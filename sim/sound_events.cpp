@@ -39,7 +39,16 @@ void hearBall(const BallState& before, const BallState& after, SoundEvents& hear
         heard.add(SoundKind::kBallIntoPit, before.dropSpeed, after.x);
 }
 
+// The step's slide across, redone from the pin before it: past a side wall, it bounced.
+bool bouncedOffSideWall(const PinState& before) {
+    if (before.vx == 0.0f) return false;
+    const float x = static_cast<float>(before.x + static_cast<double>(before.vx));
+    return x < -lane::kSideWall || x > lane::kSideWall;
+}
+
 void hearPin(const PinState& before, const PinState& after, int index, SoundEvents& heard) {
+    if (bouncedOffSideWall(before))
+        heard.add(SoundKind::kPinToWall, std::fabs(before.vx), after.x, index);
     if (before.offDeck == off_deck::kDropping && after.offDeck == off_deck::kGone) {
         heard.add(SoundKind::kPinIntoPit, before.dropSpeed, after.x, index);
         return;

@@ -17,7 +17,9 @@ enum class SoundKind : int16_t {
     kBallIntoPit, // the ball lands on the pit's floor: strength its falling speed
     kPinIntoPit,  // a pin lands in the pit: strength its falling speed
     kBackWall,    // the ball hits the pit's back wall: strength its speed along the lane
+    kPinToWall,   // a pin bounces off a side wall: strength its speed across the lane
 };
+constexpr int kSoundKinds = 8;
 
 enum class RollSurface : int16_t { kLane, kGutter };
 
@@ -58,6 +60,7 @@ struct SoundEvents {
 };
 
 // What changed from `before` to `after`, one step apart, that makes a sound: the roll, the
-// ball at the back wall and in the pit, pins coming down on the deck and landing in the pit.
+// ball at the back wall and in the pit, pins coming down on the deck, bouncing off a side
+// wall and landing in the pit.
 // The contacts themselves are heard where they happen (sim/contacts.h).
 void hearChanges(const World& before, const World& after, SoundEvents& heard);

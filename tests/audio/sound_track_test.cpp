@@ -16,7 +16,7 @@
 namespace {
 
 // The hash of the WAV file's bytes; a deliberate change of the sound changes it here.
-constexpr uint64_t kPocketStrikeSoundHash = 9263253597151480410ull;
+constexpr uint64_t kPocketStrikeSoundHash = 6461698237082782181ull;
 
 constexpr size_t kWavHeaderBytes = 44;
 

@@ -65,11 +65,12 @@ TEST(Synth, AnImpactIsHeardFromItsSideOfTheLane) {
 }
 
 TEST(Synth, AHarderHitIsLouderAndEveryKindRingsThenFallsSilent) {
-    const SoundKind kinds[] = {SoundKind::kBallPin,     SoundKind::kPinPin,
-                               SoundKind::kPinToDeck,   SoundKind::kBallIntoPit,
-                               SoundKind::kPinIntoPit,  SoundKind::kBackWall};
-    const float typical[] = {0.15f, 0.15f, 1.5f, 0.05f, 0.17f, 0.4f};
-    for (int k = 0; k < 6; ++k) {
+    const SoundKind kinds[] = {SoundKind::kBallPin,    SoundKind::kPinPin,
+                               SoundKind::kPinToDeck,  SoundKind::kBallIntoPit,
+                               SoundKind::kPinIntoPit, SoundKind::kBackWall,
+                               SoundKind::kPinToWall};
+    const float typical[] = {0.15f, 0.15f, 1.5f, 0.05f, 0.17f, 0.4f, 0.1f};
+    for (int k = 0; k < 7; ++k) {
         SCOPED_TRACE(k);
         double previous = 0;
         for (float scale : {0.25f, 1.0f}) {

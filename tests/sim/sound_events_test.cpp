@@ -2,6 +2,8 @@
 // throws in the order a bowler hears them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sim/step.h"
 #include "sim/world_hash.h"
 #include "sim_world.h"
@@ -29,7 +31,7 @@ World thrown(const Throw& t) {
 
 // The first tick of each kind heard, -1 for none.
 struct FirstHeard {
-    int64_t tick[7] = {-1, -1, -1, -1, -1, -1, -1};
+    int64_t tick[kSoundKinds] = {-1, -1, -1, -1, -1, -1, -1, -1};
     int64_t& of(SoundKind k) { return tick[static_cast<int>(k)]; }
 };
 
@@ -91,6 +93,33 @@ TEST(SoundEvents, AGutterBallRollsInItsChannelAndStrikesNoPin) {
         }
     }
     EXPECT_TRUE(rolledInGutter);
+}
+
+TEST(SoundEvents, APinSlidingIntoASideWallIsHeardOnceWhereItBounces) {
+    const float speeds[] = {0.5f, -0.5f};  // toward +x from the right corner, -x from the left
+    const int corner[] = {9, 6};
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        World world = freshRackWorld();
+        isolatePin(world, corner[c]);
+        world.pins[corner[c]].vx = speeds[c];
+        SoundEvents events;
+        int bounces = 0;
+        for (int i = 0; i < 200; ++i) {
+            const float vxBefore = world.pins[corner[c]].vx;
+            events.clear(static_cast<uint64_t>(i));
+            stepSimulation(world, &events);
+            for (int e = 0; e < events.count; ++e) {
+                if (events.event[e].kind != SoundKind::kPinToWall) continue;
+                ++bounces;
+                EXPECT_EQ(events.event[e].pinA, corner[c]);
+                EXPECT_EQ(events.event[e].strength, std::fabs(vxBefore));
+                // The velocity turned back in this very step.
+                EXPECT_LT(vxBefore * world.pins[corner[c]].vx, 0.0f);
+            }
+        }
+        EXPECT_EQ(bounces, 1);
+    }
 }
 
 TEST(SoundEvents, AFullListCountsWhatItDrops) {
