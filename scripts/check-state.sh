@@ -18,7 +18,8 @@ libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_pla
            render/liblb_render.a model/liblb_model.a model/liblb_model_gl.a"
 # What may stay, each for its reason:
 #   gutterPath()::table: the gutter path, a constant built once on first use (with its guard);
-#   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker.
+#   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker;
+#   __odr_asan.*: AddressSanitizer's one-definition markers beside each extern constant.
 allowed='^(guard variable for )?gutterPath\(\)::table$'
 
 # The writable variables of one archive's objects, one name a line.
@@ -29,7 +30,7 @@ writable() {
       first = i + 2; if ($first == ".hidden") ++first
       name = $first; for (j = first + 1; j <= NF; ++j) name = name " " $j
       print name
-    }' | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*)$' | sort -u || true
+    }' | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*|__odr_asan\..*)$' | sort -u || true
 }
 
 if [ "$count" -eq 1 ]; then
