@@ -1,0 +1,58 @@
+// The sound card through SDL's audio: SDL runs the fill function on a thread of its own.
+#include "platform/audio_output.h"
+
+#include <SDL.h>
+
+namespace {
+
+struct FillTarget {
+    AudioFill fill;
+    void* context;
+};
+
+// One output at a time: the game opens one. SDL's callback takes one pointer, kept here.
+FillTarget gTarget{};
+
+void SDLCALL onAudio(void* userdata, Uint8* stream, int bytes) {
+    const auto* target = static_cast<const FillTarget*>(userdata);
+    constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(int16_t));
+    target->fill(target->context, reinterpret_cast<int16_t*>(stream), bytes / kBytesPerFrame);
+}
+
+}  // namespace
+
+bool openAudioOutput(AudioOutput& output, int sampleRate, int bufferFrames, AudioFill fill,
+                     void* context, std::string& reason) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    gTarget = FillTarget{fill, context};
+    SDL_AudioSpec want{};
+    want.freq = sampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = static_cast<Uint16>(bufferFrames);
+    want.callback = onAudio;
+    want.userdata = &gTarget;
+    SDL_AudioSpec have{};
+    // The rate, format and channels must be ours (SDL converts when the card's differ: the
+    // sound is made for one rate); the buffer may be the device's own.
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device == 0) {
+        reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    output = AudioOutput{true, have.freq, have.samples, device};
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void closeAudioOutput(AudioOutput& output) {
+    if (!output.playing) return;
+    SDL_CloseAudioDevice(output.device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    output = AudioOutput{};
+}
