@@ -16,6 +16,7 @@
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
+#include "app/sound_playback.h"
 #include "files/standard_descriptors.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
@@ -63,6 +64,8 @@ struct Program {
     LoadedScene scene;
     std::unique_ptr<UploadedScene> uploaded;  // in the window's context, while it is there
     RunStats stats;
+    SoundPlayback sound;  // --sound; its audio thread runs while the timer does
+    SoundEvents heard;    // the timer thread's: one tick's step's, handed to `sound`
     PeriodicTimer timer;
     Game game{};  // the timer thread's alone once the timer runs
 };
@@ -99,7 +102,13 @@ void playTick(Program& program) {
     const TickInput input = windowInput(program);
     const bool recording = program.recording.isOpen();
     if (recording) program.recording.record(input);
-    tick(program.game, input);
+    if (program.options.sound) {
+        program.heard.clear(static_cast<uint32_t>(program.game.tickCount));
+        tick(program.game, input, &program.heard);
+        program.sound.hand(program.heard);
+    } else {
+        tick(program.game, input);
+    }
     if (recording) program.recording.afterTick(program.game);
     if (program.game.quitAsked) program.link.quit.store(true);
     publishFrame(program);
@@ -109,7 +118,8 @@ void playTick(Program& program) {
 void replayTick(Program& program) {
     const TickInput window = program.link.input.take();
     if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) program.link.quit.store(true);
-    program.replay.onTimerTick(program.game, window);
+    program.replay.onTimerTick(program.game, window,
+                               program.options.sound ? &program.sound : nullptr);
     publishFrame(program);
 }
 
@@ -260,14 +270,17 @@ int main(int argc, char** argv) {
     if (!openScene(*program)) return endStartUp(*program);
     prepareGame(*program, seed);
     uploadScene(*program);
+    if (program->options.sound) program->sound.start(program->options.volume);
     program->stats.begin();
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
     program->timer.stop();  // no tick may run once the window starts to go
+    program->sound.stop();
     // The end line: the game as the last tick left it.
     const bool recorded = program->recording.finish(hashGame(program->game));
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
+    program->sound.printLatency();
     program->uploaded.reset();  // its GL objects go while their context is still current
     destroyGlWindow(program->window);
     if (!recorded) return 1;
