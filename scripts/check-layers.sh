@@ -20,7 +20,7 @@ render: model sim math
 play: sim math
 session: play sim math files
 app: session play render model settings platform audio sim math files
-tools/lanebrook-trace: session play sim math files
+tools/lanebrook-trace: session audio play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model
