@@ -285,11 +285,11 @@ int main(int argc, char** argv) {
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
     program->timer.stop();  // no tick may run once the window starts to go
-    program->sound.stop();
     // The end line: the game as the last tick left it.
     const bool recorded = program->recording.finish(hashGame(program->game));
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
+    program->sound.stop();  // after the run's figures: closing the device is no part of the run
     program->sound.printLatency();
     program->uploaded.reset();  // its GL objects go while their context is still current
     destroyGlWindow(program->window);
