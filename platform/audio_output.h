@@ -10,11 +10,14 @@
 // card would run dry.
 using AudioFill = void (*)(void* context, int16_t* out, int frames);
 
+// Stays where it is while open: the audio thread reaches the fill function through it.
 struct AudioOutput {
     bool playing = false;
     int sampleRate = 0;    // as the device granted it
     int bufferFrames = 0;  // frames the device asks for at a time, as granted
     uint32_t device = 0;   // the backend's handle
+    AudioFill fill = nullptr;
+    void* context = nullptr;
 };
 
 // Opens the default device for `sampleRate` frames a second, about `bufferFrames` at a time,

@@ -5,18 +5,10 @@
 
 namespace {
 
-struct FillTarget {
-    AudioFill fill;
-    void* context;
-};
-
-// One output at a time: the game opens one. SDL's callback takes one pointer, kept here.
-FillTarget gTarget{};
-
 void SDLCALL onAudio(void* userdata, Uint8* stream, int bytes) {
-    const auto* target = static_cast<const FillTarget*>(userdata);
+    const auto* output = static_cast<const AudioOutput*>(userdata);
     constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(int16_t));
-    target->fill(target->context, reinterpret_cast<int16_t*>(stream), bytes / kBytesPerFrame);
+    output->fill(output->context, reinterpret_cast<int16_t*>(stream), bytes / kBytesPerFrame);
 }
 
 }  // namespace
@@ -27,14 +19,15 @@ bool openAudioOutput(AudioOutput& output, int sampleRate, int bufferFrames, Audi
         reason = SDL_GetError();
         return false;
     }
-    gTarget = FillTarget{fill, context};
+    output.fill = fill;
+    output.context = context;
     SDL_AudioSpec want{};
     want.freq = sampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = static_cast<Uint16>(bufferFrames);
     want.callback = onAudio;
-    want.userdata = &gTarget;
+    want.userdata = &output;
     SDL_AudioSpec have{};
     // The rate, format and channels must be ours (SDL converts when the card's differ: the
     // sound is made for one rate); the buffer may be the device's own.
@@ -45,8 +38,11 @@ bool openAudioOutput(AudioOutput& output, int sampleRate, int bufferFrames, Audi
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    output = AudioOutput{true, have.freq, have.samples, device};
-    SDL_PauseAudioDevice(device, 0);
+    output.playing = true;
+    output.sampleRate = have.freq;
+    output.bufferFrames = have.samples;
+    output.device = device;
+    SDL_PauseAudioDevice(device, 0);  // the first call comes after this: the fields are set
     return true;
 }
 
