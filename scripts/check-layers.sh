@@ -12,18 +12,19 @@ layers="
 files:
 math:
 sim: math
+audio: sim math
 settings: files
 platform:
 model: math files
 render: model sim math
 play: sim math
 session: play sim math files
-app: session play render model settings platform sim math files
-tools/lanebrook-trace: session play sim math files
+app: session play render model settings platform audio sim math files
+tools/lanebrook-trace: session audio play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model
-tools/lanebrook-render: session render play model sim math platform files
+tools/lanebrook-render: session audio render play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"
