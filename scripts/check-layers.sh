@@ -12,7 +12,7 @@ layers="
 files:
 math:
 sim: math
-settings: files
+settings: play files
 platform:
 model: math files
 render: model sim math
