@@ -18,7 +18,8 @@ model: math files
 render: model sim math
 play: sim math
 session: play sim math files
-app: session play render model settings platform sim math files
+history: play files
+app: history session play render model settings platform sim math files
 tools/lanebrook-trace: session play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files

@@ -35,10 +35,9 @@ bool readSwitch(std::string_view value, bool& on, std::string& fault) {
 
 bool readVolume(std::string_view value, int& volume, std::string& fault) {
     int number = 0;
-    const bool digits = !value.empty() && value.size() <= 3 &&
-                        std::all_of(value.begin(), value.end(), [](char c) {
-                            return c >= '0' && c <= '9';
-                        });
+    const bool digits =
+        !value.empty() && value.size() <= 3 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits) number = std::stoi(std::string(value));
     if (!digits || number > SoundSettings::kMostVolume) {
         fault = "0 to 100, not '" + files::printable(value, 32) + "'";

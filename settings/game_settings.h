@@ -55,7 +55,6 @@ bool saveGameSettingsFile(const std::string& path, const GameSettings& settings,
 std::string gameSettingsPath(const std::string& displaySettingsPath);
 
 // The names of a comma-separated list, or why it is no list of one to four players' names.
-bool splitPlayerNames(const std::string& list, std::vector<std::string>& names,
-                      std::string& fault);
+bool splitPlayerNames(const std::string& list, std::vector<std::string>& names, std::string& fault);
 // The names joined with commas, as splitPlayerNames reads them.
 std::string joinPlayerNames(const std::vector<std::string>& names);
