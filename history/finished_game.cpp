@@ -2,7 +2,6 @@
 #include "history/finished_game.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,13 +41,7 @@ std::string utcDate(std::time_t when) { return utcText(when, "%Y-%m-%dT%H:%M:%SZ
 bool reserveRecording(const std::string& folder, std::time_t when, std::string& path,
                       std::string& error) {
     const std::string games = folder + "/games";
-    for (const std::string& made : {folder, games}) {
-        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-            error =
-                "cannot create the folder " + files::printable(made) + ": " + std::strerror(errno);
-            return false;
-        }
-    }
+    if (!makeHistoryFolder(games, error)) return false;
     const std::string stem = games + "/" + utcText(when, "%Y-%m-%dT%H-%M-%S");
     for (int number = 1; number < 1000; ++number) {
         const std::string name = stem + (number == 1 ? "" : "-" + std::to_string(number)) + ".rec";

@@ -95,20 +95,6 @@ std::string readLine(std::string_view line, std::vector<PlayedGame>& games) {
     return fault;
 }
 
-bool makeFolders(const std::string& folder, std::string& error) {
-    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
-        const std::string step = folder.substr(0, end);
-        struct stat entry;
-        if (mkdir(step.c_str(), 0700) != 0 &&
-            !(errno == EEXIST && stat(step.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode))) {
-            error = "cannot create the folder " + files::printable(step) + ": " +
-                    (errno == EEXIST ? "not a folder" : std::strerror(errno));
-            return false;
-        }
-        if (end == std::string::npos) return true;
-    }
-}
-
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos || slash == 0 ? "" : path.substr(0, slash);
@@ -193,7 +179,7 @@ bool appendToHistory(const std::string& path, const PlayedGame& game, std::strin
     // A path that would break its line is kept out; the game is still recorded.
     if (hasControlByte(games.back().recording)) games.back().recording.clear();
     const std::string folder = folderOf(path);
-    if (!folder.empty() && !makeFolders(folder, error)) return false;
+    if (!folder.empty() && !makeHistoryFolder(folder, error)) return false;
     files::LineFile file;
     if (!file.create(path, error)) return false;
     if (!file.append(formatHistory(games))) {
@@ -215,3 +201,17 @@ std::string historyFolder(const std::optional<std::string>& xdgDataHome,
 }
 
 std::string historyPath(const std::string& folder) { return folder + "/history.txt"; }
+
+bool makeHistoryFolder(const std::string& folder, std::string& error) {
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        const std::string step = folder.substr(0, end);
+        struct stat entry;
+        if (mkdir(step.c_str(), 0700) != 0 &&
+            !(errno == EEXIST && stat(step.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode))) {
+            error = "cannot create the folder " + files::printable(step) + ": " +
+                    (errno == EEXIST ? "not a folder" : std::strerror(errno));
+            return false;
+        }
+        if (end == std::string::npos) return true;
+    }
+}

@@ -53,3 +53,6 @@ bool appendToHistory(const std::string& path, const PlayedGame& game, std::strin
 std::string historyFolder(const std::optional<std::string>& xdgDataHome,
                           const std::optional<std::string>& home);
 std::string historyPath(const std::string& folder);  // folder/history.txt
+// Makes `folder` and the folders it lies in, as far as they are missing, private to the user
+// (0700) as data folders are; false with `error` naming the folder that could not be made.
+bool makeHistoryFolder(const std::string& folder, std::string& error);

@@ -41,6 +41,8 @@ xdo() {
 # data/ and QDX.cfg beside themselves), data/ from the run directory and a 1024 x 768
 # window's display settings.
 work=$(mktemp -d)
+# A game of frames keeps its history in the data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data"
 game_pid=
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
