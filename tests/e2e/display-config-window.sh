@@ -121,6 +121,7 @@ case "$case_name" in
     ;;
   *) fail "unknown case $case_name" ;;
 esac
-[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] ||
+# OK saves the game's own settings beside QDX.cfg too.
+[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook.cfg$' -e '^lanebrook-config$' || true)" ] ||
   fail "stray files: $(ls -A "$dir")"
 echo "display-config-window $case_name: ok"
