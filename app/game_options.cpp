@@ -58,6 +58,8 @@ constexpr char kUsage[] =
     "  next ball once the pins have settled and the ball is counted, a fresh rack\n"
     "  after a strike or a frame's second ball, and after the tenth frame the next\n"
     "  game; the right click and Return before the throw bring no rack by hand.\n"
+    "  R replays the last ball, four times slower, from its throw to its count (R\n"
+    "  again, a click or Return ends it).\n"
     "\n"
     "SETTINGS\n"
     "  lanebrook.cfg, beside QDX.cfg, keeps the game's own settings; lanebrook-config\n"

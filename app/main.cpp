@@ -100,7 +100,7 @@ struct Program {
 void publishFrame(Program& program) {
     const Game& game = program.game;
     program.link.frames.publish(
-        frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)));
+        frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)));
 }
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured

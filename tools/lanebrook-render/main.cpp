@@ -78,7 +78,7 @@ bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawi
     // The game after `ticks` ticks, drawn when it is one of the frames; false on a failure.
     auto drawFrame = [&](const Game& now, uint64_t ticks) {
         if (ticks < drawing.from || (ticks - drawing.from) % drawing.every != 0) return true;
-        drawScene(frameViewOf(now.world, now.cameraPitch, showsCollisionSpheres(now)), scene);
+        drawScene(frameViewOf(shownWorld(now), now.cameraPitch, showsCollisionSpheres(now)), scene);
         gl.readRgb(rgb);
         if (!files.add(ticks, ticks - drawing.from, rgb, error)) return false;
         progress.update(++drawn);
