@@ -15,8 +15,9 @@ constexpr int kGoOn = -1;
 constexpr int kExitBadCommandLine = 2;
 
 constexpr char kUsage[] =
-    "Usage: lanebrook [--game] [--players NAMES] [--record FILE | --replay FILE]\n"
-    "                 [--sound [--volume N]]\n"
+    "Usage: lanebrook [--game | --free-play] [--players NAMES]\n"
+    "                 [--record FILE | --replay FILE] [--sound] [--volume N]\n"
+    "       lanebrook --history\n"
     "\n"
     "Lanebrook, a real-time 3D bowling game: steer the ball with the mouse, throw it\n"
     "with a click and watch the pins fall. The display mode comes from QDX.cfg, which\n"
@@ -31,15 +32,18 @@ constexpr char kUsage[] =
     "                   by frame: one to four names, separated by commas, each of at\n"
     "                   most 23 printable ASCII characters without '\"' or '#'\n"
     "                   (implies --game; also --players=NAMES)\n"
+    "  --free-play      free play, whatever the settings file says\n"
     "  --record FILE    write what the game's tick takes in to FILE, as a script\n"
     "                   that lanebrook-trace and --replay read (also --record=FILE)\n"
     "  --replay FILE    show a recorded game at its own pace, a game of frames when\n"
     "                   it recorded one (also --replay=FILE)\n"
     "  --sound          play the lane's sound (the roll, the pins) on the default\n"
-    "                   sound card; off without it. With no card the game plays\n"
-    "                   silently and says why on stderr\n"
-    "  --volume N       the sound's volume, 0 to 100 (default 80; with --sound;\n"
-    "                   also --volume=N)\n"
+    "                   sound card; off without it unless the settings file turns\n"
+    "                   it on. With no card the game plays silently and says why\n"
+    "  --volume N       the sound's volume, 0 to 100 (default 80, or the settings\n"
+    "                   file's; also --volume=N)\n"
+    "  --history        print the last games, each player's best and average, and\n"
+    "                   the recordings to replay them with --replay; then exit\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -62,12 +66,35 @@ constexpr char kUsage[] =
     "  R replays the last ball, four times slower, from its throw to its count (R\n"
     "  again, a click or Return ends it).\n"
     "\n"
+    "SETTINGS\n"
+    "  lanebrook.cfg, beside QDX.cfg, keeps the game's own settings; lanebrook-config\n"
+    "  writes it (its window, or --game/--free-play, --players, --sound, --volume),\n"
+    "  and a player may edit it. The command line wins over it. Its first line is\n"
+    "  \"lanebrook settings 1\", then \"key = value\" lines (# starts a comment):\n"
+    "    game = on | off       a game of ten frames, or free play (off)\n"
+    "    players = Ann,Bo      one to four names, as --players takes them\n"
+    "    sound = on | off      sound (off); volume = 0 to 100 (80)\n"
+    "  A missing file means these defaults; a broken or foreign one is refused with\n"
+    "  its line (status 2) and never overwritten: mend it or remove it.\n"
+    "\n"
+    "HISTORY\n"
+    "  Each finished game of frames (every player's tenth frame complete) is added\n"
+    "  to history.txt in $XDG_DATA_HOME/lanebrook/ (by default\n"
+    "  ~/.local/share/lanebrook/): its date, players, each ball's count, totals and\n"
+    "  its recording, the --record FILE or else one the game writes itself into\n"
+    "  games/ there (never over an existing file; removed when no game finished).\n"
+    "  The history is written whole under a temporary name and renamed, so a killed\n"
+    "  game leaves it as it was; one that is broken or not a history is never\n"
+    "  overwritten: the game plays on, says so once on stderr and keeps the\n"
+    "  recording.\n"
+    "\n"
     "EXIT STATUS\n"
     "  0  the game ended with Escape or the close box (or --help, --version)\n"
     "  1  the game could not start (no display, a missing model, no window), the\n"
     "     display went away, or the recording could not be finished\n"
-    "  2  a bad command line (more than four players, a bad name), or a --record or\n"
-    "     --replay FILE refused\n"
+    "  2  a bad command line (more than four players, a bad name), a --record or\n"
+    "     --replay FILE refused, a broken lanebrook.cfg, or a broken history for\n"
+    "     --history\n"
     "  3  a --replay ended in another world than the one recorded\n"
     "  4  a --replay diverged: it missed one of the recording's checkpoints\n"
     "\n"
@@ -76,11 +103,15 @@ constexpr char kUsage[] =
     "            PREFIX/share/lanebrook/data for a program in PREFIX/bin\n"
     "  QDX.cfg   the display settings: beside the program when data/ is beside it,\n"
     "            else $XDG_CONFIG_HOME/lanebrook/QDX.cfg\n"
+    "  lanebrook.cfg  the game's own settings, beside QDX.cfg\n"
+    "  $XDG_DATA_HOME/lanebrook/history.txt and games/  the record of games\n"
     "\n"
     "ENVIRONMENT\n"
     "  DISPLAY           the X display to open the window on\n"
     "  XDG_CONFIG_HOME   the folder of lanebrook/QDX.cfg when installed (default\n"
     "                    $HOME/.config)\n"
+    "  XDG_DATA_HOME     the folder of lanebrook/history.txt (default\n"
+    "                    $HOME/.local/share; a relative one is ignored)\n"
     "  HOME              the user's home folder\n"
     "  LANEBROOK_STATS   1: print one line of the game's pace on stderr at exit (run\n"
     "                    time, ticks per second, tick lateness, frames per second,\n"
@@ -155,7 +186,6 @@ std::string readVolume(int argc, const char* const* argv, int& i, bool& given, i
 
 int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     bool game = false;
-    bool volumeGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
@@ -167,13 +197,18 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
             return 0;
         } else if (arg == "--game") {
             game = true;
+        } else if (arg == "--free-play") {
+            options.freePlayGiven = true;
+        } else if (arg == "--history") {
+            options.showHistory = true;
         } else if (isOption(arg, "--players")) {
             fault = readPlayers(argc, argv, i, options);
         } else if (arg == "--sound") {
-            if (options.sound) fault = "--sound is given twice";
-            options.sound = true;
+            if (options.soundGiven) fault = "--sound is given twice";
+            options.soundGiven = true;
+            options.sound.on = true;
         } else if (isOption(arg, "--volume")) {
-            fault = readVolume(argc, argv, i, volumeGiven, options.volume);
+            fault = readVolume(argc, argv, i, options.volumeGiven, options.sound.volume);
         } else if (isOption(arg, "--record")) {
             fault = readPath(argc, argv, i, "--record", options.recordPath);
         } else if (isOption(arg, "--replay")) {
@@ -189,7 +224,22 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     if (options.replaying && (game || !options.players.empty()))
         return refuse(
             "--game and --players cannot go with --replay: the recording says which game");
-    if (volumeGiven && !options.sound) return refuse("--volume goes with --sound");
-    if (game && options.players.empty()) options.players.push_back("Player 1");
+    options.gameGiven = game || !options.players.empty();
+    if (options.freePlayGiven && options.gameGiven)
+        return refuse("--free-play cannot go with --game or --players");
+    if (options.showHistory && argc > 2) return refuse("--history goes alone");
+    if (options.gameGiven && options.players.empty()) options.players.push_back("Player 1");
     return kGoOn;
+}
+
+bool readsGameSettings(const GameOptions& options) {
+    return !options.replaying && !options.showHistory;
+}
+
+void applyGameSettings(const GameSettings& file, GameOptions& options) {
+    if (!options.soundGiven) options.sound.on = file.sound.on;
+    if (!options.volumeGiven) options.sound.volume = file.sound.volume;
+    if (options.gameGiven || options.freePlayGiven || !file.game) return;
+    options.players = file.players;
+    if (options.players.empty()) options.players.push_back("Player 1");
 }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,11 @@
 #include "app/run_stats.h"
 #include "app/sound_playback.h"
 #include "app/window_events.h"
+#include "files/printable.h"
 #include "files/standard_descriptors.h"
+#include "history/finished_game.h"
+#include "history/game_history.h"
+#include "history/history_report.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
 #include "platform/display_connection.h"
@@ -35,6 +41,7 @@
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "settings/game_files.h"
+#include "settings/game_settings.h"
 
 namespace {
 
@@ -52,6 +59,18 @@ struct GameLink {
     // The game ends: set by the main loop (the window system's quit) and by the tick
     // (Escape); the main loop ends when it sees it.
     std::atomic<bool> quit{false};
+    // A game of frames just finished, as its last tick left it, for the history; the count
+    // tells the main thread that one came.
+    TripleBuffer<TenFrames> finishedGame;
+    std::atomic<uint32_t> finishedCount{0};
+};
+
+// The record of games, the main thread's.
+struct HistoryKeeping {
+    std::string folder;         // "" when the user has no folder for it
+    bool ownRecording = false;  // the game chose its recording's name in games/
+    uint32_t finishedSeen = 0;  // games of frames finished so far
+    bool refusalSaid = false;   // a history that cannot take games is said once
 };
 
 // Everything the program runs on, owned by main.
@@ -68,7 +87,9 @@ struct Program {
     SoundPlayback sound;  // --sound; its audio thread runs while the timer does
     SoundEvents heard;    // the timer thread's: one tick's step's, handed to `sound`
     PeriodicTimer timer;
-    Game game{};  // the timer thread's alone once the timer runs
+    Game game{};                    // the timer thread's alone once the timer runs
+    FinishedGameWatch finishWatch;  // the timer thread's too
+    HistoryKeeping history;
 };
 
 // The X server went away: nothing of the window can be torn down (its connection is gone), so
@@ -103,7 +124,7 @@ void playTick(Program& program) {
     const TickInput input = windowInput(program);
     const bool recording = program.recording.isOpen();
     if (recording) program.recording.record(input);
-    if (program.options.sound) {
+    if (program.options.sound.on) {
         program.heard.clear(static_cast<uint32_t>(program.game.tickCount));
         tick(program.game, input, &program.heard);
         program.sound.hand(program.heard);
@@ -111,6 +132,10 @@ void playTick(Program& program) {
         tick(program.game, input);
     }
     if (recording) program.recording.afterTick(program.game);
+    if (program.finishWatch.justFinished(program.game.frames)) {
+        program.link.finishedGame.publish(program.game.frames);
+        program.link.finishedCount.fetch_add(1, std::memory_order_release);
+    }
     if (program.game.quitAsked) program.link.quit.store(true);
     publishFrame(program);
 }
@@ -120,7 +145,7 @@ void replayTick(Program& program) {
     const TickInput window = program.link.input.take();
     if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) program.link.quit.store(true);
     program.replay.onTimerTick(program.game, window,
-                               program.options.sound ? &program.sound : nullptr);
+                               program.options.sound.on ? &program.sound : nullptr);
     publishFrame(program);
 }
 
@@ -174,6 +199,44 @@ void showNewsInTitle(Program& program) {
     setWindowTitle(program.window.window, (std::string(kTitle) + " - " + news).c_str());
 }
 
+// A path as the history keeps it: absolute, since --history may be asked from anywhere.
+std::string absolutePathOf(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char* folder = getcwd(nullptr, 0);
+    if (folder == nullptr) return path;
+    const std::string absolute = std::string(folder) + "/" + path;
+    std::free(folder);
+    return absolute;
+}
+
+// Adds the game of frames that finished since the last look to the history. A history that
+// cannot take it is said once; the game plays on and its recording is kept.
+void keepFinishedGame(Program& program) {
+    HistoryKeeping& history = program.history;
+    const uint32_t count = program.link.finishedCount.load(std::memory_order_acquire);
+    TenFrames frames;
+    if (count == history.finishedSeen || !program.link.finishedGame.readLatest(frames)) return;
+    history.finishedSeen = count;
+    const std::string path = historyPath(history.folder);
+    std::string error = "no folder for it: XDG_DATA_HOME and HOME are unset or relative";
+    const PlayedGame game =
+        playedGameOf(frames, std::time(nullptr), absolutePathOf(program.options.recordPath));
+    if (!history.folder.empty() && appendToHistory(path, game, error)) {
+        std::fprintf(stderr, "lanebrook: the game is in the history %s\n",
+                     files::printable(path).c_str());
+        return;
+    }
+    if (history.refusalSaid) return;
+    history.refusalSaid = true;
+    std::fprintf(stderr, "lanebrook: the game is not added to the history: %s\n", error.c_str());
+}
+
+// A recording the game chose for itself is kept only for a game the history holds.
+void dropOwnRecording(Program& program) {
+    if (program.history.ownRecording && program.history.finishedSeen == 0)
+        unlink(program.options.recordPath.c_str());
+}
+
 // Takes one event per pass; when none is waiting, draws if the picture has changed, else
 // waits for an event (minimised, it only waits). A moving world never waits: each pass finds
 // a new picture. At rest a wait lasts a few ticks, so that the first change after rest (a
@@ -200,6 +263,7 @@ int runMainLoop(Program& program) {
         }
         if (displayConnectionLost()) endWithoutDisplay(program);
         showNewsInTitle(program);
+        keepFinishedGame(program);
         if (program.window.active) {
             program.link.frames.readLatest(next);
             if (drawIfChanged(program, next, screen)) continue;
@@ -209,12 +273,70 @@ int runMainLoop(Program& program) {
     return exitStatus;
 }
 
-// The command line, and the file it names, before anything is shown: -1 to go on, else the
-// exit status.
+// --history: the record of games on stdout; 0, or 2 when it cannot be read.
+int showHistory(const Program& program) {
+    constexpr size_t kGamesListed = 10;
+    if (program.history.folder.empty()) {
+        std::fprintf(stderr,
+                     "lanebrook: no history: XDG_DATA_HOME and HOME are unset or relative\n");
+        return 2;
+    }
+    const std::string path = historyPath(program.history.folder);
+    std::vector<PlayedGame> games;
+    std::string error;
+    if (!readHistoryFile(path, games, error)) {
+        std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
+        return 2;
+    }
+    std::fputs(historyReport(games, path, kGamesListed).c_str(), stdout);
+    return 0;
+}
+
+// lanebrook.cfg under the command line; false with the reason said when it is refused.
+bool takeGameSettings(Program& program) {
+    if (!readsGameSettings(program.options)) return true;
+    GameSettings settings;
+    std::string error;
+    const std::string path = gameSettingsPath(program.files.settingsPath);
+    if (!path.empty() && !readGameSettingsFile(path, settings, error)) {
+        std::fprintf(stderr, "lanebrook: %s: mend the file or remove it\n", error.c_str());
+        return false;
+    }
+    applyGameSettings(settings, program.options);
+    return true;
+}
+
+// A game of frames with no --record keeps a recording of its own beside the history, so that
+// a game in the history can be replayed. Without one the game is only not recorded.
+void chooseOwnRecording(Program& program, uint32_t seed) {
+    const GameOptions& options = program.options;
+    if (options.replaying || options.players.empty() || !options.recordPath.empty()) return;
+    if (program.history.folder.empty()) return;
+    std::string path;
+    std::string error;
+    if (reserveRecording(program.history.folder, std::time(nullptr), path, error) &&
+        program.recording.open(path, seed, options.players, program.files, executableDirectory(),
+                               error)) {
+        program.options.recordPath = path;
+        program.history.ownRecording = true;
+        return;
+    }
+    if (!path.empty()) unlink(path.c_str());
+    std::fprintf(stderr, "lanebrook: this game is not recorded: %s\n", error.c_str());
+}
+
+// The command line, the settings file and the files they name, before anything is shown: -1
+// to go on, else the exit status.
 int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
     constexpr int kExitBadCommandLine = 2;
     const int status = readGameOptions(argc, argv, program.options);
     if (status >= 0) return status;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    program.history.folder =
+        historyFolder(dataHome != nullptr ? std::optional<std::string>(dataHome) : std::nullopt,
+                      userFoldersFromEnvironment().home);
+    if (program.options.showHistory) return showHistory(program);
+    if (!takeGameSettings(program)) return kExitBadCommandLine;
     std::string error;
     bool ready = true;
     if (program.options.replaying) {
@@ -222,6 +344,8 @@ int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
     } else if (!program.options.recordPath.empty()) {
         ready = program.recording.open(program.options.recordPath, seed, program.options.players,
                                        program.files, executableDirectory(), error);
+    } else {
+        chooseOwnRecording(program, seed);
     }
     if (ready) return -1;
     std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
@@ -231,6 +355,7 @@ int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
 // A start-up that cannot go on: nothing recorded is kept.
 int endStartUp(Program& program) {
     program.recording.discard();
+    dropOwnRecording(program);
     return 1;  // the shell must see the failure
 }
 
@@ -280,13 +405,15 @@ int main(int argc, char** argv) {
     if (!openScene(*program)) return endStartUp(*program);
     prepareGame(*program, seed);
     uploadScene(*program);
-    if (program->options.sound) program->sound.start(program->options.volume);
+    if (program->options.sound.on) program->sound.start(program->options.sound.volume);
     program->stats.begin();
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
-    program->timer.stop();  // no tick may run once the window starts to go
+    program->timer.stop();       // no tick may run once the window starts to go
+    keepFinishedGame(*program);  // a game that finished with the last tick
     // The end line: the game as the last tick left it.
     const bool recorded = program->recording.finish(hashGame(program->game));
+    if (recorded) dropOwnRecording(*program);
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
     program->sound.stop();  // after the run's figures: closing the device is no part of the run

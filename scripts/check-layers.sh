@@ -13,13 +13,14 @@ files:
 math:
 sim: math
 audio: sim math
-settings: files
+settings: play files
 platform:
 model: math files
 render: model sim math
 play: sim math
 session: play sim math files
-app: session play render model settings platform audio sim math files
+history: play files
+app: history session play render model settings platform audio sim math files
 tools/lanebrook-trace: session audio play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files

@@ -25,7 +25,7 @@ open_window() {
   config_pid=$last_pid
   window=$(window_named "$title" 10)
   [ -n "$window" ] || fail "the configurator window did not appear"
-  [ "$(window_size "$window" | cut -d+ -f1)" = "460x300" ] || fail "window $(window_size "$window")"
+  [ "$(window_size "$window" | cut -d+ -f1)" = "780x300" ] || fail "window $(window_size "$window")"
   # A click before the form's first frame hits no control.
   wait_for 'window_drawn "$window"' "the configurator to draw its form"
 }
@@ -121,6 +121,7 @@ case "$case_name" in
     ;;
   *) fail "unknown case $case_name" ;;
 esac
-[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook-config$' || true)" ] ||
+# OK saves the game's own settings beside QDX.cfg too.
+[ -z "$(ls -A "$dir" | grep -v -e '^QDX.cfg$' -e '^lanebrook.cfg$' -e '^lanebrook-config$' || true)" ] ||
   fail "stray files: $(ls -A "$dir")"
 echo "display-config-window $case_name: ok"

@@ -33,3 +33,9 @@ foreach(case windowed-800x600 fullscreen-1024x768 no-configurator configurator-c
   set_tests_properties(display-game-${case} PROPERTIES
     LABELS display-e2e RESOURCE_LOCK x-pointer TIMEOUT 90 SKIP_RETURN_CODE 77)
 endforeach()
+
+# The game's own settings from the configurator's options, and a foreign lanebrook.cfg
+# refused by both programs. No display.
+add_test(NAME e2e.config.game-options
+  COMMAND bash ${display_scripts}/config-game-options.sh $<TARGET_FILE:lanebrook-config>
+          $<TARGET_FILE:lanebrook>)

@@ -75,8 +75,8 @@ case "$case_name" in
     expect_bytes "$home/.config/lanebrook/QDX.cfg" "$(first_choice_bytes)"
     [ "$(stat -c %a "$home/.config/lanebrook")" = 700 ] || fail "the settings folder is shared"
     in_home=$(cd "$home" && find . | sort | tr '\n' ' ')
-    [ "$in_home" = ". ./.config ./.config/lanebrook ./.config/lanebrook/QDX.cfg " ] ||
-      fail "home holds more than QDX.cfg: $in_home"
+    [ "$in_home" = ". ./.config ./.config/lanebrook ./.config/lanebrook/QDX.cfg ./.config/lanebrook/lanebrook.cfg " ] ||
+      fail "home holds more than QDX.cfg and lanebrook.cfg: $in_home"
     [ "$(listing "$prefix")" = "$prefix_before" ] || fail "the game wrote into its prefix"
     [ "$(ls -A /)" = "$root_before" ] || fail "something was written in /"
     ;;

@@ -43,6 +43,8 @@ xdo() {
 # data/ and QDX.cfg beside themselves), data/ from the run directory and a 1024 x 768
 # window's display settings.
 work=$(mktemp -d)
+# A game of frames keeps its history in the data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data"
 game_pid=
 cleanup() {
     if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
@@ -364,7 +366,7 @@ replay-checks)
 sound)
     # The disk driver stands for a card: SDL's own audio thread asks for each buffer at the
     # card's pace, and writes it to a file.
-    for args in "--volume 50" "--sound --volume 101" "--sound --volume x" "--sound --volume" \
+    for args in "--sound --volume 101" "--sound --volume x" "--sound --volume" \
                 "--sound --sound" "--sound --volume 5 --volume=6"; do
         # shellcheck disable=SC2086  # the cases are words
         (cd "$work" && env -u DISPLAY "$game" $args) > "$work/out" 2> "$work/err"

@@ -93,7 +93,8 @@ FormResult runForm(SDL_Window* window, SettingsForm& form) {
 
 WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
                              const std::optional<display_file::Codes>& saved,
-                             display_file::Codes& choice, const SaveChoice& save) {
+                             display_file::Codes& choice, const SaveChoice& save,
+                             const GameSettings& game, const SaveGameChoice& saveGame) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing to remember between runs: no imgui.ini
@@ -101,7 +102,7 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
     const OfferedModes offered(displayModes());
-    SettingsForm form(startingChoice(saved, offered), offered, save);
+    SettingsForm form(startingChoice(saved, offered), offered, save, game, saveGame);
     const FormResult result = runForm(window, form);
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -115,7 +116,8 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
 
 WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
                               display_file::Codes& choice, std::string& error,
-                              const SaveChoice& save) {
+                              const SaveChoice& save, const GameSettings& game,
+                              const SaveGameChoice& saveGame) {
     std::string why;  // SDL's own account; the user is told plainly
     if (!startVideo(why)) {
         error = "no display to show the settings on: no window system found";
@@ -132,7 +134,7 @@ WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
     } else {
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(1);
-        outcome = runWithContext(window, context, saved, choice, save);
+        outcome = runWithContext(window, context, saved, choice, save, game, saveGame);
         SDL_GL_DeleteContext(context);
     }
     if (window != nullptr) SDL_DestroyWindow(window);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/display_codes.h"
+#include "tools/lanebrook-config/settings_form.h"
 
 enum class WindowOutcome { Confirmed, Cancelled, Failed };
 
@@ -13,7 +14,9 @@ enum class WindowOutcome { Confirmed, Cancelled, Failed };
 // display (firstChoice), and leaves the user's pick in `choice` on Confirmed. OK saves
 // through `save` with the window still open, Confirmed only once it has: a failed save is
 // shown in the form, where the player may choose again or cancel. Failed (with `error` set)
-// when no window could be opened.
-WindowOutcome runConfigWindow(
-    const std::optional<display_file::Codes>& saved, display_file::Codes& choice,
-    std::string& error, const std::function<bool(const display_file::Codes&, std::string&)>& save);
+// when no window could be opened. The game's column starts from `game` and is saved through
+// `saveGame` after the display's choice.
+WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
+                              display_file::Codes& choice, std::string& error,
+                              const SaveChoice& save, const GameSettings& game,
+                              const SaveGameChoice& saveGame);

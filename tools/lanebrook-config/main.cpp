@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "settings/display_codes.h"
 #include "settings/game_files.h"
+#include "settings/game_settings.h"
 #include "tools/lanebrook-config/choice_file.h"
 #include "tools/lanebrook-config/config_window.h"
 #include "tools/lanebrook-config/options.h"
@@ -31,9 +32,26 @@ bool saveTo(const std::string& path, const display_file::Codes& codes, std::stri
     return makeSettingsFolder(path, error) && saveCodes(path, codes, error);
 }
 
-int save(const std::string& path, const display_file::Codes& codes) {
+// The game's choices given as options over lanebrook.cfg, which is never overwritten when it
+// is broken or someone else's.
+bool saveGameChoice(const std::string& path, const ChosenGame& chosen, std::string& error) {
+    GameSettings current;
+    if (!readGameSettingsFile(path, current, error)) {
+        error += ": mend it or remove it";
+        return false;
+    }
+    return makeSettingsFolder(path, error) &&
+           saveGameSettingsFile(path, chosen.over(current), error);
+}
+
+int save(const std::string& path, const CommandLine& command) {
     std::string error;
-    return saveTo(path, codes, error) ? kExitWritten : failed(error);
+    if (command.chosen.any() && !saveTo(path, command.chosen.over(currentCodes(path)), error))
+        return failed(error);
+    if (command.chosenGame.any() &&
+        !saveGameChoice(gameSettingsPath(path), command.chosenGame, error))
+        return failed(error);
+    return kExitWritten;
 }
 
 // The form saves on OK itself, so that a failure is shown where the player can choose again
@@ -44,6 +62,14 @@ int fromWindow(const std::string& path, const std::string& noFolder) {
         why = noFolder;
         return false;
     };
+    const std::string gamePath = gameSettingsPath(path);
+    const auto gameSaver = [&](const GameSettings& settings, std::string& why) {
+        return saveGameSettingsFile(gamePath, settings, why);
+    };
+    // A broken lanebrook.cfg is shown as the defaults; OK then says why it is not saved.
+    GameSettings game;
+    std::string gameError;
+    if (!gamePath.empty() && !readGameSettingsFile(gamePath, game, gameError)) game = {};
     // Checked before the window system starts, so that this line is not buried under its own.
     if (!environmentNamesDisplay()) {
         return failed(
@@ -53,7 +79,7 @@ int fromWindow(const std::string& path, const std::string& noFolder) {
     const auto saved = path.empty() ? std::nullopt : savedCodes(path);
     display_file::Codes choice{};
     std::string error;
-    switch (runConfigWindow(saved, choice, error, saver)) {
+    switch (runConfigWindow(saved, choice, error, saver, game, gameSaver)) {
         case WindowOutcome::Confirmed:
             return kExitWritten;
         case WindowOutcome::Cancelled:
@@ -93,7 +119,7 @@ int main(int argc, char** argv) {
     // What an earlier run killed mid-save left beside the file goes before this one writes.
     if (!path.empty()) removeStaleTemporaries(path);
     if (command.action == CommandLine::Action::WriteFile) {
-        return save(path, command.chosen.over(currentCodes(path)));
+        return save(path, command);
     }
     return fromWindow(path, noSettingsFolderReason(user));
 }

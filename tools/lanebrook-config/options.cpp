@@ -69,6 +69,18 @@ struct Parser {
             if (code < 0) return fail("unknown colour depth '" + value + "'");
             return setOnce(chosen.depth, code, "the colour depth");
         }
+        if (name == "--players") {
+            std::vector<std::string> names;
+            std::string fault;
+            if (!splitPlayerNames(value, names, fault)) return fail("--players: " + fault);
+            return setOnce(result.chosenGame.players, names, "--players");
+        }
+        if (name == "--volume") {
+            const int32_t volume = wholeNumber(value);
+            if (volume < 0 || volume > SoundSettings::kMostVolume)
+                return fail("--volume takes 0 to 100, not '" + value + "'");
+            return setOnce(result.chosenGame.volume, static_cast<int>(volume), "the volume");
+        }
         const int32_t code = refreshFromText(value);
         if (code < 0) return fail("unknown refresh rate '" + value + "'");
         return setOnce(chosen.refresh, code, "the refresh rate");
@@ -83,6 +95,10 @@ struct Parser {
             wantsVersion = true;
             return true;
         }
+        if (name == "--game" || name == "--free-play")
+            return setOnce(result.chosenGame.game, name == "--game", "the game");
+        if (name == "--sound" || name == "--no-sound")
+            return setOnce(result.chosenGame.sound, name == "--sound", "the sound");
         return setOnce(result.chosen.fullscreen, name == "--fullscreen", "the display mode");
     }
 
@@ -94,8 +110,10 @@ struct Parser {
             return fail(std::string("unexpected argument '") + argv[i] + "'");
         }
         const bool isFlag = name == "--help" || name == "-h" || name == "--version" ||
-                            name == "--windowed" || name == "--fullscreen";
-        const bool isValued = name == "--resolution" || name == "--depth" || name == "--refresh";
+                            name == "--windowed" || name == "--fullscreen" || name == "--game" ||
+                            name == "--free-play" || name == "--sound" || name == "--no-sound";
+        const bool isValued = name == "--resolution" || name == "--depth" || name == "--refresh" ||
+                              name == "--players" || name == "--volume";
         if (isFlag) {
             if (value) return fail("option '" + name + "' takes no value");
             return flag(name);
@@ -116,6 +134,15 @@ display_file::Codes ChosenCodes::over(const display_file::Codes& current) const 
             depth.value_or(current.depth), refresh.value_or(current.refresh)};
 }
 
+GameSettings ChosenGame::over(const GameSettings& current) const {
+    GameSettings settings = current;
+    settings.game = game.value_or(current.game);
+    settings.players = players.value_or(current.players);
+    settings.sound.on = sound.value_or(current.sound.on);
+    settings.sound.volume = volume.value_or(current.sound.volume);
+    return settings;
+}
+
 CommandLine parseCommandLine(int argc, const char* const* argv) {
     Parser parser;
     for (int i = 1; i < argc; ++i) {
@@ -125,7 +152,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         parser.result.action = CommandLine::Action::ShowHelp;
     } else if (parser.wantsVersion) {
         parser.result.action = CommandLine::Action::ShowVersion;
-    } else if (parser.result.chosen.any()) {
+    } else if (parser.result.chosen.any() || parser.result.chosenGame.any()) {
         parser.result.action = CommandLine::Action::WriteFile;
     }
     return parser.result;
@@ -134,12 +161,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 const char* usageText() {
     return "Usage: lanebrook-config [--windowed | --fullscreen] [--resolution WxH]\n"
            "                        [--depth 16|32] [--refresh RATE]\n"
+           "                        [--game | --free-play] [--players NAMES]\n"
+           "                        [--sound | --no-sound] [--volume N]\n"
            "\n"
            "Chooses how Lanebrook opens its display and saves the choice in the game's\n"
-           "QDX.cfg. With no options it opens a window to choose in, starting from the\n"
-           "file's choice or, with no file, from a mode the display offers; with any of\n"
-           "the options below it writes the file at once, without a window, and every\n"
-           "choice not given keeps its value from the current file (or the default).\n"
+           "QDX.cfg, and the game's own settings (a game of ten frames or free play, its\n"
+           "players, sound and volume) in lanebrook.cfg beside it. With no options it\n"
+           "opens a window to choose in (the display on the left, the game on the\n"
+           "right; OK saves both), starting from the files' choices or, with no\n"
+           "QDX.cfg, from a mode the display offers; with any of the options below it\n"
+           "writes the file they belong to at once, without a window, and every choice\n"
+           "not given keeps its value from the current file (or the default).\n"
            "\n"
            "OPTIONS\n"
            "  --fullscreen        change the display mode and fill the screen (default)\n"
@@ -150,6 +182,12 @@ const char* usageText() {
            "  --depth BITS        colour depth: 16 or 32 (default)\n"
            "  --refresh RATE      60, 70, 72, 75 (default), 85, 100 or 120 Hz, or 'default'\n"
            "                      for the display's own frequency\n"
+           "  --game              a game of ten frames when lanebrook starts\n"
+           "  --free-play         free play when lanebrook starts (default)\n"
+           "  --players NAMES     the game's one to four players, separated by commas\n"
+           "                      (none: \"Player 1\")\n"
+           "  --sound, --no-sound sound on or off (default: off)\n"
+           "  --volume N          the sound's volume, 0 to 100 (default: 80)\n"
            "  -h, --help          show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
@@ -158,11 +196,13 @@ const char* usageText() {
            "  1  cancelled in the window: nothing written\n"
            "  2  a bad option: nothing written\n"
            "  3  no window could be opened, no folder to keep the file in, or the file\n"
-           "     could not be written\n"
+           "     could not be written (a lanebrook.cfg that is broken or not a Lanebrook\n"
+           "     settings file is never overwritten: mend it or remove it)\n"
            "\n"
            "FILES\n"
            "  QDX.cfg   beside this program when data/ is beside it too (a build's run\n"
            "            directory), else, installed, $XDG_CONFIG_HOME/lanebrook/QDX.cfg\n"
+           "  lanebrook.cfg  beside QDX.cfg: \"key = value\" lines, see lanebrook --help\n"
            "\n"
            "ENVIRONMENT\n"
            "  DISPLAY           the X display to open the window on\n"

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/display_codes.h"
+#include "settings/game_settings.h"
 
 // The choices named on the command line; the others keep the current file's values.
 struct ChosenCodes {
@@ -19,10 +21,22 @@ struct ChosenCodes {
     display_file::Codes over(const display_file::Codes& current) const;
 };
 
+// The game's choices named on the command line, for lanebrook.cfg; the others keep the file's.
+struct ChosenGame {
+    std::optional<bool> game;
+    std::optional<std::vector<std::string>> players;
+    std::optional<bool> sound;
+    std::optional<int> volume;
+
+    bool any() const { return game || players || sound || volume; }
+    GameSettings over(const GameSettings& current) const;
+};
+
 struct CommandLine {
     enum class Action { OpenWindow, WriteFile, ShowHelp, ShowVersion, Invalid };
     Action action = Action::OpenWindow;
     ChosenCodes chosen;
+    ChosenGame chosenGame;
     std::string error;  // what was wrong, for Action::Invalid
 };
 

@@ -3,6 +3,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -55,7 +57,60 @@ void codeList(const char* id, float y, int32_t count, int32_t& code, Text text, 
     ImGui::EndCombo();
 }
 
+void gameRowLabel(float y, const char* text) {
+    ImGui::SetCursorPos(ImVec2(kGameLabelX, y + 3.0f));
+    ImGui::TextUnformatted(text);
+}
+
+void gameRadioPair(float y, const char* on, const char* off, bool& chosen) {
+    ImGui::SetCursorPos(ImVec2(kGameFirstX, y));
+    if (ImGui::RadioButton(on, chosen)) chosen = true;
+    ImGui::SetCursorPos(ImVec2(kGameSecondX, y));
+    if (ImGui::RadioButton(off, !chosen)) chosen = false;
+}
+
 }  // namespace
+
+SettingsForm::SettingsForm(const display_file::Codes& choice, OfferedModes offered, SaveChoice save,
+                           const GameSettings& game, SaveGameChoice saveGame)
+    : choice_(choice),
+      offered_(std::move(offered)),
+      save_(std::move(save)),
+      game_(game),
+      saveGame_(std::move(saveGame)) {
+    const std::string names = joinPlayerNames(game.players);
+    std::memcpy(playersText_, names.data(), std::min(names.size(), sizeof playersText_ - 1));
+}
+
+// The game's column: the names are taken as typed once they make a list; until then the note
+// below says why, and OK waits.
+void SettingsForm::drawGameChoices() {
+    gameRowLabel(kModeRowY, "Game");
+    gameRadioPair(kModeRowY, "Ten frames", "Free play", game_.game);
+    gameRowLabel(kResolutionRowY, "Players");
+    ImGui::SetCursorPos(ImVec2(kGameFirstX, kResolutionRowY));
+    ImGui::SetNextItemWidth(kGameFieldWidth);
+    ImGui::InputTextWithHint("##players", "Ann,Bo (none: Player 1)", playersText_,
+                             sizeof playersText_);
+    playersFault_.clear();
+    if (playersText_[0] == '\0') {
+        game_.players.clear();
+    } else if (splitPlayerNames(playersText_, game_.players, playersFault_)) {
+        playersFault_.clear();
+    }
+    gameRowLabel(kDepthRowY, "Sound");
+    gameRadioPair(kDepthRowY, "On", "Off", game_.sound.on);
+    gameRowLabel(kRefreshRowY, "Volume");
+    ImGui::SetCursorPos(ImVec2(kGameFirstX, kRefreshRowY));
+    ImGui::SetNextItemWidth(kGameFieldWidth);
+    ImGui::SliderInt("##volume", &game_.sound.volume, 0, SoundSettings::kMostVolume);
+    game_.sound.volume = std::clamp(game_.sound.volume, 0, SoundSettings::kMostVolume);
+    if (playersFault_.empty()) return;
+    ImGui::SetCursorPos(ImVec2(kGameLabelX, kNoteRowY));
+    ImGui::PushTextWrapPos(static_cast<float>(kWindowWidth) - kLabelX);
+    ImGui::TextColored(kWarningColour, "Players: %s.", playersFault_.c_str());
+    ImGui::PopTextWrapPos();
+}
 
 void SettingsForm::drawChoices(bool closeList) {
     display_file::Codes& choice = choice_;
@@ -90,7 +145,7 @@ void SettingsForm::drawChoices(bool closeList) {
 
 void SettingsForm::drawNote(bool unusable) {
     ImGui::SetCursorPos(ImVec2(kLabelX, kNoteRowY));
-    ImGui::PushTextWrapPos(static_cast<float>(kWindowWidth) - kLabelX);
+    ImGui::PushTextWrapPos(kNoteWrapX);
     if (unusable) {
         ImGui::TextColored(kWarningColour, refused_
                                                ? "Not saved: the display does not offer this "
@@ -110,7 +165,7 @@ void SettingsForm::drawNote(bool unusable) {
 FormResult SettingsForm::saved(FormResult result) {
     if (result != FormResult::Confirmed || !save_) return result;
     std::string error;
-    if (save_(choice_, error)) {
+    if (save_(choice_, error) && (!saveGame_ || saveGame_(game_, error))) {
         saveError_.clear();
         return result;
     }
@@ -126,6 +181,7 @@ FormResult SettingsForm::frame(FormKey key) {
         "settings", nullptr,
         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
     drawChoices(listWasOpen && key == FormKey::Cancel);
+    drawGameChoices();
 
     const bool unusable = choice_.fullscreen && !offered_.offered(choice_);
     if (!unusable) refused_ = false;
@@ -146,6 +202,7 @@ FormResult SettingsForm::frame(FormKey key) {
         result = FormResult::Open;
         refused_ = true;
     }
+    if (result == FormResult::Confirmed && !playersFault_.empty()) result = FormResult::Open;
     result = saved(result);
     ImGui::End();
     listOpen_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);

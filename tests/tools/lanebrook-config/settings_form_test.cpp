@@ -58,8 +58,9 @@ private:
 class FormDriver {
 public:
     explicit FormDriver(const display_file::Codes& start = kDefaults,
-                        std::vector<DisplayMode> modes = {}, SaveChoice save = {})
-        : form_(start, OfferedModes(std::move(modes)), std::move(save)) {
+                        std::vector<DisplayMode> modes = {}, SaveChoice save = {},
+                        const GameSettings& game = {}, SaveGameChoice saveGame = {})
+        : form_(start, OfferedModes(std::move(modes)), std::move(save), game, std::move(saveGame)) {
         frame();  // the first frame lays the window out
     }
 
@@ -104,6 +105,14 @@ public:
     }
 
     const display_file::Codes& choice() const { return form_.choice(); }
+
+    // Clicks into the players' field (empty) and types `names`.
+    void typePlayers(const std::string& names) {
+        click(inside(kGameFirstX, kResolutionRowY));
+        ImGuiIO& io = ImGui::GetIO();
+        io.AddInputCharactersUTF8(names.c_str());
+        frame();
+    }
 
     static bool listOpen() {
         return ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
@@ -544,6 +553,91 @@ TEST(FormSaving, TheWritersReasonIsShown) {
     EXPECT_TRUE(shows(text, "Not saved:")) << text;
     EXPECT_TRUE(shows(text, path)) << text;
     EXPECT_TRUE(shows(text, "Not a directory")) << text;
+}
+
+// The game's column: what is clicked and typed there is what lanebrook.cfg gets on OK, after
+// QDX.cfg; names that make no list of players hold OK back, saying why.
+TEST(FormGame, TheClickedAndTypedChoicesAreSavedAfterTheDisplays) {
+    std::vector<std::string> order;
+    std::optional<GameSettings> saved;
+    FormDriver form(
+        kDefaults, {},
+        [&](const display_file::Codes&, std::string&) {
+            order.push_back("display");
+            return true;
+        },
+        GameSettings{},
+        [&](const GameSettings& game, std::string&) {
+            order.push_back("game");
+            saved = game;
+            return true;
+        });
+    form.click(FormDriver::inside(kGameFirstX, kModeRowY));  // Ten frames
+    form.typePlayers("Ann,Bo Jr");
+    form.click(FormDriver::inside(kGameFirstX, kDepthRowY));  // sound On
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Confirmed);
+    EXPECT_EQ(order, (std::vector<std::string>{"display", "game"}));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->game);
+    EXPECT_EQ(saved->players, (std::vector<std::string>{"Ann", "Bo Jr"}));
+    EXPECT_TRUE(saved->sound.on);
+    EXPECT_EQ(saved->sound.volume, SoundSettings::kDefaultVolume);
+}
+
+TEST(FormGame, StartsFromTheFileAndTheVolumeSlides) {
+    GameSettings start;
+    start.players = {"Cy"};
+    start.sound = {true, 40};
+    std::optional<GameSettings> saved;
+    FormDriver form(
+        kDefaults, {}, [](const display_file::Codes&, std::string&) { return true; }, start,
+        [&](const GameSettings& game, std::string&) {
+            saved = game;
+            return true;
+        });
+    EXPECT_TRUE(shows(form.text(), "Cy")) << form.text();
+    form.click(ImVec2(kGameFirstX + 2.0f, kRefreshRowY + 8.0f));  // the slider's left end
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Confirmed);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->sound.volume, 0);
+    EXPECT_EQ(saved->players, std::vector<std::string>{"Cy"});
+    EXPECT_FALSE(saved->game);
+}
+
+TEST(FormGame, NamesThatMakeNoListHoldOkBack) {
+    bool saved = false;
+    FormDriver form(
+        kDefaults, {},
+        [&](const display_file::Codes&, std::string&) {
+            saved = true;
+            return true;
+        },
+        GameSettings{}, [](const GameSettings&, std::string&) { return true; });
+    form.typePlayers("A,B,C,D,E");
+    EXPECT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    EXPECT_FALSE(saved);
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "Players: one to four names, not 5.")) << text;
+}
+
+// A lanebrook.cfg of someone else's is not overwritten: the form says so, with its path and
+// line, and the file stays as it was.
+TEST(FormGame, AForeignSettingsFileIsRefusedAndKept) {
+    TempDir dir;
+    const std::string path = dir.file("lanebrook.cfg");
+    std::ofstream(path) << "[main]\n";
+    FormDriver form(
+        kDefaults, {}, [](const display_file::Codes&, std::string&) { return true; },
+        GameSettings{},
+        [&](const GameSettings& game, std::string& error) {
+            return saveGameSettingsFile(path, game, error);
+        });
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "Not saved:")) << text;
+    EXPECT_TRUE(shows(text, "line 1: not a Lanebrook settings file")) << text;
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[main]\n");
 }
 
 }  // namespace
