@@ -3,8 +3,9 @@
 // Choices, by ear of a bowler: a pin is hard maple, bright and short ("clack"), with a
 // contact click above it; the ball is a heavy resin sphere that only knocks, low and dull;
 // the deck is wood on a solid bed, a thud; the pit is padded, a soft thump; the back wall is
-// a cushion, a deep thump; the side walls' boards knock hollow. Strength scales loudness by its square root (the ear compresses),
-// and a soft hit rings its high modes less, as a real one does. Pins differ a little in
+// a cushion, a deep thump; the side walls' boards knock hollow. Strength scales loudness by
+// its square root (the ear compresses), and a soft hit rings its high modes less, as a real
+// one does. Pins differ a little in
 // pitch, and each impact a little more, so a strike sounds like a crowd of pins, not one.
 #include "audio/synth.h"
 
