@@ -2,6 +2,10 @@
 #include "render/frame_view.h"
 
 #include <cstring>
+#include <type_traits>
+
+// Compared byte for byte below: no padding may hide in the sheet.
+static_assert(std::has_unique_object_representations_v<ScoreSheetView>);
 
 FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionSpheres) {
     FrameView view;
@@ -14,5 +18,6 @@ FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionS
 
 bool sameFrameView(const FrameView& a, const FrameView& b) {
     return std::memcmp(&a.world, &b.world, sizeof a.world) == 0 && a.cameraPitch == b.cameraPitch &&
-           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath;
+           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath &&
+           std::memcmp(&a.sheet, &b.sheet, sizeof a.sheet) == 0;
 }

@@ -15,7 +15,7 @@ sim: math
 settings: files
 platform:
 model: math files
-render: model sim math
+render: play model sim math
 play: sim math
 session: play sim math files
 app: session play render model settings platform sim math files
