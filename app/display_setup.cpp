@@ -62,6 +62,17 @@ DisplaySettings windowedFallback(const DisplaySettings& asked, int screenWidth, 
     return window;
 }
 
+WindowRequest windowRequestFor(const char* title, const DisplaySettings& settings) {
+    WindowRequest request;
+    request.title = title;
+    request.width = settings.width;  // the client area: the window manager adds its frame
+    request.height = settings.height;
+    request.colorBits = settings.colorBits;  // the pixel format is chosen with the window
+    request.refreshRate = settings.refreshRate;
+    request.fullscreen = settings.fullscreen;  // borderless; otherwise a resizable framed window
+    return request;
+}
+
 DisplaySetup setupDisplayWith(const DisplayServices& services) {
     DisplaySettings settings;
     const char* path = services.settingsPath.c_str();
@@ -110,8 +121,7 @@ DisplaySetup setupDisplay(const char* title, const std::string& settingsPath, Gl
         showMessageBox(caption, text, MessageIcon::Information);
     };
     services.createWindow = [title, &window](const DisplaySettings& s) {
-        return createGlWindow(window, title, s.width, s.height, s.colorBits, s.refreshRate,
-                              s.fullscreen);
+        return createGlWindow(window, windowRequestFor(title, s));
     };
     services.screenSize = [](int& width, int& height) {
         ScreenMode desktop;

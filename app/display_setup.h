@@ -7,6 +7,7 @@
 
 #include "app/gl_window.h"
 #include "platform/process.h"
+#include "platform/window.h"
 #include "settings/display_settings.h"
 
 enum class DisplaySetup {
@@ -36,6 +37,9 @@ struct DisplayServices {
 // fits a screen of screenWidth x screenHeight (0 x 0: unknown), else the largest of 1024 x
 // 768, 800 x 600 and 640 x 480 that does; the colour depth kept.
 DisplaySettings windowedFallback(const DisplaySettings& asked, int screenWidth, int screenHeight);
+
+// The window the settings ask for, titled `title`: the one request the window is opened with.
+WindowRequest windowRequestFor(const char* title, const DisplaySettings& settings);
 
 // Reads the settings file; when it cannot be opened, runs the configurator, waits for it and
 // reads the file once more, keeping the defaults if it is still missing. Then opens the

@@ -1,34 +1,21 @@
 // The window and its rendering context: created in a fixed order, torn down in the reverse.
 #include "app/gl_window.h"
 
-#include "app/window_proc.h"
 #include "platform/message_box.h"
 #include "platform/pointer_capture.h"
 #include "platform/window.h"
-#include "platform/window_class.h"
+#include "platform/window_system.h"
 #include "render/scene_gl.h"
 
 namespace {
-
-constexpr char kWindowClass[] = "OpenGL";
 
 void shutdownError(const char* text) {
     showMessageBox("SHUTDOWN ERROR", text, MessageIcon::Information);
 }
 
-// The window, its GL surface and a current context, then shown at the front. Whatever was
-// made is in glWindow, so that a failure can be torn down.
-bool openWindowWithContext(GlWindow& glWindow, const char* title, int width, int height,
-                           int colorBits, int refreshRate, bool fullscreen) {
-    WindowRequest request;
-    request.title = title;
-    request.width = width;  // the client area: the window manager adds its frame
-    request.height = height;
-    request.colorBits = colorBits;  // the pixel format is chosen with the window
-    request.refreshRate = refreshRate;
-    request.fullscreen = fullscreen;  // borderless; otherwise a resizable framed window
-    glWindow.window = createWindow(request);
-    if (glWindow.window == nullptr) return false;
+// The window's GL surface and a current context, then the window shown at the front.
+// Whatever was made is in glWindow, so that a failure can be torn down.
+bool attachContextAndShow(GlWindow& glWindow) {
     glWindow.deviceContext = windowDrawable(glWindow.window);
     if (glWindow.deviceContext == nullptr) return false;
     glWindow.renderContext = createGlContext(glWindow.deviceContext);
@@ -47,26 +34,21 @@ void releaseContext(GlWindow& glWindow) {
 
 }  // namespace
 
-bool createGlWindow(GlWindow& glWindow, const char* title, int width, int height, int colorBits,
-                    int refreshRate, bool fullscreen) {
-    glWindow.fullscreen = fullscreen ? 1 : 0;
-    // A fullscreen mode not offered leaves the class registered, for the windowed try after it.
-    const bool registered = registeredWindowProcedure() == windowProc;
-    if (!registered && !registerWindowClass(kWindowClass, windowProc, &glWindow)) return false;
-    if (fullscreen) {
-        // Nothing to undo on failure: the class stays registered until the teardown.
-        if (!displayOffersMode(width, height, refreshRate)) return false;
-        setCursorVisible(false);
-    }
-    if (!openWindowWithContext(glWindow, title, width, height, colorBits, refreshRate,
-                               fullscreen)) {
+bool createGlWindow(GlWindow& glWindow, const WindowRequest& request) {
+    glWindow.fullscreen = request.fullscreen ? 1 : 0;
+    // Left open by a try whose window could not be made, for the windowed try after it.
+    if (!windowSystemOpen() && !openWindowSystem()) return false;
+    glWindow.window = createWindow(request);
+    if (glWindow.window == nullptr) return false;  // a fullscreen mode not offered, say
+    if (request.fullscreen) setCursorVisible(false);
+    if (!attachContextAndShow(glWindow)) {
         destroyGlWindow(glWindow);
         return false;
     }
-    // Size messages of the window's creation came before there was a context.
-    glWindow.width = width;
-    glWindow.height = height;
-    resizeGlScene(width, height);
+    // Size events of the window's creation came before there was a context.
+    glWindow.width = request.width;
+    glWindow.height = request.height;
+    resizeGlScene(request.width, request.height);
     initGl(glWindow);
     return true;
 }
@@ -87,7 +69,7 @@ void destroyGlWindow(GlWindow& glWindow) {
         if (!destroyWindow(glWindow.window)) shutdownError("Could Not Release hWnd.");
         glWindow.window = nullptr;
     }
-    if (!unregisterWindowClass(kWindowClass)) shutdownError("Could Not Unregister Class.");
+    if (!closeWindowSystem()) shutdownError("Could Not Unregister Class.");
 }
 
 void initGl(GlWindow& glWindow) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/handles.h"
+#include "platform/window.h"
 #include "play/input_mailbox.h"
 #include "play/relaxed.h"
 
@@ -19,16 +20,16 @@ struct GlWindow {
     InputMailbox* input = nullptr;  // where the window procedure posts keys and buttons
 };
 
-// Opens the window (fullscreen: in the display mode width x height at refreshRate Hz, 0 = the
-// display's default) with a double-buffered context of colorBits colour bits and a 16-bit
-// depth buffer, shows it and sets the GL start state. Shows no message; on a failure after the
-// window exists it tears down what was made (destroyGlWindow) and returns false.
-// The window procedure works on `glWindow`, which must outlive the window.
-bool createGlWindow(GlWindow& glWindow, const char* title, int width, int height, int colorBits,
-                    int refreshRate, bool fullscreen);
+// Opens the window `request` asks for (fullscreen: in its display mode, which the platform
+// checks against the offered ones) with a double-buffered context and a 16-bit depth buffer,
+// shows it and sets the GL start state, opening the window system first when it is not open.
+// Shows no message. A window that could not be made leaves the window system open, for the
+// windowed try after it; a failure after the window exists tears down what was made
+// (destroyGlWindow). False on either.
+bool createGlWindow(GlWindow& glWindow, const WindowRequest& request);
 
-// Restores the display mode, releases the context, the window and the window class, in that
-// order. Every step runs whatever the earlier ones gave; each failure is reported in a box
+// Restores the display mode, releases the context, the window and the window system, in
+// that order. Every step runs whatever the earlier ones gave; each failure is reported in a box
 // captioned "SHUTDOWN ERROR".
 void destroyGlWindow(GlWindow& glWindow);
 

@@ -16,16 +16,17 @@
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
+#include "app/window_events.h"
 #include "files/standard_descriptors.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
 #include "platform/display_connection.h"
+#include "platform/events.h"
 #include "platform/message_box.h"
 #include "platform/periodic_timer.h"
 #include "platform/pointer_capture.h"
 #include "platform/process.h"
 #include "platform/window.h"
-#include "platform/window_messages.h"
 #include "play/game_hash.h"
 #include "play/input_mailbox.h"
 #include "play/tick.h"
@@ -47,7 +48,7 @@ constexpr int kTickBacklog = 100;
 struct GameLink {
     InputMailbox input;              // the window's keys and buttons, to the tick
     TripleBuffer<FrameView> frames;  // each tick's picture, to the drawing
-    // The game ends: set by the main loop (the window's quit message) and by the tick
+    // The game ends: set by the main loop (the window system's quit) and by the tick
     // (Escape); the main loop ends when it sees it.
     std::atomic<bool> quit{false};
 };
@@ -132,16 +133,24 @@ void startSimulation(Program& program) {
                         kTickBacklog, TimerPriority::RealtimeIfAllowed);
 }
 
-// Draws and swaps `next` when it would differ from the picture on screen (`shown`), or when
-// the window system asks for the picture; false when nothing was drawn.
-bool drawIfChanged(Program& program, const FrameView& next, FrameView& shown, bool& anyShown) {
-    const bool asked = takeRepaintRequest();
-    if (anyShown && !asked && sameFrameView(next, shown)) return false;
+// What the main loop knows of the picture on screen.
+struct Screen {
+    FrameView shown;
+    bool anyShown = false;
+    bool repaintAsked = false;  // by the window system, since the last picture drawn
+};
+
+// Draws and swaps `next` when it would differ from the picture on screen, or when the window
+// system asked for the picture; false when nothing was drawn.
+bool drawIfChanged(Program& program, const FrameView& next, Screen& screen) {
+    const bool asked = screen.repaintAsked;
+    screen.repaintAsked = false;
+    if (screen.anyShown && !asked && sameFrameView(next, screen.shown)) return false;
     drawScene(next, *program.uploaded);
     swapBuffers(program.window.deviceContext);
     program.stats.countFrame();
-    shown = next;
-    anyShown = true;
+    screen.shown = next;
+    screen.anyShown = true;
     return true;
 }
 
@@ -155,26 +164,27 @@ void showNewsInTitle(Program& program) {
     setWindowTitle(program.window.window, (std::string(kTitle) + " - " + news).c_str());
 }
 
-// Takes one message per pass; when none is waiting, draws if the picture has changed, else
-// waits for a message (minimised, it only waits). A moving world never waits: each pass finds
+// Takes one event per pass; when none is waiting, draws if the picture has changed, else
+// waits for an event (minimised, it only waits). A moving world never waits: each pass finds
 // a new picture. At rest a wait lasts a few ticks, so that the first change after rest (a
 // slow-motion step, the tick ending the game) is seen at most that much later, while a game
-// at rest wakes a hundred times a second, not a thousand. Returns the exit status: the quit
-// message's code, or 0 when the loop ended any other way.
+// at rest wakes a hundred times a second, not a thousand. Returns the exit status: the quit's
+// code, or 0 when the loop ended any other way.
 int runMainLoop(Program& program) {
     constexpr int kRestWaitMs = 10;
     int exitStatus = 0;
     FrameView next;
-    FrameView shown;
-    bool anyShown = false;
+    Screen screen;
     while (!program.link.quit.load()) {
-        WindowMessage message;
-        if (peekMessage(message)) {
-            if (message.message == msg::kQuit) {
+        PlatformEvent event;
+        if (pollEvent(event)) {
+            if (event.type == PlatformEventType::Quit) {
                 program.link.quit.store(true);
-                exitStatus = static_cast<int>(message.wParam);
+                exitStatus = event.quit.exitCode;
+            } else if (event.type == PlatformEventType::Expose) {
+                screen.repaintAsked = true;
             } else {
-                dispatchMessage(message);
+                handleWindowEvent(program.window, event);
             }
             continue;
         }
@@ -182,9 +192,9 @@ int runMainLoop(Program& program) {
         showNewsInTitle(program);
         if (program.window.active) {
             program.link.frames.readLatest(next);
-            if (drawIfChanged(program, next, shown, anyShown)) continue;
+            if (drawIfChanged(program, next, screen)) continue;
         }
-        waitForMessage(kRestWaitMs);
+        waitForEvent(kRestWaitMs);
     }
     return exitStatus;
 }

@@ -3,16 +3,18 @@
 
 #include <string>
 
-// True when this thread has a current GL context made through SDL, or a headless one
+// True when this thread has a current GL context made through the backend, or a headless one
 // (platform/headless_gl.h).
 bool glContextIsCurrent();
 
-// Said by the headless context when it becomes current on this thread and when it goes.
+// Said by the headless context when it becomes current on this thread and when it goes, and
+// asked by the backends' glContextIsCurrent.
 void noteHeadlessContextCurrent(bool current);
+bool headlessContextIsCurrent();
 
 // A hidden window of the given size with a current compatibility (fixed-function) GL context,
 // double-buffered with a depth buffer; for drawing off screen in tests and benchmarks. Needs a
-// display someone could see (see startVideo).
+// display someone could see (see startVideo); the SDL backend's only.
 class HiddenGlWindow {
 public:
     HiddenGlWindow(int width, int height);

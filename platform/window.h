@@ -1,5 +1,5 @@
 // The one window and its OpenGL context: creation, display mode, visibility, buffer swap.
-// Main thread only, between registerWindowClass and unregisterWindowClass.
+// Main thread only, while the window system is open (platform/window_system.h).
 #pragma once
 
 #include <vector>
@@ -15,9 +15,6 @@ struct WindowRequest {
     bool fullscreen = false;
 };
 
-// True when the display offers exactly width x height at refreshRate Hz (any rate for 0). The
-// colour depth of an X display cannot be changed, so it is not part of the mode.
-bool displayOffersMode(int width, int height, int refreshRate);
 struct ScreenMode {
     int width = 0;
     int height = 0;
@@ -34,7 +31,9 @@ void setCursorVisible(bool visible);
 
 // A hidden window at the screen's top left with a double-buffered GL pixel format (16-bit
 // depth buffer). Fullscreen: borderless, and set to switch the display to the requested mode
-// when shown. Null on failure (the reason on standard error).
+// when shown; only a mode the display offers exactly (any rate for 0) is taken. The colour
+// depth of an X display cannot be changed, so it is not part of the mode. Null on failure
+// (the reason on standard error).
 PlatformWindow* createWindow(const WindowRequest& request);
 // Shows the window, raises it and gives it the keyboard focus. False when a fullscreen window
 // did not get its display mode.

@@ -1,8 +1,6 @@
 // Fullscreen display modes on SDL: exact matches only (SDL itself would take the closest).
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "platform/sdl/sdl_handles.h"
 #include "platform/window.h"
 
@@ -24,14 +22,6 @@ bool findExactDisplayMode(int width, int height, int refreshRate, SDL_DisplayMod
         mode = offered;
         return true;
     }
-    return false;
-}
-
-bool displayOffersMode(int width, int height, int refreshRate) {
-    SDL_DisplayMode mode;
-    if (findExactDisplayMode(width, height, refreshRate, mode)) return true;
-    std::fprintf(stderr, "The display offers no mode %d x %d at %d Hz.\n", width, height,
-                 refreshRate);
     return false;
 }
 

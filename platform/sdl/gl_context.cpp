@@ -5,17 +5,9 @@
 
 #include "platform/video.h"
 
-namespace {
-
-thread_local bool headlessContextCurrent = false;
-
-}  // namespace
-
-void noteHeadlessContextCurrent(bool current) { headlessContextCurrent = current; }
-
 bool glContextIsCurrent() {
     // Null, without starting anything, when SDL video was never started.
-    return headlessContextCurrent || SDL_GL_GetCurrentContext() != nullptr;
+    return headlessContextIsCurrent() || SDL_GL_GetCurrentContext() != nullptr;
 }
 
 HiddenGlWindow::HiddenGlWindow(int width, int height) {

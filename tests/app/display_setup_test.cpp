@@ -247,3 +247,25 @@ TEST(DisplaySetup, TheFallbackWindowFitsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one request the window is opened with carries every setting as it is, and the title.
+TEST(DisplaySetup, TheWindowRequestIsTheSettings) {
+    const DisplaySettings settingsCases[] = {
+        {true, 1024, 768, 32, 75},
+        {false, 800, 600, 16, 0},
+        {true, 640, 480, 24, 60},
+    };
+    for (const DisplaySettings& s : settingsCases) {
+        const WindowRequest request = windowRequestFor("Title", s);
+        EXPECT_STREQ(request.title, "Title");
+        EXPECT_EQ(request.fullscreen, s.fullscreen) << s.width << " x " << s.height;
+        EXPECT_EQ(request.width, s.width);
+        EXPECT_EQ(request.height, s.height);
+        EXPECT_EQ(request.colorBits, s.colorBits);
+        EXPECT_EQ(request.refreshRate, s.refreshRate);
+    }
+}
+
+}  // namespace

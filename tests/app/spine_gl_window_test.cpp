@@ -1,4 +1,4 @@
-// The window and its context on a real display: creation, GL start state, size messages,
+// The window and its context on a real display: creation, GL start state, size events,
 // teardown and its messages, and the fullscreen mode check.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/gl_window.h"
-#include "app/window_proc.h"
+#include "app/window_events.h"
 #include "platform/message_box.h"
-#include "platform/window_messages.h"
+#include "platform/events.h"
 #include "play/input_mailbox.h"
 
 // Stands in for the platform's message box (the linker then leaves the real one out), so
@@ -32,6 +32,21 @@ Viewport viewport() {
     GLint v[4];
     glGetIntegerv(GL_VIEWPORT, v);
     return {v[0], v[1], v[2], v[3]};
+}
+WindowRequest request(int width, int height, int refreshRate, bool fullscreen) {
+    WindowRequest r;
+    r.title = "Lanebrook test";
+    r.width = width;
+    r.height = height;
+    r.refreshRate = refreshRate;
+    r.fullscreen = fullscreen;
+    return r;
+}
+PlatformEvent resizeEvent(int width, int height) {
+    PlatformEvent e;
+    e.type = PlatformEventType::Resize;
+    e.resize = {width, height};
+    return e;
 }
 std::vector<GLdouble> projection() {
     std::vector<GLdouble> m(16);
@@ -63,7 +78,7 @@ protected:
         if (glWindow.window != nullptr) destroyGlWindow(glWindow);
     }
     bool openWindowed(int width, int height) {
-        return createGlWindow(glWindow, "Lanebrook test", width, height, 32, 0, false);
+        return createGlWindow(glWindow, request(width, height, 0, false));
     }
     static void expectPerspective(double aspect) {
         const std::vector<GLdouble> m = projection();
@@ -116,9 +131,9 @@ TEST_F(GlWindowTest, OpensAWindowWithTheStartStateOfEveryFrame) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(GlWindowTest, ASizeMessageWithHeightZeroUsesHeightOne) {
+TEST_F(GlWindowTest, ASizeWithHeightZeroUsesHeightOne) {
     ASSERT_TRUE(openWindowed(320, 240));
-    windowProc(glWindow.window, msg::kSize, 0, 300);  // 300 x 0
+    handleWindowEvent(glWindow, resizeEvent(300, 0));
     const Viewport v = viewport();
     EXPECT_EQ(v.width, 300);
     EXPECT_EQ(v.height, 1);
@@ -127,9 +142,9 @@ TEST_F(GlWindowTest, ASizeMessageWithHeightZeroUsesHeightOne) {
 
 TEST_F(GlWindowTest, MinimisedZeroSizeThenRestoredSizeGivesTheProperProjection) {
     ASSERT_TRUE(openWindowed(320, 240));
-    windowProc(glWindow.window, msg::kSize, 0, 0);
+    handleWindowEvent(glWindow, resizeEvent(0, 0));
     EXPECT_EQ(viewport().height, 1);
-    windowProc(glWindow.window, msg::kSize, 0, (480 << 16) | 640);
+    handleWindowEvent(glWindow, resizeEvent(640, 480));
     const Viewport v = viewport();
     EXPECT_EQ(v.width, 640);
     EXPECT_EQ(v.height, 480);
@@ -146,7 +161,7 @@ TEST_F(GlWindowTest, TeardownReleasesEverythingQuietly) {
     ASSERT_TRUE(openWindowed(200, 100)) << "the window can be made again";
 }
 
-TEST_F(GlWindowTest, ATeardownWithNothingLeftReportsOnlyTheClass) {
+TEST_F(GlWindowTest, ATeardownWithNothingLeftReportsOnlyTheWindowSystem) {
     ASSERT_TRUE(openWindowed(320, 240));
     destroyGlWindow(glWindow);
     destroyGlWindow(glWindow);
@@ -163,10 +178,10 @@ TEST_F(GlWindowTest, AFullscreenModeTheDisplayLacksFailsBeforeAnyWindow) {
     const int modes[][3] = {{1234, 567, 85}, {rootWidth, rootHeight, 1}};
     for (const auto& mode : modes) {
         EXPECT_FALSE(
-            createGlWindow(glWindow, "Lanebrook test", mode[0], mode[1], 32, mode[2], true))
+            createGlWindow(glWindow, request(mode[0], mode[1], mode[2], true)))
             << mode[0] << " x " << mode[1] << " at " << mode[2] << " Hz";
         EXPECT_EQ(glWindow.window, nullptr);
-        destroyGlWindow(glWindow);  // the class stayed registered: the teardown releases it quietly
+        destroyGlWindow(glWindow);  // the window system stayed open: the teardown closes it quietly
     }
     EXPECT_TRUE(shownMessages.empty()) << shownMessages.front();
     glWindow.fullscreen = 0;
@@ -178,7 +193,7 @@ TEST_F(GlWindowTest, FullscreenInTheDisplaysOwnModeOpensAndTearsDownQuietly) {
     ASSERT_TRUE(rootSize(rootWidth, rootHeight));
     // Only on the private test display: elsewhere this would switch a real screen's mode.
     if (rootWidth != 1024 || rootHeight != 768) GTEST_SKIP() << "not the 1024 x 768 test display";
-    ASSERT_TRUE(createGlWindow(glWindow, "Lanebrook test", 1024, 768, 32, 0, true));
+    ASSERT_TRUE(createGlWindow(glWindow, request(1024, 768, 0, true)));
     EXPECT_EQ(glWindow.fullscreen, 1);
     EXPECT_EQ(viewport().width, 1024);
     destroyGlWindow(glWindow);

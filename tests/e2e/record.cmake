@@ -1,11 +1,11 @@
 # Recording and replaying the real game under X: two played games whose recordings replay to
-# the hash the game wrote, a replay in the window and its end checked, a killed game's file,
-# broken recordings refused, files a recording must not touch, a disk that fills, and a game of
-# frames recorded and scored.
+# the hash the game wrote, a replay in the window and its end checked, broken recordings
+# refused, files a recording must not touch, a disk that fills, and a game of frames recorded
+# and scored.
 set(record_run ${CMAKE_CURRENT_SOURCE_DIR}/record.sh)
 
-foreach(case play-1 play-2 replay replay-matches-render killed bad-input targets full-disk
-             closed-stderr replay-checks game)
+foreach(case play-1 play-2 replay replay-matches-render bad-input targets full-disk
+             replay-checks game)
   add_test(NAME e2e.record.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${record_run} ${case} $<TARGET_FILE:lanebrook>
                    $<TARGET_FILE:lanebrook-trace> ${LANEBROOK_RUN_DIR})

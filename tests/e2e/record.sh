@@ -4,15 +4,14 @@
 # CASE: play-N (a game of about ten seconds played with xdotool and recorded: lanebrook-trace
 # must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
 # replay (a recording shown in the window, slowed and sped up, ended by Escape),
-# replay-matches-render (the stored strike's last tick, replayed and drawn headless), killed (a
-# recording game killed: what it wrote still replays, and the older recording it was to
-# replace stays), bad-input (broken recordings: lanebrook-trace and lanebrook --replay both
-# refuse them, naming the line, with exit status 2 and no window), targets (files that
-# --record must not touch, refused before any window), full-disk (a write that fails mid-game:
-# said at once, in the title too, every whole line kept), closed-stderr (the recording never
-# takes descriptor 2), replay-checks (a replay checks the recording's checkpoints and end hash),
-# or game (a game of frames for two players: its recording names them, replays to the hash
-# the game wrote, and lanebrook-trace --score adds it up).
+# replay-matches-render (the stored strike's last tick, replayed and drawn headless),
+# bad-input (broken recordings: lanebrook-trace and lanebrook --replay both refuse them,
+# naming the line, with exit status 2 and no window), targets (files that --record must not
+# touch, refused before any window), full-disk (a write that fails mid-game: said at once, in
+# the title too, every whole line kept), replay-checks (a replay checks the recording's
+# checkpoints and end hash), or game (a game of frames for two players: its recording names
+# them, replays to the hash the game wrote, and lanebrook-trace --score adds it up).
+# A killed recording game and one with standard error closed are tested on the null backend.
 set -uo pipefail
 
 case_name=$1
@@ -257,25 +256,6 @@ replay-matches-render)
     echo "$differ of 786432 pixels differ between the replay and lanebrook-render"
     [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
     ;;
-killed)
-    # Killed once a throw is in the unfinished file that start-up named: the older recording
-    # of that name stays as it was; the game's own is in that file, and replays cleanly (with
-    # no end line, up to its last event).
-    cp "$(dirname "$0")/../../docs/pocket-strike.rec" "$work/game.rec"
-    start_game --record "$work/game.rec"
-    wait_for 'grep -q "^lanebrook: recording into " "$work/stderr"' "start-up to name its file"
-    unfinished=$(sed -n 's/^lanebrook: recording into \(.*\); it becomes .*/\1/p' "$work/stderr")
-    [ -f "$unfinished" ] || fail "start-up named no unfinished file: $(cat "$work/stderr")"
-    steer -4 4; xdo click 1
-    wait_for 'grep -q "^[0-9]* lclick\$" "$unfinished"' "the throw to be written to $unfinished"
-    kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null; game_pid=
-    cmp -s "$work/game.rec" "$(dirname "$0")/../../docs/pocket-strike.rec" ||
-        fail "the older recording was changed by a game that did not finish"
-    grep -q '^[0-9]* lclick$' "$unfinished" || fail "the throw is not in the file"
-    grep -q '^end ' "$unfinished" && fail "a killed game wrote its end line"
-    "$trace" --hash "$unfinished" > /dev/null || fail "lanebrook-trace refused the file"
-    echo "$(grep -c '^[0-9]' "$unfinished") events kept in $unfinished"
-    ;;
 targets)
     # Files --record must leave alone: the game's own, and any that holds something other
     # than a recording. Each is refused with status 2 before any window, and left as it was.
@@ -344,19 +324,6 @@ full-disk)
     grep -q "the unfinished recording stays in $unfinished" "$work/stderr" ||
         fail "the end did not name the file: $(cat "$work/stderr")"
     echo "$(grep -c '^[0-9]' "$unfinished") events in $size bytes kept"
-    ;;
-closed-stderr)
-    # Started with standard error closed, the recording does not take its descriptor: the
-    # file holds the recording alone and replays to its end line's world.
-    (cd "$work" && exec "$game" --record "$work/closed.rec" 2>&-) &
-    game_pid=$!
-    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] || fail "no window"
-    xdo windowfocus --sync "$window" || true
-    steer -3 3; xdo click 1; sleep 1; press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status"
-    "$trace" --hash "$work/closed.rec" > /dev/null 2> "$work/trace-err" ||
-        fail "the recording does not replay: $(cat "$work/trace-err")"
     ;;
 replay-checks)
     # The stored strike replays to its end hash: the title says the replay ended, status 0.

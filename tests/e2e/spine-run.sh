@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game: its window, the ways it ends, the cursor, no display.
 #   spine-run.sh CASE GAME RUN_DIR [CLOSE_REQUEST]
-# CASE: window | escape | close | cursor | throw | missing-model | no-display | signal-NAME
+# CASE: window | close | cursor | throw | missing-model | no-display | signal-NAME
 # (NAME: TERM, INT, HUP). Every case but no-display needs an X display (tests/with-display.sh).
 set -uo pipefail
 
@@ -105,25 +105,6 @@ window)
     [ "$width" = 1024 ] && [ "$height" = 768 ] || fail "window is ${width} x ${height}"
     grep -q 'Map State: IsViewable' <<< "$geometry" || fail "window is not shown"
     end_with_close_request
-    ;;
-escape)
-    start_game
-    xdo windowfocus --sync "$window" || true
-    sent=$(date +%s%N)
-    press Escape || fail "could not send Escape"
-    wait_for_exit 5
-    took=$(awk "BEGIN { printf \"%.3f\", ($(date +%s%N) - $sent) / 1e9 }")
-    echo "ended ${took} s after Escape"
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
-    awk "BEGIN { exit !($took <= 1.0) }" || fail "took ${took} s to end after Escape"
-    ;;
-escape-tap)
-    # A 5 ms tap, shorter than a tick or a frame, still reaches the controls.
-    start_game
-    xdo windowfocus --sync "$window" || true
-    xdo keydown Escape && sleep 0.005 && xdo keyup Escape || fail "could not tap Escape"
-    wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after a tap of Escape"
     ;;
 close)
     start_game

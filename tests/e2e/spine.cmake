@@ -1,8 +1,9 @@
 # The real game end to end under X (a private Xvfb when no display is set): its window, the
 # ways it ends (signals too), the cursor, a throw, a missing model, and a run with no display.
+# Escape, which needs only the events, is tested on the null backend (null_backend.cmake).
 set(spine_run ${CMAKE_CURRENT_SOURCE_DIR}/spine-run.sh)
 
-foreach(case window escape escape-tap close cursor throw missing-model)
+foreach(case window close cursor throw missing-model)
   add_test(NAME e2e.spine.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${spine_run} ${case} $<TARGET_FILE:lanebrook>
                    ${LANEBROOK_RUN_DIR} $<TARGET_FILE:send_close_request>)

@@ -1,8 +1,10 @@
-// SDL keys to virtual-key codes, and SDL events to the window procedure's messages.
+// SDL keys to virtual-key codes, and SDL events to the game's typed events.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/key_map.h"
@@ -66,108 +68,145 @@ TEST(SystemKey, IsAltHeldOrF10) {
     EXPECT_FALSE(isSystemKey(0x1B, KMOD_CTRL | KMOD_SHIFT));
 }
 
-// One SDL event in, the messages out.
-class EventTranslation : public ::testing::Test {
-protected:
-    int translate(const SDL_Event& event) { return translateEvent(event, facts, out); }
+// One SDL event in, the typed events out, each written as a line of its named fields.
+std::string describe(const PlatformEvent& e) {
+    const auto flag = [](bool on) { return on ? "1" : "0"; };
+    switch (e.type) {
+        case PlatformEventType::Key:
+            return std::string("key ") + std::to_string(e.key.virtualKey) + " down " +
+                   flag(e.key.down) + " system " + flag(e.key.system);
+        case PlatformEventType::Button:
+            return std::string("button ") +
+                   (e.button.button == PointerButton::Left ? "left" : "right") + " down " +
+                   flag(e.button.down) + " at " + std::to_string(e.button.x) + "," +
+                   std::to_string(e.button.y);
+        case PlatformEventType::PointerMotion:
+            return "motion " + std::to_string(e.motion.dx) + "," + std::to_string(e.motion.dy);
+        case PlatformEventType::Focus:
+            return std::string("focus ") + flag(e.focus.focused) + " minimised " +
+                   flag(e.focus.minimised);
+        case PlatformEventType::Resize:
+            return "resize " + std::to_string(e.resize.width) + "x" +
+                   std::to_string(e.resize.height);
+        case PlatformEventType::Expose:
+            return "expose";
+        case PlatformEventType::Close:
+            return std::string("close gone ") + flag(e.close.windowGone);
+        case PlatformEventType::Quit:
+            return "quit " + std::to_string(e.quit.exitCode);
+        case PlatformEventType::None:
+            break;
+    }
+    return "none";
+}
 
-    static SDL_Event key(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode, Uint16 mod) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = scancode;
-        e.key.keysym.sym = keycode;
-        e.key.keysym.mod = mod;
-        return e;
-    }
-    static SDL_Event windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = id;
-        e.window.data1 = data1;
-        e.window.data2 = data2;
-        return e;
-    }
-    static SDL_Event button(Uint32 type, Uint8 which, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = which;
-        e.button.x = x;
-        e.button.y = y;
-        return e;
-    }
+SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = keycode;
+    e.key.keysym.mod = mod;
+    return e;
+}
+SDL_Event windowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = id;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+SDL_Event buttonEvent(Uint32 type, Uint8 which, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+SDL_Event motionEvent(int dx, int dy) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = dx;
+    e.motion.yrel = dy;
+    return e;
+}
+SDL_Event quitEvent() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;  // SIGINT or SIGTERM
+    return e;
+}
 
-    WindowFacts facts{nullptr, false, 800, 600};
-    WindowMessage out[kMaxMessagesPerEvent];
+struct TranslationCase {
+    const char* why;
+    SDL_Event event;
+    std::vector<std::string> events;
 };
+void PrintTo(const TranslationCase& c, std::ostream* os) { *os << c.why; }
 
-TEST_F(EventTranslation, KeysBecomeKeyMessagesWithTheirCode) {
-    ASSERT_EQ(translate(key(SDL_KEYDOWN, SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NUM)), 1);
-    EXPECT_EQ(out[0].message, msg::kKeyDown);
-    EXPECT_EQ(out[0].wParam, 0x6Bu);
-    ASSERT_EQ(translate(key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE)), 1);
-    EXPECT_EQ(out[0].message, msg::kKeyUp);
-    EXPECT_EQ(out[0].wParam, 0x1Bu);
+class EventTranslation : public ::testing::TestWithParam<TranslationCase> {};
+
+TEST_P(EventTranslation, MakesTheseEventsInOrder) {
+    const TranslationCase& c = GetParam();
+    const WindowFacts facts{nullptr, false, 800, 600};  // an 800 x 600 window, not minimised
+    PlatformEvent out[kMaxEventsPerSdlEvent];
+    const int count = translateEvent(c.event, facts, out);
+    std::vector<std::string> made;
+    for (int i = 0; i < count; ++i) made.push_back(describe(out[i]));
+    EXPECT_EQ(made, c.events);
 }
 
-TEST_F(EventTranslation, AltHeldAndF10MakeTheSystemKind) {
-    ASSERT_EQ(translate(key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LALT)), 1);
-    EXPECT_EQ(out[0].message, msg::kSysKeyDown);
-    ASSERT_EQ(translate(key(SDL_KEYUP, SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE)), 1);
-    EXPECT_EQ(out[0].message, msg::kSysKeyUp);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Input, EventTranslation,
+    ::testing::Values(
+        TranslationCase{"a keypad key keeps its own code",
+                        keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NUM),
+                        {"key 107 down 1 system 0"}},
+        TranslationCase{"a key let go",
+                        keyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE),
+                        {"key 27 down 0 system 0"}},
+        TranslationCase{"Alt held: the system kind",
+                        keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LALT),
+                        {"key 27 down 1 system 1"}},
+        TranslationCase{"F10: the system kind",
+                        keyEvent(SDL_KEYUP, SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE),
+                        {"key 121 down 0 system 1"}},
+        TranslationCase{"a key without a code makes none",
+                        keyEvent(SDL_KEYDOWN, SDL_SCANCODE_MUTE, SDLK_MUTE, KMOD_NONE),
+                        {}},
+        TranslationCase{"a button carries its point",
+                        buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40),
+                        {"button left down 1 at 30,40"}},
+        TranslationCase{"the right button let go",
+                        buttonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0),
+                        {"button right down 0 at 0,0"}},
+        TranslationCase{"the middle button makes none",
+                        buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1),
+                        {}},
+        TranslationCase{"motion carries its steps", motionEvent(-3, 7), {"motion -3,7"}}));
 
-TEST_F(EventTranslation, KeysWithoutACodeAndMouseMotionMakeNoMessage) {
-    EXPECT_EQ(translate(key(SDL_KEYDOWN, SDL_SCANCODE_MUTE, SDLK_MUTE, KMOD_NONE)), 0);
-    SDL_Event motion{};
-    motion.type = SDL_MOUSEMOTION;
-    EXPECT_EQ(translate(motion), 0);
-    EXPECT_EQ(translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1)), 0);
-}
-
-TEST_F(EventTranslation, ButtonsCarryTheirPoint) {
-    ASSERT_EQ(translate(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40)), 1);
-    EXPECT_EQ(out[0].message, msg::kLButtonDown);
-    EXPECT_EQ(loWord(static_cast<uintptr_t>(out[0].lParam)), 30);
-    EXPECT_EQ(hiWord(static_cast<uintptr_t>(out[0].lParam)), 40);
-    ASSERT_EQ(translate(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0)), 1);
-    EXPECT_EQ(out[0].message, msg::kRButtonUp);
-}
-
-TEST_F(EventTranslation, MinimisingDeactivatesWithAZeroSize) {
-    ASSERT_EQ(translate(windowEvent(SDL_WINDOWEVENT_MINIMIZED)), 2);
-    EXPECT_EQ(out[0].message, msg::kActivate);
-    EXPECT_NE(hiWord(out[0].wParam), 0) << "the minimised state";
-    EXPECT_EQ(out[1].message, msg::kSize);
-    EXPECT_EQ(out[1].lParam, 0);
-}
-
-TEST_F(EventTranslation, RestoringActivatesWithTheClientSize) {
-    ASSERT_EQ(translate(windowEvent(SDL_WINDOWEVENT_RESTORED)), 2);
-    EXPECT_EQ(out[0].message, msg::kActivate);
-    EXPECT_EQ(out[0].wParam, 1u);
-    EXPECT_EQ(out[1].message, msg::kSize);
-    EXPECT_EQ(loWord(static_cast<uintptr_t>(out[1].lParam)), 800);
-    EXPECT_EQ(hiWord(static_cast<uintptr_t>(out[1].lParam)), 600);
-}
-
-TEST_F(EventTranslation, LosingFocusLeavesAnUnminimisedWindowUnminimised) {
-    ASSERT_EQ(translate(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)), 1);
-    EXPECT_EQ(out[0].message, msg::kActivate);
-    EXPECT_EQ(hiWord(out[0].wParam), 0);
-}
-
-TEST_F(EventTranslation, SizeCloseAndQuit) {
-    ASSERT_EQ(translate(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 0)), 1);
-    EXPECT_EQ(out[0].message, msg::kSize);
-    EXPECT_EQ(loWord(static_cast<uintptr_t>(out[0].lParam)), 640);
-    EXPECT_EQ(hiWord(static_cast<uintptr_t>(out[0].lParam)), 0);
-    ASSERT_EQ(translate(windowEvent(SDL_WINDOWEVENT_CLOSE)), 1);
-    EXPECT_EQ(out[0].message, msg::kClose);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;  // SIGINT or SIGTERM
-    ASSERT_EQ(translate(quit), 1);
-    EXPECT_EQ(out[0].message, msg::kQuit);
-    EXPECT_EQ(out[0].wParam, 0u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Window, EventTranslation,
+    ::testing::Values(
+        TranslationCase{"minimising: unfocused, minimised, a zero size",
+                        windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                        {"focus 0 minimised 1", "resize 0x0"}},
+        TranslationCase{"restoring: focused, the client size, a picture asked for",
+                        windowEvent(SDL_WINDOWEVENT_RESTORED),
+                        {"focus 1 minimised 0", "resize 800x600", "expose"}},
+        TranslationCase{"losing the focus leaves an unminimised window unminimised",
+                        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                        {"focus 0 minimised 0"}},
+        TranslationCase{"gaining it", windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                        {"focus 1 minimised 0"}},
+        TranslationCase{"a new size, a zero height kept, and a picture asked for",
+                        windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 0),
+                        {"resize 640x0", "expose"}},
+        TranslationCase{"shown", windowEvent(SDL_WINDOWEVENT_SHOWN), {"expose"}},
+        TranslationCase{"exposed", windowEvent(SDL_WINDOWEVENT_EXPOSED), {"expose"}},
+        TranslationCase{"the close box", windowEvent(SDL_WINDOWEVENT_CLOSE), {"close gone 0"}},
+        TranslationCase{"moved: nothing the game needs", windowEvent(SDL_WINDOWEVENT_MOVED, 5, 5),
+                        {}},
+        TranslationCase{"SIGINT or SIGTERM: quit with code 0", quitEvent(), {"quit 0"}}));
 
 }  // namespace

@@ -13,13 +13,9 @@
 #include "platform/message_box.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/window.h"
-#include "platform/window_class.h"
+#include "platform/window_system.h"
 
 namespace {
-
-constexpr char kClass[] = "OwnerTest";
-
-intptr_t ignoreMessages(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
 
 unsigned long xWindowOf(PlatformWindow* window) {
     SDL_SysWMinfo info;
@@ -41,7 +37,7 @@ struct OwnerCase {
 // The owner of the one box shown at `stage` of a window, and the window's X id.
 void showBoxWith(const OwnerCase& c, MessageBoxDismisser& boxes, unsigned long& owner,
                  unsigned long& window) {
-    ASSERT_TRUE(registerWindowClass(kClass, ignoreMessages));
+    ASSERT_TRUE(openWindowSystem());
     SDL_DisplayMode desktop;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
     WindowRequest request;
@@ -64,7 +60,7 @@ void showBoxWith(const OwnerCase& c, MessageBoxDismisser& boxes, unsigned long& 
     boxes.reset();
     showMessageBox("Error", c.why, MessageIcon::Error);
     if (c.stage != Stage::Destroyed) tearDown();
-    unregisterWindowClass(kClass);
+    closeWindowSystem();
     const std::vector<unsigned long> owners = boxes.owners();
     ASSERT_EQ(owners.size(), 1u) << boxes.report();
     owner = owners[0];

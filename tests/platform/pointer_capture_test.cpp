@@ -7,16 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "platform/events.h"
 #include "platform/pointer_capture.h"
 #include "platform/window.h"
-#include "platform/window_class.h"
-#include "platform/window_messages.h"
+#include "platform/window_system.h"
 
 namespace {
-
-constexpr char kClass[] = "PointerTest";
-
-intptr_t ignoreMessages(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }
 
 std::string run(const std::string& command) {
     std::string output;
@@ -33,13 +29,14 @@ bool xdotoolPointer(int& x, int& y) {
     return std::sscanf(run("xdotool getmouselocation").c_str(), "x:%d y:%d", &x, &y) == 2;
 }
 
-// Takes window messages for `ms` milliseconds, summing the captured pointer's movement.
+// Takes the window's events for `ms` milliseconds, summing the captured pointer's movement.
 int32_t pumpAndSum(int ms) {
     int32_t sum = 0;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-        WindowMessage message;
-        while (peekMessage(message)) dispatchMessage(message);
+        PlatformEvent event;
+        while (pollEvent(event)) {
+        }
         sum += takePointerMotionX();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -49,7 +46,7 @@ int32_t pumpAndSum(int ms) {
 class PointerCaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(registerWindowClass(kClass, ignoreMessages));
+        ASSERT_TRUE(openWindowSystem());
         WindowRequest request;
         request.title = "Pointer test";
         request.width = 640;
@@ -57,12 +54,12 @@ protected:
         window = createWindow(request);
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(showWindow(window));
-        pumpAndSum(200);  // the focus arrives as a message
+        pumpAndSum(200);  // the focus arrives as an event
     }
     void TearDown() override {
         releasePointer();
         if (window != nullptr) destroyWindow(window);
-        unregisterWindowClass(kClass);
+        closeWindowSystem();
     }
     PlatformWindow* window = nullptr;
 };

@@ -1,5 +1,5 @@
-// The message queue of the main thread: SDL's events, translated, and a posted quit.
-#include "platform/window_messages.h"
+// The event queue of the main thread: SDL's events, translated, and a posted quit.
+#include "platform/events.h"
 
 #include <SDL.h>
 
@@ -8,32 +8,16 @@
 #include "platform/sdl/pointer_motion.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_lifetime.h"
-#include "platform/window_class.h"
 
 namespace {
 
-// Messages of the last event not yet taken (one event can make two).
-WindowMessage pending[kMaxMessagesPerEvent];
+// Events of the last SDL event not yet taken (one can make several).
+PlatformEvent pending[kMaxEventsPerSdlEvent];
 int pendingCount = 0;
 int pendingNext = 0;
 
 bool quitPosted = false;
 int quitCode = 0;
-bool repaintRequested = false;
-
-void noteRepaint(const SDL_Event& event) {
-    if (event.type != SDL_WINDOWEVENT) return;
-    switch (event.window.event) {
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-            repaintRequested = true;
-            break;
-        default:
-            break;
-    }
-}
 
 Uint32 eventWindowId(const SDL_Event& event) {
     switch (event.type) {
@@ -45,6 +29,8 @@ Uint32 eventWindowId(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             return event.button.windowID;
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
         default:
             return 0;
     }
@@ -55,22 +41,23 @@ WindowFacts factsFor(const SDL_Event& event) {
     SDL_Window* window = SDL_GetWindowFromID(eventWindowId(event));
     if (window == nullptr) return facts;
     facts.window = platformWindow(window);
-    facts.minimized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    facts.minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
     SDL_GL_GetDrawableSize(window, &facts.width, &facts.height);
     return facts;
 }
 
 // The destruction of the window by another program, once, when it has been seen (an event,
-// or a failed request while drawing); the event's own messages are of a window that is gone.
-bool reportWindowGone(WindowMessage& out) {
+// or a failed request while drawing); the SDL event's own are of a window that is gone.
+bool reportWindowGone(PlatformEvent& out) {
     if (!takeWindowGone()) return false;
-    out = WindowMessage{};
+    out = PlatformEvent{};
+    out.type = PlatformEventType::Close;
     out.window = platformWindow(messageBoxOwner());
-    out.message = msg::kDestroy;
+    out.close.windowGone = true;
     return true;
 }
 
-bool takePending(WindowMessage& out) {
+bool takePending(PlatformEvent& out) {
     if (pendingNext >= pendingCount) return false;
     out = pending[pendingNext++];
     return true;
@@ -78,7 +65,7 @@ bool takePending(WindowMessage& out) {
 
 }  // namespace
 
-bool peekMessage(WindowMessage& out) {
+bool pollEvent(PlatformEvent& out) {
     if (takePending(out)) return true;
     if (reportWindowGone(out)) return true;
     SDL_Event event;
@@ -89,7 +76,6 @@ bool peekMessage(WindowMessage& out) {
         SDL_PushEvent(&event);
     }
     while (SDL_WasInit(SDL_INIT_EVENTS) != 0 && SDL_PollEvent(&event) == 1) {
-        noteRepaint(event);
         if (event.type == SDL_MOUSEMOTION) notePointerMotion(event.motion);
         if (event.type == SDL_SYSWMEVENT) noteWindowSystemEvent(event.syswm.msg);
         if (reportWindowGone(out)) return true;
@@ -100,37 +86,23 @@ bool peekMessage(WindowMessage& out) {
     restCapturedPointer();
     if (!quitPosted) return false;
     quitPosted = false;
-    out = WindowMessage{};
-    out.message = msg::kQuit;
-    out.wParam = static_cast<uintptr_t>(quitCode);
+    out = PlatformEvent{};
+    out.type = PlatformEventType::Quit;
+    out.quit.exitCode = quitCode;
     return true;
 }
 
-bool waitForMessage(int timeoutMs) {
+bool waitForEvent(int timeoutMs) {
     if (pendingNext < pendingCount || quitPosted) return true;
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         SDL_Delay(static_cast<Uint32>(timeoutMs));
         return false;
     }
-    // With no event to fill in, SDL leaves the waiting event in the queue for peekMessage.
+    // With no event to fill in, SDL leaves the waiting event in the queue for pollEvent.
     return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 
-bool takeRepaintRequest() {
-    const bool requested = repaintRequested;
-    repaintRequested = false;
-    return requested;
-}
-
-intptr_t dispatchMessage(const WindowMessage& message) {
-    WindowProcedure procedure = registeredWindowProcedure();
-    if (procedure == nullptr) return 0;
-    return procedure(message.window, message.message, message.wParam, message.lParam);
-}
-
-void postQuitMessage(int exitCode) {
+void postQuit(int exitCode) {
     quitPosted = true;
     quitCode = exitCode;
 }
-
-intptr_t defaultWindowProc(PlatformWindow*, uint32_t, uintptr_t, intptr_t) { return 0; }

@@ -1,0 +1,29 @@
+// What a backend of the platform provides, and what each of the three lacks. The game sees
+// only the plain headers named here; a program links exactly one backend (a CMake target each),
+// which defines their functions.
+//
+//   video start and stop        platform/video.h, platform/window_system.h
+//   display modes               platform/window.h: offeredScreenModes, desktopScreenMode,
+//                               restoreDisplayMode, setCursorVisible
+//   the window                  platform/window.h: createWindow .. setWindowTitle
+//   GL context and swap         platform/window.h: windowDrawable .. swapBuffers;
+//                               platform/gl_context.h: glContextIsCurrent
+//   events                      platform/events.h: pollEvent, waitForEvent, postQuit
+//   pointer capture             platform/pointer_capture.h
+//   message box                 platform/message_box.h
+//   the X-connection watch      platform/display_connection.h
+//   timer priority              platform/periodic_timer.h (shared by all: POSIX threads only)
+//
+// lb_platform_sdl (sdl/, also named lb_platform): SDL2 and Xlib. Provides all of it; needs a
+//   display a person could see (X11, or Wayland through SDL).
+// lb_headless_gl (egl/): only a GL context, drawing off screen into a framebuffer on Mesa's
+//   surfaceless EGL (platform/headless_gl.h). No window, events, modes, pointer, message box
+//   or connection watch: it goes beside a backend that has those, or none.
+// lb_platform_null (null/): no window system at all, for running the game where there is no
+//   display. Its video always starts; it offers one mode, 1024 x 768 at 60 Hz, which is also
+//   the desktop's; its window is a handle with nothing on any screen, whose GL context is
+//   lb_headless_gl's (nothing is shown, swaps do not wait); its events come from a list given
+//   beforehand (platform/null/null_events.h), a Quit after the last; the pointer's motion
+//   is the list's own, summed while captured; message boxes go to standard error only; there
+//   is no connection to lose.
+#pragma once

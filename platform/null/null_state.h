@@ -1,0 +1,32 @@
+// What the null backend keeps between calls, in one value (the null backend only).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "platform/headless_gl.h"
+#include "platform/null/null_events.h"
+
+struct NullBackend {
+    bool windowSystemOpen = false;
+    bool windowExists = false;
+    int width = 0;  // the window's client area
+    int height = 0;
+    std::unique_ptr<HeadlessGlContext> context;
+    std::deque<ScriptedEvent> script;
+    std::deque<PlatformEvent> waiting;  // due now: the window system's own, before the script
+    int64_t lastTakenNs = 0;            // when the last scripted event was taken
+    bool scriptStarted = false;         // the window was shown: the delays run from then
+    bool quitPosted = false;
+    int quitCode = 0;
+    bool scriptQuitTaken = false;
+    bool pointerCaptured = false;
+    std::atomic<uint32_t> motionX{0};  // summed as unsigned, read as signed; any thread
+};
+
+// The one backend of the process, as the free functions of the platform find it.
+NullBackend& nullBackend();
+PlatformWindow* nullWindowHandle();
+int64_t nullClockNs();

@@ -1,0 +1,144 @@
+// The null backend's window system, display modes, window and GL context: a window that is
+// nowhere, drawn into by a headless GL context.
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/gl_context.h"
+#include "platform/null/event_list.h"
+#include "platform/null/null_state.h"
+#include "platform/video.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+namespace {
+
+constexpr ScreenMode kOnlyMode{1024, 768, 60};
+
+}  // namespace
+
+NullBackend& nullBackend() {
+    static NullBackend backend;
+    return backend;
+}
+
+PlatformWindow* nullWindowHandle() {
+    static char window;  // its address is the handle; nothing is behind it
+    return reinterpret_cast<PlatformWindow*>(&window);
+}
+
+int64_t nullClockNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+bool startVideo(std::string&) { return true; }
+void stopVideo() {}
+
+bool openWindowSystem() {
+    NullBackend& b = nullBackend();
+    if (b.windowSystemOpen || !loadEventListFromEnvironment()) return false;
+    b.windowSystemOpen = true;
+    return true;
+}
+
+bool closeWindowSystem() {
+    NullBackend& b = nullBackend();
+    if (!b.windowSystemOpen) return false;
+    b.windowSystemOpen = false;
+    return true;
+}
+
+bool windowSystemOpen() { return nullBackend().windowSystemOpen; }
+
+std::vector<ScreenMode> offeredScreenModes() { return {kOnlyMode}; }
+
+bool desktopScreenMode(ScreenMode& mode) {
+    mode = kOnlyMode;
+    return true;
+}
+
+bool restoreDisplayMode(PlatformWindow*) { return true; }
+void setCursorVisible(bool) {}
+
+PlatformWindow* createWindow(const WindowRequest& request) {
+    NullBackend& b = nullBackend();
+    if (!b.windowSystemOpen || b.windowExists) return nullptr;
+    const bool offered = request.width == kOnlyMode.width && request.height == kOnlyMode.height &&
+                         (request.refreshRate == 0 || request.refreshRate == kOnlyMode.refreshRate);
+    if (request.fullscreen && !offered) {
+        std::fprintf(stderr, "The display offers no mode %d x %d at %d Hz.\n", request.width,
+                     request.height, request.refreshRate);
+        return nullptr;
+    }
+    b.windowExists = true;
+    b.width = request.width;
+    b.height = request.height;
+    return nullWindowHandle();
+}
+
+bool showWindow(PlatformWindow* window) {
+    NullBackend& b = nullBackend();
+    if (window != nullWindowHandle() || !b.windowExists) return false;
+    // As a window manager would: the shown window gets the focus and is asked for its picture.
+    PlatformEvent focus;
+    focus.type = PlatformEventType::Focus;
+    focus.window = window;
+    focus.focus.focused = true;
+    PlatformEvent expose;
+    expose.type = PlatformEventType::Expose;
+    expose.window = window;
+    b.waiting.push_back(focus);
+    b.waiting.push_back(expose);
+    b.scriptStarted = true;
+    b.lastTakenNs = nullClockNs();
+    return true;
+}
+
+bool destroyWindow(PlatformWindow* window) {
+    NullBackend& b = nullBackend();
+    if (window != nullWindowHandle() || !b.windowExists) return false;
+    b.windowExists = false;
+    return true;
+}
+
+void setWindowTitle(PlatformWindow*, const char*) {}
+
+PlatformDrawable* windowDrawable(PlatformWindow* window) {
+    if (window != nullWindowHandle() || !nullBackend().windowExists) return nullptr;
+    return reinterpret_cast<PlatformDrawable*>(window);
+}
+
+bool releaseDrawable(PlatformWindow* window, PlatformDrawable* drawable) {
+    return drawable != nullptr && reinterpret_cast<PlatformWindow*>(drawable) == window;
+}
+
+PlatformGlContext* createGlContext(PlatformDrawable* drawable) {
+    NullBackend& b = nullBackend();
+    if (drawable == nullptr || b.context != nullptr) return nullptr;
+    auto context = std::make_unique<HeadlessGlContext>(b.width, b.height);
+    if (!context->ok()) {
+        std::fprintf(stderr, "No headless GL context: %s\n", context->error().c_str());
+        return nullptr;
+    }
+    b.context = std::move(context);
+    return reinterpret_cast<PlatformGlContext*>(b.context.get());
+}
+
+// The headless context is current from its making to its end: there is nothing to switch.
+bool makeGlContextCurrent(PlatformDrawable*, PlatformGlContext* context) {
+    return context == nullptr || context == reinterpret_cast<PlatformGlContext*>(
+                                                 nullBackend().context.get());
+}
+
+bool deleteGlContext(PlatformGlContext* context) {
+    NullBackend& b = nullBackend();
+    if (context == nullptr || context != reinterpret_cast<PlatformGlContext*>(b.context.get()))
+        return false;
+    b.context.reset();
+    return true;
+}
+
+void swapBuffers(PlatformDrawable*) {}

@@ -1,0 +1,47 @@
+// The window system on SDL: its video subsystem, refused when it cannot show anything.
+#include "platform/window_system.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/sdl/hangup.h"
+#include "platform/video.h"
+
+namespace {
+
+bool opened = false;
+
+}  // namespace
+
+bool openWindowSystem() {
+    if (opened) return false;
+    // Xlib is made thread-safe before SDL opens its connection, the only moment that can be
+    // done: the main thread makes every X call today, and this keeps any other thread safe.
+    XInitThreads();
+    // Closing the window is an event for the game, not an automatic quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    std::string why;
+    if (!startVideo(why)) {
+        std::fprintf(stderr, "No display available: %s.\n", why.c_str());
+        return false;
+    }
+    // Neither the screen saver nor display power-saving starts while the game runs.
+    SDL_DisableScreenSaver();
+    // SDL has made SIGINT and SIGTERM a quit; a hangup ends the game the same way.
+    catchHangup();
+    opened = true;
+    return true;
+}
+
+bool closeWindowSystem() {
+    if (!opened) return false;
+    releaseHangup();
+    stopVideo();
+    opened = false;
+    return true;
+}
+
+bool windowSystemOpen() { return opened; }
