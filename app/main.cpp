@@ -33,6 +33,7 @@
 #include "play/triple_buffer.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
+#include "render/score_sheet_painter.h"
 #include "settings/game_files.h"
 
 namespace {
@@ -63,6 +64,7 @@ struct Program {
     Replay replay;
     LoadedScene scene;
     std::unique_ptr<UploadedScene> uploaded;  // in the window's context, while it is there
+    std::unique_ptr<ScoreSheetPainter> sheet;  // the same, in a game of frames only
     RunStats stats;
     PeriodicTimer timer;
     Game game{};  // the timer thread's alone once the timer runs
@@ -78,8 +80,9 @@ struct Program {
 
 void publishFrame(Program& program) {
     const Game& game = program.game;
-    program.link.frames.publish(
-        frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)));
+    FrameView view = frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game));
+    view.sheet = scoreSheetViewOf(game.frames);
+    program.link.frames.publish(view);
 }
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured
@@ -147,6 +150,7 @@ bool drawIfChanged(Program& program, const FrameView& next, Screen& screen) {
     screen.repaintAsked = false;
     if (screen.anyShown && !asked && sameFrameView(next, screen.shown)) return false;
     drawScene(next, *program.uploaded);
+    if (program.sheet) program.sheet->draw(next.sheet, program.window.width, program.window.height);
     swapBuffers(program.window.deviceContext);
     program.stats.countFrame();
     screen.shown = next;
@@ -247,6 +251,8 @@ void uploadScene(Program& program) {
     for (const std::string& text : messages) {
         showMessageBox("Error", text.c_str(), MessageIcon::Error);
     }
+    // Free play draws the scene alone, as it always did: no sheet, no ImGui in its GL state.
+    if (program.game.frames.on == flag::kOn) program.sheet = std::make_unique<ScoreSheetPainter>();
 }
 
 }  // namespace
@@ -278,7 +284,8 @@ int main(int argc, char** argv) {
     const bool recorded = program->recording.finish(hashGame(program->game));
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
-    program->uploaded.reset();  // its GL objects go while their context is still current
+    program->sheet.reset();  // its GL objects go while their context is still current
+    program->uploaded.reset();
     destroyGlWindow(program->window);
     if (!recorded) return 1;
     return exitStatus != 0 ? exitStatus : program->replay.exitStatus();
