@@ -33,7 +33,7 @@
 #include "play/triple_buffer.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
-#include "render/score_sheet_painter.h"
+#include "sheet/score_sheet_painter.h"
 #include "settings/game_files.h"
 
 namespace {
@@ -45,10 +45,20 @@ constexpr char kTitle[] = "Lanebrook";
 // is not replayed at once.
 constexpr int kTickBacklog = 100;
 
+// One tick's picture: the scene, and over it a game of frames' score sheet (none in free play).
+struct Picture {
+    FrameView scene;
+    ScoreSheetView sheet{};
+};
+
+bool samePicture(const Picture& a, const Picture& b) {
+    return sameFrameView(a.scene, b.scene) && sameSheet(a.sheet, b.sheet);
+}
+
 // What the main thread and the timer thread share, each way in one place.
 struct GameLink {
     InputMailbox input;              // the window's keys and buttons, to the tick
-    TripleBuffer<FrameView> frames;  // each tick's picture, to the drawing
+    TripleBuffer<Picture> frames;  // each tick's picture, to the drawing
     // The game ends: set by the main loop (the window system's quit) and by the tick
     // (Escape); the main loop ends when it sees it.
     std::atomic<bool> quit{false};
@@ -80,9 +90,9 @@ struct Program {
 
 void publishFrame(Program& program) {
     const Game& game = program.game;
-    FrameView view = frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game));
-    view.sheet = scoreSheetViewOf(game.frames);
-    program.link.frames.publish(view);
+    program.link.frames.publish(
+        Picture{frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)),
+                scoreSheetViewOf(game.frames)});
 }
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured
@@ -138,18 +148,18 @@ void startSimulation(Program& program) {
 
 // What the main loop knows of the picture on screen.
 struct Screen {
-    FrameView shown;
+    Picture shown;
     bool anyShown = false;
     bool repaintAsked = false;  // by the window system, since the last picture drawn
 };
 
 // Draws and swaps `next` when it would differ from the picture on screen, or when the window
 // system asked for the picture; false when nothing was drawn.
-bool drawIfChanged(Program& program, const FrameView& next, Screen& screen) {
+bool drawIfChanged(Program& program, const Picture& next, Screen& screen) {
     const bool asked = screen.repaintAsked;
     screen.repaintAsked = false;
-    if (screen.anyShown && !asked && sameFrameView(next, screen.shown)) return false;
-    drawScene(next, *program.uploaded);
+    if (screen.anyShown && !asked && samePicture(next, screen.shown)) return false;
+    drawScene(next.scene, *program.uploaded);
     if (program.sheet) program.sheet->draw(next.sheet, program.window.width, program.window.height);
     swapBuffers(program.window.deviceContext);
     program.stats.countFrame();
@@ -177,7 +187,7 @@ void showNewsInTitle(Program& program) {
 int runMainLoop(Program& program) {
     constexpr int kRestWaitMs = 10;
     int exitStatus = 0;
-    FrameView next;
+    Picture next;
     Screen screen;
     while (!program.link.quit.load()) {
         PlatformEvent event;

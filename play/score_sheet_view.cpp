@@ -2,6 +2,7 @@
 #include "play/score_sheet_view.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -45,4 +46,11 @@ ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
         view.countedPins = thrower.ballCount > 0 ? thrower.pins[thrower.ballCount - 1] : int16_t{0};
     }
     return view;
+}
+
+// Compared byte for byte: no padding may hide in the sheet.
+static_assert(std::has_unique_object_representations_v<ScoreSheetView>);
+
+bool sameSheet(const ScoreSheetView& a, const ScoreSheetView& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }

@@ -42,3 +42,6 @@ struct ScoreSheetView {
 // The sheet of the game's frames; all zero (no players) in free play. Allocation-free: the
 // tick's thread builds it for every picture it publishes.
 ScoreSheetView scoreSheetViewOf(const TenFrames& frames);
+
+// Whether two sheets show the same (the same bytes: the records have no padding).
+bool sameSheet(const ScoreSheetView& a, const ScoreSheetView& b);

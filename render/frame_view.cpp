@@ -2,10 +2,6 @@
 #include "render/frame_view.h"
 
 #include <cstring>
-#include <type_traits>
-
-// Compared byte for byte below: no padding may hide in the sheet.
-static_assert(std::has_unique_object_representations_v<ScoreSheetView>);
 
 FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionSpheres) {
     FrameView view;
@@ -18,6 +14,5 @@ FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionS
 
 bool sameFrameView(const FrameView& a, const FrameView& b) {
     return std::memcmp(&a.world, &b.world, sizeof a.world) == 0 && a.cameraPitch == b.cameraPitch &&
-           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath &&
-           std::memcmp(&a.sheet, &b.sheet, sizeof a.sheet) == 0;
+           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath;
 }

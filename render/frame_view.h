@@ -1,7 +1,6 @@
 // All that one frame shows, handed over whole: the drawing reads nothing else of the game.
 #pragma once
 
-#include "play/score_sheet_view.h"
 #include "sim/world.h"
 
 struct FrameView {
@@ -12,12 +11,10 @@ struct FrameView {
     float cameraPitch = 0.0f;  // degrees about x, read once so camera and shine agree
     bool showCollisionSpheres = false;
     const GutterPathTable* gutterPath = nullptr;  // needed for a ball in a gutter
-    ScoreSheetView sheet{};  // a game of frames' sheet, drawn over the scene; none in free play
 };
 
 // The view of a world with the game's tilt and sphere view.
 FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionSpheres);
 
-// Whether two views would draw the same picture (the same bytes of world and view; the sheet's
-// records have no padding, every byte is set).
+// Whether two views would draw the same picture (the same bytes of world and view).
 bool sameFrameView(const FrameView& a, const FrameView& b);

@@ -19,7 +19,7 @@
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
-#include "render/score_sheet_painter.h"
+#include "sheet/score_sheet_painter.h"
 #include "session/run_script.h"
 #include "tools/lanebrook-render/frame_budget.h"
 #include "tools/lanebrook-render/frame_files.h"

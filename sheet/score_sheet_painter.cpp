@@ -1,5 +1,5 @@
 // Drawing the score sheet: ImGui's draw lists only, no windows and no input.
-#include "render/score_sheet_painter.h"
+#include "sheet/score_sheet_painter.h"
 
 #include <GL/gl.h>
 #include <backends/imgui_impl_opengl2.h>
@@ -11,13 +11,13 @@
 namespace {
 
 // A paper sheet, a little see-through so that the lane shows behind it.
-const ImU32 kPaper = IM_COL32(250, 248, 240, 225);
-const ImU32 kPlayerUp = IM_COL32(255, 226, 140, 235);
-const ImU32 kRule = IM_COL32(90, 90, 100, 255);
-const ImU32 kInk = IM_COL32(20, 20, 30, 255);
-const ImU32 kSplitRing = IM_COL32(200, 30, 30, 255);
-const ImU32 kSignBackground = IM_COL32(20, 30, 60, 190);
-const ImU32 kSignInk = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 kPaper = IM_COL32(250, 248, 240, 225);
+constexpr ImU32 kPlayerUp = IM_COL32(255, 226, 140, 235);
+constexpr ImU32 kRule = IM_COL32(90, 90, 100, 255);
+constexpr ImU32 kInk = IM_COL32(20, 20, 30, 255);
+constexpr ImU32 kSplitRing = IM_COL32(200, 30, 30, 255);
+constexpr ImU32 kSignBackground = IM_COL32(20, 30, 60, 190);
+constexpr ImU32 kSignInk = IM_COL32(255, 255, 255, 255);
 
 struct Pen {
     ImDrawList* list;

@@ -1,5 +1,5 @@
 // The score sheet's geometry, in pixels of the picture (origin top left, y down).
-#include "render/score_sheet_layout.h"
+#include "sheet/score_sheet_layout.h"
 
 #include <algorithm>
 

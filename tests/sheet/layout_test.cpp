@@ -1,6 +1,6 @@
 // The score sheet's layout, with no GL: inside the picture at every size a window may have,
 // clear of the pins, legible, and its boxes in the order a paper sheet has them.
-#include "render/score_sheet_layout.h"
+#include "sheet/score_sheet_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "play/score_sheet_view.h"
-#include "render/score_sheet_layout.h"
+#include "sheet/score_sheet_layout.h"
 
 struct ImGuiContext;
 struct ImFont;
