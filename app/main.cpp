@@ -90,9 +90,10 @@ struct Program {
 
 void publishFrame(Program& program) {
     const Game& game = program.game;
-    program.link.frames.publish(
-        Picture{frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)),
-                scoreSheetViewOf(game.frames)});
+    Picture picture{frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)),
+                    scoreSheetViewOf(game.frames)};
+    picture.scene.holdPinDeckInView = pinDeckHeldInView(game.frames);
+    program.link.frames.publish(picture);
 }
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured
