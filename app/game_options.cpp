@@ -53,6 +53,8 @@ constexpr char kUsage[] =
     "  next ball once the pins have settled and the ball is counted, a fresh rack\n"
     "  after a strike or a frame's second ball, and after the tenth frame the next\n"
     "  game; the right click and Return before the throw bring no rack by hand.\n"
+    "  R replays the last ball, four times slower, from its throw to its count (R\n"
+    "  again, a click or Return ends it).\n"
     "\n"
     "EXIT STATUS\n"
     "  0  the game ended with Escape or the close box (or --help, --version)\n"

@@ -90,9 +90,9 @@ struct Program {
 
 void publishFrame(Program& program) {
     const Game& game = program.game;
-    Picture picture{frameViewOf(game.world, game.cameraPitch, showsCollisionSpheres(game)),
+    Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
                     scoreSheetViewOf(game.frames)};
-    picture.scene.holdPinDeckInView = pinDeckHeldInView(game.frames);
+    picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
     program.link.frames.publish(picture);
 }
 

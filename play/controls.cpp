@@ -69,6 +69,18 @@ void toggleSpheresOnPress(const Controls& c) {
     game.showCollisionSpheres = game.showCollisionSpheres == 0 ? 1 : 0;
 }
 
+// R, in a game of frames: the last ball's replay, or its end.
+void toggleReplayOnPress(const Controls& c) {
+    Game& game = c.game;
+    if (!c.held(vk::kLetterR)) {
+        game.replay.keyLatch = 0;
+        return;
+    }
+    if (game.replay.keyLatch != 0 || game.frames.on != flag::kOn) return;
+    game.replay.keyLatch = 1;
+    toggleReplay(game.replay, game.frames);
+}
+
 void resetRackAndView(Game& game, int16_t freshRack) {
     resetRack(game.world, lane::kPinStandingHeight, freshRack);
     game.showCollisionSpheres = 0;
@@ -77,7 +89,9 @@ void resetRackAndView(Game& game, int16_t freshRack) {
 // In a game of frames the rules choose the rack, and only once the last ball is counted: no
 // fresh rack by hand mid-frame, and no next ball before the pins have settled.
 void bringBallInFrames(Game& game) {
-    if (countTaken(game.frames)) resetRackAndView(game, rackForNextBall(game.frames));
+    if (!countTaken(game.frames)) return;
+    stopReplay(game.replay);  // the game goes on: the next ball is the one to see
+    resetRackAndView(game, rackForNextBall(game.frames));
 }
 
 void resetOnReturnPress(const Controls& c) {
@@ -145,6 +159,7 @@ void processControls(Game& game, const TickInput& input) {
     if (c.held(vk::kEscape)) game.quitAsked = true;
     tiltCamera(c);
     toggleSpheresOnPress(c);
+    toggleReplayOnPress(c);
     resetOnReturnPress(c);
     stepDivisorOnArrow(c, vk::kUp, game.upKeyRepeat, -1);
     stepDivisorOnArrow(c, vk::kDown, game.downKeyRepeat, +1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "play/instant_replay.h"
 #include "play/ten_frames.h"
 #include "sim/world.h"
 
@@ -26,6 +27,7 @@ struct Game {
     int16_t downKeyRepeat;
     bool quitAsked;    // Escape was held: the program ends (no part of the game's hash)
     TenFrames frames;  // a game of ten frames' rules, when on
+    InstantReplay replay;  // of a game of frames' last ball (a view: no part of the hash)
 };
 
 // The game at its start, from the random seed that sets the first rack.
@@ -33,6 +35,17 @@ Game startGame(uint32_t seed);
 // The same, as a game of ten frames for the players named, in turn (1 to kMostPlayers, each
 // without a playerNameFault); with none, free play.
 Game startGame(uint32_t seed, const std::vector<std::string>& players);
+
+// The world the picture shows: the instant replay's while it plays, else the game's.
+inline const World& shownWorld(const Game& game) {
+    return replayShown(game.replay) ? game.replay.shown : game.world;
+}
+
+// Whether the picture keeps the pin deck in view: in a game of frames, while a ball's count is
+// still to be taken and while the instant replay shows it again.
+inline bool holdsPinDeckInView(const Game& game) {
+    return game.frames.on == flag::kOn && (!countTaken(game.frames) || replayShown(game.replay));
+}
 
 // Whether the picture shows the pins' collision spheres: only at 1, the value C toggles to.
 inline bool showsCollisionSpheres(const Game& game) { return game.showCollisionSpheres == 1; }

@@ -40,7 +40,8 @@ uint64_t hashGame(const Game& game) {
     h.add(game.upKeyRepeat);
     h.add(game.downKeyRepeat);
     h.add(game.world.random);
-    // Free play hashes as it did before there were games of frames.
+    // Free play hashes as it did before there were games of frames. The instant replay is a
+    // view of a copy of the world: nothing it does reaches what is hashed.
     if (game.frames.on == flag::kOn) addFrames(h, game.frames);
     return h.value();
 }

@@ -146,10 +146,6 @@ void watchPinfall(TenFrames& frames, const World& world) {
 
 bool countTaken(const TenFrames& frames) { return frames.watch == ball_watch::kCounted; }
 
-bool pinDeckHeldInView(const TenFrames& frames) {
-    return frames.on == flag::kOn && !countTaken(frames);
-}
-
 int16_t rackForNextBall(TenFrames& frames) {
     if (framesOver(frames)) {
         clearBowlers(frames);

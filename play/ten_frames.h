@@ -58,8 +58,6 @@ bool framesOver(const TenFrames& frames);
 // After each physics step: sees the throw, then takes the ball's count once the pins rest,
 // moving the turn on when the frame is complete.
 void watchPinfall(TenFrames& frames, const World& world);
-// Whether the picture keeps the pin deck in view: in a game, until the ball's count is taken.
-bool pinDeckHeldInView(const TenFrames& frames);
 // Whether the next ball may be brought: its ball's count has been taken.
 bool countTaken(const TenFrames& frames);
 // The rack for the next ball, when the count is taken; after the game's end the next game

@@ -21,9 +21,12 @@ void tick(Game& game, const TickInput& input) {
     processControls(game, input);
     // The controls may have changed the divisor: this tick already obeys the new one.
     if (game.tickCount % game.stepDivisor == 0) {
+        recordStepForReplay(game.replay, game.frames, game.world);
         stepSimulation(game.world);
         watchPinfall(game.frames, game.world);
+        endReplayRecordingAtCount(game.replay, game.frames);
     }
+    advanceReplay(game.replay);
     // A signed counter that wraps to negative after 2^31 ticks (about 24.8 days), without
     // the undefined behaviour of signed overflow.
     game.tickCount = static_cast<int32_t>(static_cast<uint32_t>(game.tickCount) + 1u);

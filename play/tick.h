@@ -22,6 +22,7 @@ struct HomedPointer {
 };
 
 // The controls, with `input`; then one physics step if tickCount % stepDivisor is 0 (both
-// read again after the controls), and in a game of frames the rules' watch of the ball; then
-// tickCount + 1. Allocates nothing.
+// read again after the controls), and in a game of frames the rules' watch of the ball and
+// the instant replay's record of it; the instant replay one tick on; then tickCount + 1.
+// Allocates nothing.
 void tick(Game& game, const TickInput& input);

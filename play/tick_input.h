@@ -12,6 +12,7 @@ constexpr int kUp = 0x26;
 constexpr int kDown = 0x28;
 constexpr int kDigit0 = 0x30;  // '1'..'9' are 0x31..0x39
 constexpr int kLetterC = 0x43;
+constexpr int kLetterR = 0x52;  // the instant replay, in a game of frames
 constexpr int kAdd = 0x6B;       // keypad plus
 constexpr int kSubtract = 0x6D;  // keypad minus
 // The same tilt from a keyboard without a keypad: main-row + and -, Page Up and Page Down.
@@ -27,7 +28,7 @@ constexpr int kControlKeys[] = {vk::kEscape,     vk::kAdd,        vk::kSubtract,
                                 vk::kDigit0 + 2, vk::kDigit0 + 3, vk::kDigit0 + 4, vk::kDigit0 + 5,
                                 vk::kDigit0 + 6, vk::kDigit0 + 7, vk::kDigit0 + 8, vk::kDigit0 + 9,
                                 vk::kDigit0,     vk::kPlus,       vk::kPageUp,     vk::kMinus,
-                                vk::kPageDown};
+                                vk::kPageDown,   vk::kLetterR};
 constexpr int kControlKeyCount = sizeof kControlKeys / sizeof kControlKeys[0];
 static_assert(kControlKeyCount <= 32, "TickInput::heldKeys has a bit for each");
 

@@ -85,8 +85,8 @@ bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawi
     // The game after `ticks` ticks, drawn when it is one of the frames; false on a failure.
     auto drawFrame = [&](const Game& now, uint64_t ticks) {
         if (ticks < drawing.from || (ticks - drawing.from) % drawing.every != 0) return true;
-        FrameView view = frameViewOf(now.world, now.cameraPitch, showsCollisionSpheres(now));
-        view.holdPinDeckInView = pinDeckHeldInView(now.frames);
+        FrameView view = frameViewOf(shownWorld(now), now.cameraPitch, showsCollisionSpheres(now));
+        view.holdPinDeckInView = holdsPinDeckInView(now);
         drawScene(view, scene);
         if (sheet) sheet->draw(scoreSheetViewOf(now.frames), drawing.width, drawing.height);
         gl.readRgb(rgb);
