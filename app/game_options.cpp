@@ -16,6 +16,7 @@ constexpr int kExitBadCommandLine = 2;
 
 constexpr char kUsage[] =
     "Usage: lanebrook [--game] [--players NAMES] [--record FILE | --replay FILE]\n"
+    "                 [--sound [--volume N]]\n"
     "\n"
     "Lanebrook, a real-time 3D bowling game: steer the ball with the mouse, throw it\n"
     "with a click and watch the pins fall. The display mode comes from QDX.cfg, which\n"
@@ -34,6 +35,11 @@ constexpr char kUsage[] =
     "                   that lanebrook-trace and --replay read (also --record=FILE)\n"
     "  --replay FILE    show a recorded game at its own pace, a game of frames when\n"
     "                   it recorded one (also --replay=FILE)\n"
+    "  --sound          play the lane's sound (the roll, the pins) on the default\n"
+    "                   sound card; off without it. With no card the game plays\n"
+    "                   silently and says why on stderr\n"
+    "  --volume N       the sound's volume, 0 to 100 (default 80; with --sound;\n"
+    "                   also --volume=N)\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
     "\n"
@@ -78,7 +84,8 @@ constexpr char kUsage[] =
     "  HOME              the user's home folder\n"
     "  LANEBROOK_STATS   1: print one line of the game's pace on stderr at exit (run\n"
     "                    time, ticks per second, tick lateness, frames per second,\n"
-    "                    CPU time)\n";
+    "                    CPU time), and with --sound a line of the time from a\n"
+    "                    contact to its sound\n";
 
 constexpr char kVersion[] = "lanebrook " LANEBROOK_VERSION "\n";
 
@@ -129,10 +136,26 @@ std::string readPlayers(int argc, const char* const* argv, int& i, GameOptions& 
     return {};
 }
 
+// "--volume N": a whole number 0 to 100.
+std::string readVolume(int argc, const char* const* argv, int& i, bool& given, int& volume) {
+    std::string text;
+    const std::string fault = readPath(argc, argv, i, "--volume", text, "a number 0 to 100");
+    if (!fault.empty()) return fault;
+    if (given) return "--volume is given twice";
+    given = true;
+    const bool digits =
+        text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(text) > 100)
+        return "--volume is a number 0 to 100, not '" + files::printable(text, 32) + "'";
+    volume = std::stoi(text);
+    return {};
+}
+
 }  // namespace
 
 int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     bool game = false;
+    bool volumeGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string fault;
@@ -146,6 +169,11 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
             game = true;
         } else if (isOption(arg, "--players")) {
             fault = readPlayers(argc, argv, i, options);
+        } else if (arg == "--sound") {
+            if (options.sound) fault = "--sound is given twice";
+            options.sound = true;
+        } else if (isOption(arg, "--volume")) {
+            fault = readVolume(argc, argv, i, volumeGiven, options.volume);
         } else if (isOption(arg, "--record")) {
             fault = readPath(argc, argv, i, "--record", options.recordPath);
         } else if (isOption(arg, "--replay")) {
@@ -161,6 +189,7 @@ int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
     if (options.replaying && (game || !options.players.empty()))
         return refuse(
             "--game and --players cannot go with --replay: the recording says which game");
+    if (volumeGiven && !options.sound) return refuse("--volume goes with --sound");
     if (game && options.players.empty()) options.players.push_back("Player 1");
     return kGoOn;
 }

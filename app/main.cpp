@@ -16,6 +16,7 @@
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
+#include "app/sound_playback.h"
 #include "app/window_events.h"
 #include "files/standard_descriptors.h"
 #include "model/scene_models.h"
@@ -76,6 +77,8 @@ struct Program {
     std::unique_ptr<UploadedScene> uploaded;  // in the window's context, while it is there
     std::unique_ptr<ScoreSheetPainter> sheet;  // the same, in a game of frames only
     RunStats stats;
+    SoundPlayback sound;  // --sound; its audio thread runs while the timer does
+    SoundEvents heard;    // the timer thread's: one tick's step's, handed to `sound`
     PeriodicTimer timer;
     Game game{};  // the timer thread's alone once the timer runs
 };
@@ -114,7 +117,13 @@ void playTick(Program& program) {
     const TickInput input = windowInput(program);
     const bool recording = program.recording.isOpen();
     if (recording) program.recording.record(input);
-    tick(program.game, input);
+    if (program.options.sound) {
+        program.heard.clear(static_cast<uint32_t>(program.game.tickCount));
+        tick(program.game, input, &program.heard);
+        program.sound.hand(program.heard);
+    } else {
+        tick(program.game, input);
+    }
     if (recording) program.recording.afterTick(program.game);
     if (program.game.quitAsked) program.link.quit.store(true);
     publishFrame(program);
@@ -124,7 +133,8 @@ void playTick(Program& program) {
 void replayTick(Program& program) {
     const TickInput window = program.link.input.take();
     if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) program.link.quit.store(true);
-    program.replay.onTimerTick(program.game, window);
+    program.replay.onTimerTick(program.game, window,
+                               program.options.sound ? &program.sound : nullptr);
     publishFrame(program);
 }
 
@@ -287,6 +297,7 @@ int main(int argc, char** argv) {
     if (!openScene(*program)) return endStartUp(*program);
     prepareGame(*program, seed);
     uploadScene(*program);
+    if (program->options.sound) program->sound.start(program->options.volume);
     program->stats.begin();
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
@@ -295,6 +306,8 @@ int main(int argc, char** argv) {
     const bool recorded = program->recording.finish(hashGame(program->game));
     showNewsInTitle(*program);  // a replay's end that came with the last tick
     program->stats.print(program->timer.lateness());
+    program->sound.stop();  // after the run's figures: closing the device is no part of the run
+    program->sound.printLatency();
     program->sheet.reset();  // its GL objects go while their context is still current
     program->uploaded.reset();
     destroyGlWindow(program->window);

@@ -62,7 +62,7 @@ void Replay::readPaceKeys(const TickInput& window) {
 }
 
 // One recorded tick; false once the recording has none left, or the replay has left it.
-bool Replay::runRecordedTick(Game& game) {
+bool Replay::runRecordedTick(Game& game, SoundPlayback* sound) {
     if (nextTick_ >= plan_.ticks || diverged_) {
         if (!ended_.load(std::memory_order_relaxed)) {
             endHash_.store(hashGame(game), std::memory_order_relaxed);
@@ -70,18 +70,24 @@ bool Replay::runRecordedTick(Game& game) {
         }
         return false;
     }
-    tick(game, input_.next(game));
+    if (sound != nullptr) {
+        heard_.clear(nextTick_);
+        tick(game, input_.next(game), &heard_);
+        sound->hand(heard_);
+    } else {
+        tick(game, input_.next(game));
+    }
     ++nextTick_;
     if (!check_.holds(nextTick_, game)) diverged_ = true;
     return true;
 }
 
-void Replay::onTimerTick(Game& game, const TickInput& window) {
+void Replay::onTimerTick(Game& game, const TickInput& window, SoundPlayback* sound) {
     readPaceKeys(window);
     if (slow_ > 1 && ++waited_ < slow_) return;
     waited_ = 0;
     for (int i = 0; i < fast_; ++i)
-        if (!runRecordedTick(game)) return;
+        if (!runRecordedTick(game, sound)) return;
 }
 
 std::string Replay::takeEnd() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sound_playback.h"
 #include "play/game.h"
 #include "play/tick_input.h"
 #include "session/checkpoint_check.h"
@@ -26,8 +27,8 @@ public:
 
     // Timer thread, each tick: the window's keys set the pace; then the next recorded ticks
     // of `game`, as many as the pace asks for, up to the recording's end, where the last
-    // picture stays.
-    void onTimerTick(Game& game, const TickInput& window);
+    // picture stays. With `sound`, what each tick's step makes heard is handed to it.
+    void onTimerTick(Game& game, const TickInput& window, SoundPlayback* sound = nullptr);
 
     // Main thread: once, when the replay has run its last recorded tick, what the window's
     // title says of it; empty before that and after. A whole recording's end hash is checked
@@ -38,7 +39,7 @@ public:
     int exitStatus() const;
 
 private:
-    bool runRecordedTick(Game& game);
+    bool runRecordedTick(Game& game, SoundPlayback* sound);
     void readPaceKeys(const TickInput& window);
 
     // Set by load, before the timer starts.
@@ -51,6 +52,7 @@ private:
                        vk::kEscape};    // the recorded Escape ended that game; the picture stays
     CheckpointCheck check_{{}, false};  // made anew by load
     uint64_t nextTick_ = 0;
+    SoundEvents heard_;
     int slow_ = 1;  // one recorded tick every `slow_` timer ticks
     int fast_ = 1;  // or `fast_` of them on each
     int waited_ = 0;

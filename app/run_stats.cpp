@@ -20,6 +20,11 @@ double milliseconds(int64_t ns) { return static_cast<double>(ns) * 1e-6; }
 
 }  // namespace
 
+bool statsWanted() {
+    const char* wanted = std::getenv("LANEBROOK_STATS");
+    return wanted != nullptr && std::strcmp(wanted, "1") == 0;
+}
+
 void RunStats::begin() {
     wallStart_ = seconds(CLOCK_MONOTONIC);
     cpuStart_ = seconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -31,8 +36,7 @@ void RunStats::countFrame() {
 }
 
 void RunStats::print(const TickLateness& lateness) const {
-    const char* wanted = std::getenv("LANEBROOK_STATS");
-    if (wanted == nullptr || std::strcmp(wanted, "1") != 0) return;
+    if (!statsWanted()) return;
     const double run = seconds(CLOCK_MONOTONIC) - wallStart_;
     const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_;
     const double perSecond = run > 0.0 ? 1.0 / run : 0.0;

@@ -6,6 +6,9 @@
 
 #include "platform/periodic_timer.h"
 
+// LANEBROOK_STATS is 1: the run's figures are printed at exit.
+bool statsWanted();
+
 class RunStats {
 public:
     // Marks the start of the run: the wall clock and the process's CPU time from here.

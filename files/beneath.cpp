@@ -1,7 +1,11 @@
 // Opening a file inside a folder so that no name or symbolic link leads out of the folder.
 #include <fcntl.h>
-#include <linux/openat2.h>
 #include <sys/syscall.h>
+// Linux's openat2 where the system has it; elsewhere (a WebAssembly build) realpath alone.
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#define LANEBROOK_HAS_OPENAT2
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,7 +49,7 @@ bool openBeneath(const std::string& folder, const std::string& relative, uint64_
                  OpenFile& file, ReadError& error) {
     const std::string path = joined(folder, relative);
     if (!relative.empty() && relative[0] == '/') return refuseOutside(path, folder, error);
-#ifdef SYS_openat2
+#if defined(LANEBROOK_HAS_OPENAT2) && defined(SYS_openat2)
     const int folderFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return refuseErrno(path, errno, error);
     open_how how{};

@@ -12,18 +12,20 @@
 //   pointer capture             platform/pointer_capture.h
 //   message box                 platform/message_box.h
 //   the X-connection watch      platform/display_connection.h
+//   sound output                platform/audio_output.h: openAudioOutput, closeAudioOutput
 //   timer priority              platform/periodic_timer.h (shared by all: POSIX threads only)
 //
 // lb_platform_sdl (sdl/, also named lb_platform): SDL2 and Xlib. Provides all of it; needs a
-//   display a person could see (X11, or Wayland through SDL).
+//   display a person could see (X11, or Wayland through SDL). Its sound output is SDL's
+//   audio, on SDL's own thread; with no device it opens none and gives SDL's reason.
 // lb_headless_gl (egl/): only a GL context, drawing off screen into a framebuffer on Mesa's
-//   surfaceless EGL (platform/headless_gl.h). No window, events, modes, pointer, message box
-//   or connection watch: it goes beside a backend that has those, or none.
+//   surfaceless EGL (platform/headless_gl.h). No window, events, modes, pointer, message box,
+//   connection watch or sound: it goes beside a backend that has those, or none.
 // lb_platform_null (null/): no window system at all, for running the game where there is no
 //   display. Its video always starts; it offers one mode, 1024 x 768 at 60 Hz, which is also
 //   the desktop's; its window is a handle with nothing on any screen, whose GL context is
 //   lb_headless_gl's (nothing is shown, swaps do not wait); its events come from a list given
 //   beforehand (platform/null/null_events.h), a Quit after the last; the pointer's motion
 //   is the list's own, summed while captured; message boxes go to standard error only; there
-//   is no connection to lose.
+//   is no connection to lose; there is no sound device (opening one says so).
 #pragma once

@@ -6,6 +6,7 @@
 
 #include "play/game.h"
 #include "play/tick_input.h"
+#include "sim/sound_events.h"
 
 // Whether this tick reads the pointer: on the ticks that run a physics step, by the divisor
 // as the tick finds it.
@@ -24,5 +25,6 @@ struct HomedPointer {
 // The controls, with `input`; then one physics step if tickCount % stepDivisor is 0 (both
 // read again after the controls), and in a game of frames the rules' watch of the ball and
 // the instant replay's record of it; the instant replay one tick on; then tickCount + 1.
-// Allocates nothing.
-void tick(Game& game, const TickInput& input);
+// Allocates nothing. With `heard`, the step adds to it what it makes heard (nothing on a tick
+// with no step); the game comes out exactly as without.
+void tick(Game& game, const TickInput& input, SoundEvents* heard = nullptr);

@@ -18,4 +18,6 @@ bash "$here/bench/pointer_pace.sh" 30 "$build/run" "$build/run/lanebrook" || sta
 echo "== render_pace (lanebrook-render with no display, beside the game's window)"
 bash "$here/bench/render_pace.sh" "$build" "$(sed -n 's/^throw: \([0-9.]*\) fps.*/\1/p' "$pace_log")" ||
   status=1
+echo "== sound_pace (a replay without and with --sound: the tick's pace, contact to sound)"
+bash "$here/bench/sound_pace.sh" "$build" || status=1
 exit $status

@@ -12,6 +12,7 @@ layers="
 files:
 math:
 sim: math
+audio: sim math
 settings: files
 platform:
 model: math files
@@ -19,12 +20,12 @@ render: model sim math
 sheet: play
 play: sim math
 session: play sim math files
-app: session play render sheet model settings platform sim math files
-tools/lanebrook-trace: session play sim math files
+app: session play render sheet model settings platform audio sim math files
+tools/lanebrook-trace: session audio play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model
-tools/lanebrook-render: session render sheet play model sim math platform files
+tools/lanebrook-render: session audio render sheet play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"

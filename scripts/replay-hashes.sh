@@ -8,6 +8,7 @@
 #   throw X HASH                 `0 cursor X 240`, `0 lclick`, seed 1, 6000 ticks
 #   script FILE TICKS HASH       a stored script, seed 1, TICKS ticks
 #   recording FILE HASH          a recording, to its end, its checkpoints checked
+#   sound FILE HASH              a recording's sound (lanebrook-trace --sound-hash)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 table=$root/tests/determinism/hashes.txt
@@ -28,6 +29,7 @@ replay() {
         "${runner[@]}" "$trace" --seed 1 --ticks 6000 --hash ;;
     script) "${runner[@]}" "$trace" --seed 1 --ticks "$b" --hash "$root/$a" ;;
     recording) "${runner[@]}" "$trace" --hash "$root/$a" ;;
+    sound) "${runner[@]}" "$trace" --sound-hash "$root/$a" ;;
     esac > "$work/$n" 2> "$work/$n.err" || echo "exit status $?" >> "$work/$n.err"
 }
 

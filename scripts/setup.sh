@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Lanebrook need; with the
 # argument `deb`, also those that build and check its Debian package (make deb); with
-# `determinism`, the cross compilers and emulators that make determinism builds and runs with.
+# `determinism`, the cross compilers, emulators and the WebAssembly compiler that make
+# determinism builds and runs with.
 # As root it installs what is missing; otherwise it names the packages to install.
 set -euo pipefail
 
@@ -31,6 +32,8 @@ if [ "${1:-}" = deb ]; then
 fi
 if [ "${1:-}" = determinism ]; then
   packages+=(g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user)
+  # WebAssembly: Debian's emscripten (its C and C++ libraries come built) and node to run it
+  packages+=(emscripten nodejs)
 fi
 
 missing=()

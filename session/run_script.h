@@ -21,3 +21,18 @@ void runScript(Game& game, const std::vector<ScriptEvent>& events, uint64_t tick
         if (!onTick(static_cast<const Game&>(game), t)) return;
     }
 }
+
+// The same, and hearing: onTick(game, t, heard) gets what tick t's step made heard, each
+// event stamped with t.
+template <typename OnTick>
+void runScriptHearing(Game& game, const std::vector<ScriptEvent>& events, uint64_t ticks,
+                      OnTick&& onTick) {
+    ScriptInput input(events);
+    SoundEvents heard;
+    for (uint64_t t = 0; t < ticks; ++t) {
+        heard.clear(t);
+        tick(game, input.next(game), &heard);
+        if (!onTick(static_cast<const Game&>(game), t, static_cast<const SoundEvents&>(heard)))
+            return;
+    }
+}

@@ -82,7 +82,7 @@ double applyBallPinContact(BallState& ball, PinState& p, float cx, float cy, flo
     return o;
 }
 
-void strikePinsWithBall(World& world) {
+void strikePinsWithBall(World& world, SoundEvents* heard) {
     BallState& ball = world.ball;
     // Taken once, before any contact of this step deflects the ball.
     const double speed =
@@ -105,8 +105,10 @@ void strikePinsWithBall(World& world) {
                                                     cx[k], cy[k], cz[k], kRadius[k]));
         }
         const int n = deepestSphere(o[0], o[1], o[2], o[3]);
-        if (n > 0)
+        if (n > 0 &&
             applyBallPinContact(ball, world.pins[j], cx[n - 1], cy[n - 1], cz[n - 1],
-                                kRadius[n - 1], speed);
+                                kRadius[n - 1], speed) > 0.0 &&
+            heard != nullptr)
+            heard->add(SoundKind::kBallPin, static_cast<float>(speed), world.pins[j].x, j);
     }
 }

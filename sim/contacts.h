@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "sim/sound_events.h"
 #include "sim/world.h"
 
 // Penetration depth of two spheres: ar + br - d when the centres are d < ar + br apart, else
@@ -25,13 +26,14 @@ double applyBallPinContact(BallState& ball, PinState& p, float cx, float cy, flo
                            double speed);
 
 // The ball against every active pin in index order, each answered at most once; nothing
-// while the ball is not live or lies in a gutter.
-void strikePinsWithBall(World& world);
+// while the ball is not live or lies in a gutter. Each contact is added to `heard` if given.
+void strikePinsWithBall(World& world, SoundEvents* heard = nullptr);
 
 // Pins a and b (different, both active; not checked) against each other: if any of their
 // spheres overlap, pushes them apart, sets both sliding away, marks both touched, and may
 // replace their tilt rates with larger ones.
 void resolvePinPinContact(PinState& a, PinState& b);
 
-// Every ordered pair of distinct active pins, (j, k) for j then k in index order.
-void resolvePinPairs(PinState (&pins)[kPinCount]);
+// Every ordered pair of distinct active pins, (j, k) for j then k in index order. Each
+// contact is added to `heard` if given.
+void resolvePinPairs(PinState (&pins)[kPinCount], SoundEvents* heard = nullptr);

@@ -134,8 +134,10 @@ void tipBySliding(PinState& p) {
 }
 
 // Pins a and b, whose shapes are sa and sb, against each other; true when their spheres
-// overlapped, and so either may have moved.
-bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb) {
+// overlapped, and so either may have moved. `strength` gets the sum of their speed measures
+// before the contact.
+bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb,
+                    double& strength) {
     const Overlap best = deepestOverlap(sa, sb);
     if (!(best.depth > 0.0f)) return false;
     pa.touched = flag::kOn;
@@ -143,6 +145,7 @@ bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb
     const float k = static_cast<float>(best.depth / (static_cast<double>(best.ra) + best.rb));
     const double sA = speedMeasure(pa);
     const double sB = speedMeasure(pb);
+    strength = sA + sB;
     const float dx = static_cast<float>(static_cast<double>(pb.x) - pa.x);
     const double dz = static_cast<double>(pb.z) - pa.z;
     // One divisor for both axes: the larger of the two separations before the push.
@@ -159,10 +162,11 @@ bool resolveContact(PinState& pa, PinState& pb, const Shape& sa, const Shape& sb
 }  // namespace
 
 void resolvePinPinContact(PinState& a, PinState& b) {
-    resolveContact(a, b, shapeOf(a), shapeOf(b));
+    double strength = 0.0;
+    resolveContact(a, b, shapeOf(a), shapeOf(b), strength);
 }
 
-void resolvePinPairs(PinState (&pins)[kPinCount]) {
+void resolvePinPairs(PinState (&pins)[kPinCount], SoundEvents* heard) {
     // Taken afresh from the records as the earlier sub-steps left them, the ball's contacts
     // included: nothing is kept from one call to the next. Within the pairs only a contact
     // moves a pin, and then both of its pins are retaken.
@@ -173,9 +177,15 @@ void resolvePinPairs(PinState (&pins)[kPinCount]) {
         if (pins[j].active != flag::kOn) continue;
         for (int k = 0; k < kPinCount; ++k) {
             if (k == j || pins[k].active != flag::kOn) continue;
-            if (resolveContact(pins[j], pins[k], shapes[j], shapes[k])) {
+            double strength = 0.0;
+            if (resolveContact(pins[j], pins[k], shapes[j], shapes[k], strength)) {
                 shapes[j] = shapeOf(pins[j]);
                 shapes[k] = shapeOf(pins[k]);
+                if (heard != nullptr)
+                    heard->add(SoundKind::kPinPin, static_cast<float>(strength),
+                               static_cast<float>((static_cast<double>(pins[j].x) + pins[k].x) *
+                                                  0.5),
+                               j, k);
             }
         }
     }

@@ -7,7 +7,9 @@
 #include "sim/pin_motion.h"
 #include "sim/world.h"
 
-void stepSimulation(World& world) {
+namespace {
+
+void runSubSteps(World& world, SoundEvents* heard) {
     dampBall(world.ball);
     advanceBall(world.ball);
     spinBall(world.ball);
@@ -17,6 +19,19 @@ void stepSimulation(World& world) {
     clearContactFlags(world);
     placeCollisionSpheres(world);
     // Contacts come last: what they change moves the bodies in the next step.
-    strikePinsWithBall(world);
-    resolvePinPairs(world.pins);
+    strikePinsWithBall(world, heard);
+    resolvePinPairs(world.pins, heard);
+}
+
+}  // namespace
+
+void stepSimulation(World& world, SoundEvents* heard) {
+    if (heard == nullptr) {
+        runSubSteps(world, nullptr);
+        return;
+    }
+    // Landings and the roll show in what changed: the world before is kept to compare.
+    const World before = world;
+    runSubSteps(world, heard);
+    hearChanges(before, world, *heard);
 }

@@ -10,8 +10,11 @@
 # naming the line, with exit status 2 and no window), targets (files that --record must not
 # touch, refused before any window), full-disk (a write that fails mid-game: said at once, in
 # the title too, every whole line kept), replay-checks (a replay checks the recording's
-# checkpoints and end hash), or game (a game of frames for two players: its recording names
-# them, replays to the hash the game wrote, and lanebrook-trace --score adds it up).
+# checkpoints and end hash), game (a game of frames for two players: its recording names
+# them, replays to the hash the game wrote, and lanebrook-trace --score adds it up), or sound
+# (--sound and --volume refused where they must be; the stored strike replayed with --sound
+# into SDL's disk driver carries the roll and the strike, at the volume asked for; with no
+# audio device the game plays on silently and says why once).
 # A killed recording game and one with standard error closed are tested on the null backend.
 set -uo pipefail
 
@@ -377,6 +380,45 @@ replay-checks)
     [ "$status" -eq 4 ] || fail "diverged: exit status $status"
     grep -q "diverged at tick 1000: expected 0123456789abcdef, got " "$work/stderr" ||
         fail "the divergence was not said: $(cat "$work/stderr")"
+    ;;
+sound)
+    # The disk driver stands for a card: SDL's own audio thread asks for each buffer at the
+    # card's pace, and writes it to a file.
+    for args in "--volume 50" "--sound --volume 101" "--sound --volume x" "--sound --volume" \
+                "--sound --sound" "--sound --volume 5 --volume=6"; do
+        # shellcheck disable=SC2086  # the cases are words
+        (cd "$work" && env -u DISPLAY "$game" $args) > "$work/out" 2> "$work/err"
+        status=$?
+        [ "$status" -eq 2 ] || fail "lanebrook $args: exit $status"
+        echo "$args: $(head -n 1 "$work/err")"
+    done
+    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
+    last=$(awk '$1 == "end" { print $2 }' "$recording")
+    peak=()
+    for volume in 100 25; do
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound-$volume.raw" LANEBROOK_STATS=1 \
+            start_game --replay "$recording" --sound --volume "$volume"
+        shot_at_replay_end replayed $(( last / 1000 + 20 ))
+        press Escape; wait_for_exit 5
+        [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+        grep "^lanebrook sound: " "$work/stderr" || { cat "$work/stderr" >&2; fail "no sound line"; }
+        grep -q "no sound" "$work/stderr" && fail "the disk driver was refused"
+        grep -q " 0 contacts" "$work/stderr" && fail "no contact reached the audio thread"
+        grep -q " 0 events dropped" "$work/stderr" || fail "events were dropped"
+        peak+=("$(od -An -v -td2 -w2 "$work/sound-$volume.raw" |
+                  awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v } END { print m + 0 }')")
+    done
+    echo "peaks: ${peak[0]} at volume 100, ${peak[1]} at 25"
+    [ "${peak[0]}" -gt 2000 ] || fail "the strike is not in the sound (peak ${peak[0]})"
+    [ "${peak[1]}" -lt $(( peak[0] / 2 )) ] || fail "volume 25 is not quieter"
+
+    SDL_AUDIODRIVER=none start_game --sound
+    sleep 1
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status without an audio device"
+    said=$(grep -c "^lanebrook: no sound, playing silently: ." "$work/stderr")
+    [ "$said" = 1 ] || { cat "$work/stderr" >&2; fail "said $said times that there is no sound"; }
+    cat "$work/stderr"
     ;;
 bad-input)
     printf 'seed 7\n0 lclick\nend 9223372036854775808 0000000000000000\n' > "$work/long.rec"

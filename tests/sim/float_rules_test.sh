@@ -22,7 +22,7 @@ for flag in -ffast-math -Ofast -ffp-contract=fast "-O2 -funsafe-math-optimizatio
   rm -rf "$scratch/build"
 done
 
-for source in sim/step.cpp math/quaternion.cpp; do
+for source in sim/step.cpp math/quaternion.cpp audio/synth.cpp; do
   if "$cxx" -std=c++17 -I"$root" -ffast-math -fsyntax-only "$root/$source" 2>"$scratch/err"; then
     echo "FAIL: $source compiles with -ffast-math" >&2
     failures=$((failures + 1))

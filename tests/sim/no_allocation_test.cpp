@@ -19,6 +19,19 @@ TEST(NoAllocation, StepsThroughAStrikeAndResetsAllocateNothing) {
     EXPECT_EQ(allocationCount() - before, 0u);
 }
 
+TEST(NoAllocation, HearingAStrikeAllocatesNothing) {
+    World world = freshRackWorld();
+    world.ball.x = 1;
+    world.ball.vz = 0.4f;
+    SoundEvents heard;
+    const uint64_t before = allocationCount();
+    for (int i = 0; i < 4000; ++i) {
+        heard.clear(static_cast<uint64_t>(i));
+        stepSimulation(world, &heard);
+    }
+    EXPECT_EQ(allocationCount() - before, 0u);
+}
+
 TEST(NoAllocation, TheCounterSeesAllocations) {
     const uint64_t before = allocationCount();
     int* volatile p = new int(7);  // volatile: the pair may not be optimised away

@@ -6,7 +6,8 @@ add_executable(lb_sim_tests
   ${CMAKE_CURRENT_LIST_DIR}/contacts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pin_pairs_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/outcome_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/determinism_test.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/determinism_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound_events_test.cpp)
 target_link_libraries(lb_sim_tests PRIVATE lb_sim lb_test_support GTest::gtest_main)
 gtest_discover_tests(lb_sim_tests TEST_PREFIX "sim.")
 

@@ -26,6 +26,7 @@
 #include "tools/lanebrook-render/progress_bar.h"
 #include "tools/lanebrook-render/render_options.h"
 #include "tools/lanebrook-render/render_script.h"
+#include "tools/lanebrook-render/sound_track.h"
 
 namespace fs = std::filesystem;
 
@@ -129,6 +130,33 @@ std::string checkBudget(const RenderOptions& options, const Drawing& drawing) {
            std::to_string(budget.frames);
 }
 
+// Draws the ticks into pictures in `out` with the models of `data`; false with `error`.
+bool drawPictures(const RenderOptions& options, const RenderScript& script, uint32_t seed,
+                  const Drawing& drawing, const fs::path& data, const fs::path& out,
+                  std::string& error) {
+    HeadlessGlContext gl(options.width, options.height);
+    if (!gl.ok()) {
+        error = "no GL context with no display: " + gl.error();
+        return false;
+    }
+    LoadedScene scene;
+    if (!loadScene(scene, data.string())) {
+        error = "cannot load the scene models from " + data.string();
+        return false;
+    }
+    std::vector<std::string> messages;
+    const UploadedScene uploaded(scene, messages);  // made after the context: deleted before it
+    showPictureMessages(messages);
+    setSceneGlState();
+    setSceneProjection(options.width, options.height);
+    FrameFiles files;
+    if (!files.open(out.string(), options.width, options.height, error) ||
+        !renderTicks(script, seed, drawing, uploaded, gl, files, error))
+        return false;
+    if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +186,13 @@ int main(int argc, char** argv) {
                                        " comes after the last tick drawn, " +
                                        std::to_string(drawing.to) + " (give --to)");
     }
+    const uint32_t seed = options.seed.value_or(script.hasSeed ? script.seed : 1);
+    if (options.out.empty()) {
+        std::string error;
+        if (!writeSoundTrack(script, seed, drawing.to, options.audio, error))
+            return fail(kExitFailure, error);
+        return 0;
+    }
     const fs::path data = dataFolder(options.data);
     const std::string dataFault = checkDataFolder(data, !options.data.empty());
     if (!dataFault.empty()) return fail(kExitBadInput, dataFault);
@@ -165,25 +200,12 @@ int main(int argc, char** argv) {
     if (!overBudget.empty()) return fail(kExitBadInput, overBudget);
     std::error_code ec;
     const fs::path out = fs::absolute(options.out, ec);
-
-    HeadlessGlContext gl(options.width, options.height);
-    if (!gl.ok()) return fail(kExitFailure, "no GL context with no display: " + gl.error());
-    LoadedScene scene;
-    if (!loadScene(scene, data.string()))
-        return fail(kExitFailure, "cannot load the scene models from " + data.string());
-    std::vector<std::string> messages;
-    const UploadedScene uploaded(scene, messages);  // made after the context: deleted before it
-    showPictureMessages(messages);
-    setSceneGlState();
-    setSceneProjection(options.width, options.height);
-
     std::string error;
-    FrameFiles files;
-    if (!files.open(out.string(), options.width, options.height, error) ||
-        !renderTicks(script, options.seed.value_or(script.hasSeed ? script.seed : 1), drawing,
-                     uploaded, gl, files, error)) {
+    // The sound needs no GL: written first, from the checked options alone.
+    if (!options.audio.empty() && !writeSoundTrack(script, seed, drawing.to, options.audio, error))
         return fail(kExitFailure, error);
-    }
-    if (!files.note().empty()) std::fprintf(stderr, "lanebrook-render: %s\n", files.note().c_str());
+
+    if (!drawPictures(options, script, seed, drawing, data, out, error))
+        return fail(kExitFailure, error);
     return 0;
 }

@@ -15,8 +15,8 @@ static_assert(kTicksAfterLastEvent == 3000 && kMaxRenderTick == 86'400'000 && kM
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: lanebrook-render SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T]\n"
-    "                        [--seed S] [--data DIR] [--max-frames N]\n"
+    "Usage: lanebrook-render SCRIPT [--out DIR] [--audio FILE] [--every K] [--size WxH]\n"
+    "                        [--from T] [--to T] [--seed S] [--data DIR] [--max-frames N]\n"
     "\n"
     "Replays a script of input events (lanebrook-trace's format; SCRIPT \"-\" is\n"
     "standard input) with no window and no display, draws the world after every\n"
@@ -26,9 +26,13 @@ constexpr char kHelp[] =
     "drawing, it says on standard error how many frames it will draw and about how\n"
     "many bytes it will write; each file is written under a temporary name and\n"
     "renamed only once whole, so a run that fails leaves no part of a file behind.\n"
+    "With --audio it also writes the sound of ticks 0 to the last tick drawn, made\n"
+    "from the ball's roll and every contact, as a WAV file (48 kHz, 16-bit stereo):\n"
+    "the same bytes on every run and every machine. Give --out, --audio or both.\n"
     "\n"
     "OPTIONS\n"
     "  --out DIR    folder for the pictures, made when missing\n"
+    "  --audio FILE the sound as a WAV file; its folder must exist\n"
     "  --every K    draw every K-th tick, K >= 1 (default 10)\n"
     "  --size WxH   picture size, 16x16 to 4096x4096 (default 1024x768)\n"
     "  --from T     first tick drawn, at most 86400000 (default 0)\n"
@@ -44,7 +48,7 @@ constexpr char kHelp[] =
     "  --version    show the version and exit\n"
     "\n"
     "EXIT STATUS\n"
-    "  0  every frame was written (or --help, --version)\n"
+    "  0  every frame and the sound were written (or --help, --version)\n"
     "  1  no GL context, no models, or the output could not be written\n"
     "  2  a bad option or script, named with its option or line: nothing was written\n"
     "\n"
@@ -103,8 +107,9 @@ std::string readSize(std::string_view text, int& width, int& height) {
 // One option at argv[i] into `options`; what is wrong with it, or nothing.
 std::string readOption(int argc, const char* const* argv, int& i, RenderOptions& options) {
     const std::string_view arg = argv[i];
-    static constexpr std::string_view kValued[] = {"--out", "--every", "--size", "--from",
-                                                   "--to",  "--seed",  "--data", "--max-frames"};
+    static constexpr std::string_view kValued[] = {"--out",  "--audio", "--every", "--size",
+                                                   "--from", "--to",    "--seed",  "--data",
+                                                   "--max-frames"};
     std::string_view name;
     for (std::string_view candidate : kValued)
         if (isOption(arg, candidate)) name = candidate;
@@ -116,6 +121,9 @@ std::string readOption(int argc, const char* const* argv, int& i, RenderOptions&
     if (name == "--out" || name == "--data") {
         if (text.empty()) return std::string(name) + " needs a folder";
         (name == "--out" ? options.out : options.data) = std::string(text);
+    } else if (name == "--audio") {
+        if (text.empty()) return "--audio needs a file";
+        options.audio = std::string(text);
     } else if (name == "--every") {
         fault = readNumber(name, text, 1, kMaxRenderTick, options.every);
     } else if (name == "--size") {
@@ -136,7 +144,7 @@ std::string readOption(int argc, const char* const* argv, int& i, RenderOptions&
 
 std::string checkWhole(const RenderOptions& options) {
     if (options.script.empty()) return "a SCRIPT to replay is needed";
-    if (options.out.empty()) return "--out DIR is needed";
+    if (options.out.empty() && options.audio.empty()) return "--out DIR or --audio FILE is needed";
     if (options.to && *options.to < options.from) {
         return "--to " + std::to_string(*options.to) + " comes before --from " +
                std::to_string(options.from);

@@ -1,5 +1,5 @@
 // The command line of lanebrook-render:
-//   SCRIPT --out DIR [--every K] [--size WxH] [--from T] [--to T] [--seed S] [--data DIR]
+//   SCRIPT [--out DIR] [--audio FILE] [--every K] [--size WxH] [--from T] [--to T] [--seed S] [--data DIR]
 //          [--max-frames N], --help, --version
 #pragma once
 
@@ -25,7 +25,8 @@ constexpr int kMaxSide = 4096;
 
 struct RenderOptions {
     std::string script;
-    std::string out;
+    std::string out;    // empty: no pictures (then --audio is needed)
+    std::string audio;  // a WAV file of the sound, when not empty
     uint64_t every = 10;  // draw ticks from, from + every, ... up to `to`
     int width = 1024;     // the game's usual window
     int height = 768;

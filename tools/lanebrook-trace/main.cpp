@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "session/run_script.h"
 #include "session/script_file.h"
 #include "tools/lanebrook-trace/score_sheets.h"
+#include "tools/lanebrook-trace/sound_hash.h"
 #include "tools/lanebrook-trace/trace_options.h"
 #include "tools/lanebrook-trace/world_json.h"
 
@@ -36,20 +38,30 @@ ReplayRequest requestOf(const TraceOptions& options) {
 }
 
 // The game at the plan's end, or where it left the recording's checkpoints, its JSON lines
-// written on the way unless only the hash is asked.
+// written on the way unless only a hash or the sheets are asked; with `sound`, the game's
+// sound hashed on the way.
 Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
-            CheckpointCheck& check) {
+            CheckpointCheck& check, SoundHash* sound) {
     Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
-    runScript(game, script.events, plan.ticks, [&](const Game& now, uint64_t t) {
-        const bool printsLines = !options.hash && !options.score;
+    auto onTick = [&](const Game& now, uint64_t t) {
+        const bool printsLines = !options.hash && !options.soundHash && !options.score;
         if (printsLines && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
             json.format(now, line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
         return check.holds(t + 1, now);
-    });
+    };
+    if (sound == nullptr) {
+        runScript(game, script.events, plan.ticks, onTick);
+        return game;
+    }
+    runScriptHearing(game, script.events, plan.ticks,
+                     [&](const Game& now, uint64_t t, const SoundEvents& heard) {
+                         sound->hear(heard);
+                         return onTick(now, t);
+                     });
     return game;
 }
 
@@ -113,9 +125,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lanebrook-trace: %s\n", otherSimulation.c_str());
     const ReplayPlan plan = planReplay(requestOf(parsed.options), script);
     CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
-    const Game game = replay(parsed.options, plan, script, check);
+    auto sound = parsed.options.soundHash ? std::make_unique<SoundHash>() : nullptr;
+    const Game game = replay(parsed.options, plan, script, check, sound.get());
     const uint64_t hash = hashGame(game);
     if (parsed.options.hash) std::printf("%s\n", gameHashText(hash).c_str());
+    if (sound) std::printf("%s\n", gameHashText(sound->value()).c_str());
     if (parsed.options.score) std::fputs(playerSheets(game).c_str(), stdout);
     if (flushed() != 0) return kExitFailure;
     if (!check.divergence().empty()) {

@@ -16,8 +16,8 @@ static_assert(kRestStepsBeforeCount == 1000 && kMostStepsBeforeCount == 6000,
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: lanebrook-trace [--seed S] [--ticks N] [--every K] [--hash | --score]\n"
-    "                       [SCRIPT]\n"
+    "Usage: lanebrook-trace [--seed S] [--ticks N] [--every K]\n"
+    "                       [--hash | --sound-hash | --score] [SCRIPT]\n"
     "       lanebrook-trace --rolls LIST\n"
     "\n"
     "Runs Lanebrook's controls and physics tick after tick, with no window and no\n"
@@ -46,6 +46,9 @@ constexpr char kHelp[] =
     "  --every K    print every K-th tick, K >= 1 (default 1)\n"
     "  --hash       print only the final world's hash, as a recording's end line has\n"
     "               it\n"
+    "  --sound-hash print only the hash of the game's sound, as lanebrook-render\n"
+    "               --audio makes it (its samples from tick 0 to the last): the\n"
+    "               same on every machine\n"
     "  --score      print the score sheet of each player of a recorded game of ten\n"
     "               frames (lanebrook --game), \"player NAME\" and the sheet, in\n"
     "               place of the JSON lines\n"
@@ -108,9 +111,10 @@ std::string readRolls(int argc, const char* const* argv, int& i, TraceOptions& o
 
 // Options that ask for two things at once.
 std::string conflictOf(const TraceOptions& options, bool haveScript) {
-    if (options.hash && options.score) return "--hash and --score cannot be given together";
-    const bool replays = haveScript || options.hash || options.score || options.seedGiven ||
-                         options.ticksGiven || options.every != 1;
+    if (int(options.hash) + int(options.soundHash) + int(options.score) > 1)
+        return "--hash, --sound-hash and --score cannot be given together";
+    const bool replays = haveScript || options.hash || options.soundHash || options.score ||
+                         options.seedGiven || options.ticksGiven || options.every != 1;
     if (options.rollsGiven && replays) return "--rolls replays nothing: it takes no other option";
     return {};
 }
@@ -132,6 +136,8 @@ TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
             options.version = true;
         } else if (arg == "--hash") {
             options.hash = true;
+        } else if (arg == "--sound-hash") {
+            options.soundHash = true;
         } else if (arg == "--score") {
             options.score = true;
         } else if (isOption(arg, "--rolls")) {

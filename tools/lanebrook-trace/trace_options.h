@@ -1,5 +1,5 @@
-// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K] [--hash | --score]
-// [SCRIPT], --rolls LIST, --help, --version.
+// The command line of lanebrook-trace: [--seed S] [--ticks N] [--every K]
+// [--hash | --sound-hash | --score] [SCRIPT], --rolls LIST, --help, --version.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ struct TraceOptions {
     bool seedGiven = false;   // else a recording's seed line, or the default
     bool ticksGiven = false;  // else a recording's end, or the default
     bool hash = false;        // print the final-world hash in place of the JSON lines
+    bool soundHash = false;   // print the hash of the game's sound in place of the JSON lines
     bool score = false;       // print a game of frames' sheets in place of the JSON lines
     bool rollsGiven = false;  // --rolls: score `rolls` and run nothing
     std::string rolls;        // pin counts, separated by commas

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "sim/world.h"
@@ -22,9 +23,14 @@ void appendNumber(std::string& out, double value, int significantDigits) {
         out += value > 0 ? "\"inf\"" : "\"-inf\"";
     } else {
         char text[40];
+#if defined(__cpp_lib_to_chars)
         const std::to_chars_result end = std::to_chars(
             text, text + sizeof text, value, std::chars_format::general, significantDigits);
         out.append(text, end.ptr);
+#else  // a C++ library without floating-point to_chars (Emscripten's): printf's same text
+        out.append(text, static_cast<size_t>(std::snprintf(text, sizeof text, "%.*g",
+                                                           significantDigits, value)));
+#endif
     }
 }
 

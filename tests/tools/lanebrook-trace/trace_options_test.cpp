@@ -84,7 +84,8 @@ TEST(TraceOptions, RollsAndScoreSheets) {
         {{"--rolls"}, "--rolls needs a LIST"},
         {{"--rolls", "1", "game.txt"}, "--rolls replays nothing: it takes no other option"},
         {{"--seed", "2", "--rolls", "1"}, "--rolls replays nothing: it takes no other option"},
-        {{"--hash", "--score"}, "--hash and --score cannot be given together"},
+        {{"--hash", "--score"}, "--hash, --sound-hash and --score cannot be given together"},
+        {{"--sound-hash", "--hash"}, "--hash, --sound-hash and --score cannot be given together"},
     };
     for (const auto& [args, error] : bad) EXPECT_EQ(parseArgs(args).error, error) << args[0];
 }
