@@ -40,6 +40,7 @@
 #include "play/triple_buffer.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
+#include "sheet/score_sheet_painter.h"
 #include "settings/game_files.h"
 #include "settings/game_settings.h"
 
@@ -52,10 +53,20 @@ constexpr char kTitle[] = "Lanebrook";
 // is not replayed at once.
 constexpr int kTickBacklog = 100;
 
+// One tick's picture: the scene, and over it a game of frames' score sheet (none in free play).
+struct Picture {
+    FrameView scene;
+    ScoreSheetView sheet{};
+};
+
+bool samePicture(const Picture& a, const Picture& b) {
+    return sameFrameView(a.scene, b.scene) && sameSheet(a.sheet, b.sheet);
+}
+
 // What the main thread and the timer thread share, each way in one place.
 struct GameLink {
     InputMailbox input;              // the window's keys and buttons, to the tick
-    TripleBuffer<FrameView> frames;  // each tick's picture, to the drawing
+    TripleBuffer<Picture> frames;  // each tick's picture, to the drawing
     // The game ends: set by the main loop (the window system's quit) and by the tick
     // (Escape); the main loop ends when it sees it.
     std::atomic<bool> quit{false};
@@ -83,6 +94,7 @@ struct Program {
     Replay replay;
     LoadedScene scene;
     std::unique_ptr<UploadedScene> uploaded;  // in the window's context, while it is there
+    std::unique_ptr<ScoreSheetPainter> sheet;  // the same, in a game of frames only
     RunStats stats;
     SoundPlayback sound;  // --sound; its audio thread runs while the timer does
     SoundEvents heard;    // the timer thread's: one tick's step's, handed to `sound`
@@ -102,8 +114,10 @@ struct Program {
 
 void publishFrame(Program& program) {
     const Game& game = program.game;
-    program.link.frames.publish(
-        frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)));
+    Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
+                    scoreSheetViewOf(game.frames)};
+    picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
+    program.link.frames.publish(picture);
 }
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured
@@ -170,18 +184,19 @@ void startSimulation(Program& program) {
 
 // What the main loop knows of the picture on screen.
 struct Screen {
-    FrameView shown;
+    Picture shown;
     bool anyShown = false;
     bool repaintAsked = false;  // by the window system, since the last picture drawn
 };
 
 // Draws and swaps `next` when it would differ from the picture on screen, or when the window
 // system asked for the picture; false when nothing was drawn.
-bool drawIfChanged(Program& program, const FrameView& next, Screen& screen) {
+bool drawIfChanged(Program& program, const Picture& next, Screen& screen) {
     const bool asked = screen.repaintAsked;
     screen.repaintAsked = false;
-    if (screen.anyShown && !asked && sameFrameView(next, screen.shown)) return false;
-    drawScene(next, *program.uploaded);
+    if (screen.anyShown && !asked && samePicture(next, screen.shown)) return false;
+    drawScene(next.scene, *program.uploaded);
+    if (program.sheet) program.sheet->draw(next.sheet, program.window.width, program.window.height);
     swapBuffers(program.window.deviceContext);
     program.stats.countFrame();
     screen.shown = next;
@@ -246,7 +261,7 @@ void dropOwnRecording(Program& program) {
 int runMainLoop(Program& program) {
     constexpr int kRestWaitMs = 10;
     int exitStatus = 0;
-    FrameView next;
+    Picture next;
     Screen screen;
     while (!program.link.quit.load()) {
         PlatformEvent event;
@@ -382,6 +397,8 @@ void uploadScene(Program& program) {
     for (const std::string& text : messages) {
         showMessageBox("Error", text.c_str(), MessageIcon::Error);
     }
+    // Free play draws the scene alone, as it always did: no sheet, no ImGui in its GL state.
+    if (program.game.frames.on == flag::kOn) program.sheet = std::make_unique<ScoreSheetPainter>();
 }
 
 }  // namespace
@@ -418,7 +435,8 @@ int main(int argc, char** argv) {
     program->stats.print(program->timer.lateness());
     program->sound.stop();  // after the run's figures: closing the device is no part of the run
     program->sound.printLatency();
-    program->uploaded.reset();  // its GL objects go while their context is still current
+    program->sheet.reset();  // its GL objects go while their context is still current
+    program->uploaded.reset();
     destroyGlWindow(program->window);
     if (!recorded) return 1;
     return exitStatus != 0 ? exitStatus : program->replay.exitStatus();

@@ -41,5 +41,11 @@ inline const World& shownWorld(const Game& game) {
     return replayShown(game.replay) ? game.replay.shown : game.world;
 }
 
+// Whether the picture keeps the pin deck in view: in a game of frames, while a ball's count is
+// still to be taken and while the instant replay shows it again.
+inline bool holdsPinDeckInView(const Game& game) {
+    return game.frames.on == flag::kOn && (!countTaken(game.frames) || replayShown(game.replay));
+}
+
 // Whether the picture shows the pins' collision spheres: only at 1, the value C toggles to.
 inline bool showsCollisionSpheres(const Game& game) { return game.showCollisionSpheres == 1; }

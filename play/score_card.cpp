@@ -113,26 +113,30 @@ ScoreCard scoreBalls(const int* pins, const bool* splits, int count) {
     return card;
 }
 
-std::string frameMarks(const FrameScore& frame) {
-    std::string marks;
+char ballMark(const FrameScore& frame, int ball) {
+    // The rack is fresh for a frame's first ball, and again after a strike or a rack's second
+    // ball; `before` is what the rack's earlier ball took.
     bool freshRack = true;
-    int before = 0;  // the pins the frame's last ball took from this rack
-    for (int b = 0; b < frame.ballCount; ++b) {
+    int before = 0;
+    for (int b = 0; b < ball; ++b) {
         const int pins = frame.pins[b];
-        if (!marks.empty()) marks += ' ';
-        if (freshRack && pins == kPinsInRack) {
-            marks += 'X';
-        } else if (!freshRack && before + pins == kPinsInRack) {
-            marks += '/';
-        } else if (pins == 0) {
-            marks += '-';
-        } else {
-            const std::string count = std::to_string(pins);
-            marks += frame.split[b] ? "(" + count + ")" : count;
-        }
-        // After a spare, or a strike, or a rack's second ball the rack is fresh again.
         freshRack = !freshRack || pins == kPinsInRack;
         before = freshRack ? 0 : pins;
+    }
+    const int pins = frame.pins[ball];
+    if (freshRack && pins == kPinsInRack) return 'X';
+    if (!freshRack && before + pins == kPinsInRack) return '/';
+    if (pins == 0) return '-';
+    return static_cast<char>('0' + pins);
+}
+
+std::string frameMarks(const FrameScore& frame) {
+    std::string marks;
+    for (int b = 0; b < frame.ballCount; ++b) {
+        if (!marks.empty()) marks += ' ';
+        const char mark = ballMark(frame, b);
+        const bool count = mark >= '1' && mark <= '9';
+        marks += count && frame.split[b] ? std::string("(") + mark + ")" : std::string(1, mark);
     }
     return marks;
 }

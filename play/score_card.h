@@ -37,6 +37,9 @@ struct ScoreCard {
 // the ball before the one named.
 ScoreCard scoreBalls(const int* pins, const bool* splits, int count);
 
+// The mark of one ball of a frame: 'X' a strike, '/' a spare, '-' no pin, else the count's
+// digit (a ball that is neither strike nor spare knocks down at most nine).
+char ballMark(const FrameScore& frame, int ball);
 // One frame's marks, a ball at a time: X a strike, / a spare, - no pin, else the count; a
 // split's count in parentheses, as a circle on a paper sheet. "7 /", "X", "X 9 /", "(8) 1".
 std::string frameMarks(const FrameScore& frame);

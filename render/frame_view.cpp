@@ -14,5 +14,6 @@ FrameView frameViewOf(const World& world, float cameraPitch, bool showCollisionS
 
 bool sameFrameView(const FrameView& a, const FrameView& b) {
     return std::memcmp(&a.world, &b.world, sizeof a.world) == 0 && a.cameraPitch == b.cameraPitch &&
-           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath;
+           a.showCollisionSpheres == b.showCollisionSpheres && a.gutterPath == b.gutterPath &&
+           a.holdPinDeckInView == b.holdPinDeckInView;
 }

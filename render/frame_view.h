@@ -10,6 +10,9 @@ struct FrameView {
     World world{};
     float cameraPitch = 0.0f;  // degrees about x, read once so camera and shine agree
     bool showCollisionSpheres = false;
+    // A game's ball whose count is still to be taken: the camera follows it across the lane but
+    // not into a gutter or the pit, so that the pin deck stays in view. Off in free play.
+    bool holdPinDeckInView = false;
     const GutterPathTable* gutterPath = nullptr;  // needed for a ball in a gutter
 };
 

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "math/gl_rotate_quat.h"
@@ -24,6 +25,8 @@ constexpr float kShinePitch = 45.0f;
 constexpr float kShineTurnPerX = 0.5f;
 constexpr double kBallRadius = static_cast<double>(lane::kBallRadius);
 constexpr float kGutterShadowX = lane::kGutterCentre;
+// Held for the pin deck, the camera goes no further aside than a ball on the lane can.
+constexpr float kHeldCameraLimitX = lane::kLaneHalfWidth - lane::kBallRadius;
 // The lane's surface is drawn a little below the shadows, which lie at height 0.
 constexpr float kLaneDrop = -0.1f;
 
@@ -129,6 +132,13 @@ void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath,
     glPopMatrix();
 }
 
+// Across the lane the camera stays level with the ball; held, it stops at the lane's edges.
+float cameraX(const FrameView& frame) {
+    const float x = frame.world.ball.x;
+    if (!frame.holdPinDeckInView) return x;
+    return std::clamp(x, -kHeldCameraLimitX, kHeldCameraLimitX);
+}
+
 }  // namespace
 
 void drawScene(const FrameView& frame, const UploadedScene& scene) {
@@ -138,7 +148,8 @@ void drawScene(const FrameView& frame, const UploadedScene& scene) {
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    gluLookAt(b.x, kEyeHeight, kEyeDistance, b.x, 0.0, 0.0, 0.0, 1.0, 0.0);
+    const float eyeX = cameraX(frame);
+    gluLookAt(eyeX, kEyeHeight, kEyeDistance, eyeX, 0.0, 0.0, 0.0, 1.0, 0.0);
     glRotatef(pitch, 1.0f, 0.0f, 0.0f);
 
     drawPins(frame.world, models);

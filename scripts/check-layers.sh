@@ -17,20 +17,21 @@ settings: play files
 platform:
 model: math files
 render: model sim math
+sheet: play
 play: sim math
 session: play sim math files
 history: play files
-app: history session play render model settings platform audio sim math files
+app: history session play render sheet model settings platform audio sim math files
 tools/lanebrook-trace: session audio play sim math files
 tools/lanebrook-assets: model sim math
 tools/lanebrook-config: settings platform files
 tools/lanebrook-icon: model
-tools/lanebrook-render: session audio render play model sim math platform files
+tools/lanebrook-render: session audio render sheet play model sim math platform files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"
 egl="platform/egl/"
-gl="platform/ render/ app/ tools/lanebrook-config/ model/model_draw.cpp model/uploaded_scene.cpp math/gl_rotate_quat.cpp"
+gl="platform/ render/ sheet/ app/ tools/lanebrook-config/ model/model_draw.cpp model/uploaded_scene.cpp math/gl_rotate_quat.cpp"
 
 if [ "${1:-}" = --table ]; then
   grep -v '^$' <<< "$layers"

@@ -15,7 +15,8 @@ fi
 build=${1:?usage: check-state.sh [--count] BUILD}
 
 libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_play.a
-           render/liblb_render.a model/liblb_model.a model/liblb_model_gl.a"
+           render/liblb_render.a model/liblb_model.a model/liblb_model_gl.a
+           sheet/liblb_score_sheet.a sheet/liblb_score_sheet_layout.a"
 # What may stay, each for its reason:
 #   gutterPath()::table: the gutter path, a constant built once on first use (with its guard);
 #   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker;
@@ -68,5 +69,5 @@ for library in $libraries; do
     status=1
   fi
 done
-[ "$status" -eq 0 ] && echo "check-state: no mutable namespace-scope state in sim, math, play, render, model"
+[ "$status" -eq 0 ] && echo "check-state: no mutable namespace-scope state in sim, math, play, render, sheet, model"
 exit "$status"

@@ -4,8 +4,8 @@
 # and scored, and the replay's sound.
 set(record_run ${CMAKE_CURRENT_SOURCE_DIR}/record.sh)
 
-foreach(case play-1 play-2 replay replay-matches-render bad-input targets full-disk
-             replay-checks game sound)
+foreach(case play-1 play-2 replay replay-matches-render replay-sheet-matches-render bad-input
+             targets full-disk replay-checks game sound)
   add_test(NAME e2e.record.${case}
            COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${record_run} ${case} $<TARGET_FILE:lanebrook>
                    $<TARGET_FILE:lanebrook-trace> ${LANEBROOK_RUN_DIR})

@@ -5,6 +5,7 @@
 # must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
 # replay (a recording shown in the window, slowed and sped up, ended by Escape),
 # replay-matches-render (the stored strike's last tick, replayed and drawn headless),
+# replay-sheet-matches-render (the same for a recorded game of ten frames and its score sheet),
 # bad-input (broken recordings: lanebrook-trace and lanebrook --replay both refuse them,
 # naming the line, with exit status 2 and no window), targets (files that --record must not
 # touch, refused before any window), full-disk (a write that fails mid-game: said at once, in
@@ -102,6 +103,21 @@ shot_at_replay_end() {
     wait_for 'mv "$work/$name.png" "$work/$name-previous.png" && shot "$name" &&
         [ "$(rack_pixels_changed "$work/$name-previous.png" "$work/$name.png")" = 0 ]' \
         "the picture to stay still at the replay's end"
+}
+
+# same_as_render RECORDING TICK: the window's $work/replayed.png against lanebrook-render's
+# picture of that tick, drawn with no display at the window's 1024 x 768.
+same_as_render() {
+    env -u DISPLAY "$run_dir/lanebrook-render" "$1" --out "$work/drawn" \
+        --size 1024x768 --from "$2" --to "$2" 2> "$work/render.err" ||
+        { cat "$work/render.err" >&2; fail "lanebrook-render failed"; }
+    local drawn differ
+    drawn=$(printf '%s/drawn/frame_%06d.png' "$work" "$2")
+    [ -f "$drawn" ] || fail "lanebrook-render drew no frame for tick $2"
+    # The tolerance of the golden pictures: at most 0.5 % of the pixels by more than 8 levels.
+    differ=$(compare -metric AE -fuzz 3.2% "$work/replayed.png" "$drawn" null: 2>&1 | cut -d' ' -f1)
+    echo "$differ of 786432 pixels differ between the replay and lanebrook-render"
+    [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
 }
 
 # Holds a key for $2 seconds (a tenth by default).
@@ -251,15 +267,19 @@ replay-matches-render)
     shot_at_replay_end replayed $(( last / 1000 + 20 ))  # at the recorded pace
     press Escape; wait_for_exit 5
     [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-    env -u DISPLAY "$run_dir/lanebrook-render" "$recording" --out "$work/drawn" \
-        --size 1024x768 --from "$last" --to "$last" 2> "$work/render.err" ||
-        { cat "$work/render.err" >&2; fail "lanebrook-render failed"; }
-    drawn=$(printf '%s/drawn/frame_%06d.png' "$work" "$last")
-    [ -f "$drawn" ] || fail "lanebrook-render drew no frame for tick $last"
-    # The tolerance of the golden pictures: at most 0.5 % of the pixels by more than 8 levels.
-    differ=$(compare -metric AE -fuzz 3.2% "$work/replayed.png" "$drawn" null: 2>&1 | cut -d' ' -f1)
-    echo "$differ of 786432 pixels differ between the replay and lanebrook-render"
-    [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
+    same_as_render "$recording" "$last"
+    ;;
+replay-sheet-matches-render)
+    # A recorded game of ten frames for two players, replayed in the window at twenty times
+    # its pace (Up held), ends showing the score sheet that lanebrook-render draws.
+    recording=$(cd "$(dirname "$0")/../.." && pwd)/tests/tools/lanebrook-trace/scripts/ten_frames.txt
+    last=$(awk '$1 == "end" { print $2 }' "$recording")
+    start_game --replay "$recording"
+    press Up 5.5  # a step faster every 250 ticks held: 20 times the pace
+    shot_at_replay_end replayed 120
+    press Escape; wait_for_exit 5
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
+    same_as_render "$recording" "$last"
     ;;
 targets)
     # Files --record must leave alone: the game's own, and any that holds something other

@@ -21,7 +21,8 @@ archive() {
   ar rcs "$scratch/$1" "$scratch/object.o"
 }
 for library in sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a render/liblb_render.a \
-               model/liblb_model.a model/liblb_model_gl.a; do
+               model/liblb_model.a model/liblb_model_gl.a sheet/liblb_score_sheet.a \
+               sheet/liblb_score_sheet_layout.a; do
   archive "$library" 'const int kLimit[4] = {1, 2, 3, 4}; int limit(int i) { return kLimit[i]; }'
 done
 archive play/liblb_play.a 'namespace { int ticksSeen; } int countTick() { return ++ticksSeen; }'

@@ -172,6 +172,33 @@ void project(double x, double y, double z, double& column, double& row) {
     row = viewport[3] - row;  // frames are read top row first
 }
 
+// Held for the pin deck (a game's ball not yet counted), the camera follows the ball across
+// the lane as ever but stops at the lane's edges: a ball in the gutter or the pit is seen from
+// where a ball at the lane's edge would be. The ball itself is hidden, so only the camera
+// tells the pictures apart.
+TEST_F(SceneDrawing, HeldForThePinDeckTheCameraStopsAtTheLanesEdges) {
+    ball.live = flag::kOff;
+    const float edge = lane::kLaneHalfWidth - lane::kBallRadius;
+    struct Case {
+        float ballX;
+        float seenFromX;
+    };
+    for (const Case c : {Case{10.0f, 10.0f}, Case{-16.0f, -16.0f}, Case{25.0f, edge},
+                         Case{lane::kGutterCentre, edge}, Case{-25.0f, -edge}}) {
+        view.holdPinDeckInView = false;
+        ball.x = c.seenFromX;
+        const Frame expected = draw();
+        view.holdPinDeckInView = true;
+        ball.x = c.ballX;
+        EXPECT_TRUE(draw() == expected) << "ball at x " << c.ballX;
+    }
+    view.holdPinDeckInView = false;  // free play follows the ball into the pit
+    ball.x = 25.0f;
+    const Frame followed = draw();
+    ball.x = edge;
+    EXPECT_FALSE(draw() == followed);
+}
+
 // Gutter 1 lays the shadow in the +x gutter (x 25.5), gutter 2 in the -x one, on the floor
 // 4 below the ball's y. With the ball sunk deep, a shadow drawn at the gutter path's height
 // instead would be buried under the floor.

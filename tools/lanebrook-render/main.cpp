@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
+#include "sheet/score_sheet_painter.h"
 #include "session/run_script.h"
 #include "tools/lanebrook-render/frame_budget.h"
 #include "tools/lanebrook-render/frame_files.h"
@@ -64,6 +66,8 @@ struct Drawing {
     uint64_t from;
     uint64_t to;
     uint64_t every;
+    int width;  // of each picture
+    int height;
     uint64_t frames() const { return (to - from) / every + 1; }
 };
 
@@ -73,13 +77,19 @@ bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawi
                  const UploadedScene& scene, HeadlessGlContext& gl, FrameFiles& files,
                  std::string& error) {
     Game game = startGame(seed, script.players);
+    // Only a game of frames has a sheet: free play draws the scene alone, as it always did.
+    std::unique_ptr<ScoreSheetPainter> sheet;
+    if (!script.players.empty()) sheet = std::make_unique<ScoreSheetPainter>();
     ProgressBar progress(drawing.frames());
     std::vector<uint8_t> rgb;
     uint64_t drawn = 0;
     // The game after `ticks` ticks, drawn when it is one of the frames; false on a failure.
     auto drawFrame = [&](const Game& now, uint64_t ticks) {
         if (ticks < drawing.from || (ticks - drawing.from) % drawing.every != 0) return true;
-        drawScene(frameViewOf(shownWorld(now), now.cameraPitch, showsCollisionSpheres(now)), scene);
+        FrameView view = frameViewOf(shownWorld(now), now.cameraPitch, showsCollisionSpheres(now));
+        view.holdPinDeckInView = holdsPinDeckInView(now);
+        drawScene(view, scene);
+        if (sheet) sheet->draw(scoreSheetViewOf(now.frames), drawing.width, drawing.height);
         gl.readRgb(rgb);
         if (!files.add(ticks, ticks - drawing.from, rgb, error)) return false;
         progress.update(++drawn);
@@ -169,7 +179,7 @@ int main(int argc, char** argv) {
     if (!script.ok) return fail(kExitBadInput, script.error);
     if (!script.note.empty()) std::fprintf(stderr, "lanebrook-render: %s\n", script.note.c_str());
 
-    Drawing drawing{options.from, 0, options.every};
+    Drawing drawing{options.from, 0, options.every, options.width, options.height};
     drawing.to = options.to ? *options.to : defaultLastTick(script);
     if (drawing.to < drawing.from) {
         return fail(kExitBadInput, "--from " + std::to_string(drawing.from) +

@@ -6,3 +6,9 @@ foreach(name golden_frames output bad_input full_disk audio)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${name}.sh $<TARGET_FILE:lanebrook-render>
                    ${PROJECT_SOURCE_DIR})
 endforeach()
+
+# A recorded game of ten frames: its sheet as lanebrook-trace prints it and as lanebrook-render
+# draws it, each against the stored one.
+add_test(NAME render_tool.score_sheet
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/score_sheet.sh $<TARGET_FILE:lanebrook-render>
+                 $<TARGET_FILE:lanebrook-trace> ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,56 @@
+// The score sheet's contents from the rules' state.
+#include "play/score_sheet_view.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+SheetRow sheetRow(const Bowler& bowler) {
+    SheetRow row{};
+    std::memcpy(row.name, bowler.name, sizeof row.name);
+    row.name[kNameBytes - 1] = '\0';
+    const ScoreCard card = bowlerCard(bowler);
+    for (int f = 0; f < kFramesInGame; ++f) {
+        const FrameScore& frame = card.frames[f];
+        SheetFrame& shown = row.frames[f];
+        shown.total = f < card.framesBegun ? frame.total : -1;
+        for (int b = 0; b < frame.ballCount; ++b)
+            shown.boxes[b] = SheetBox{ballMark(frame, b), frame.split[b]};
+    }
+    row.gameTotal = card.total;
+    return row;
+}
+
+// The player whose ball was counted last: the one up, unless the count ended that player's
+// frame and moved the turn on (the one before, then).
+int16_t lastThrower(const TenFrames& frames) {
+    const ScoreCard card = bowlerCard(frames.bowlers[frames.turn]);
+    if (card.nextBall != 0 && !card.over) return frames.turn;
+    return static_cast<int16_t>((frames.turn + frames.playerCount - 1) % frames.playerCount);
+}
+
+}  // namespace
+
+ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
+    ScoreSheetView view{};
+    view.countedPlayer = -1;
+    view.countedPins = -1;
+    if (frames.on != flag::kOn || frames.playerCount <= 0) return view;
+    view.playerCount = frames.playerCount;
+    for (int i = 0; i < frames.playerCount; ++i) view.rows[i] = sheetRow(frames.bowlers[i]);
+    view.playerUp = framesOver(frames) ? int16_t{-1} : frames.turn;
+    if (countTaken(frames)) {
+        view.countedPlayer = lastThrower(frames);
+        const Bowler& thrower = frames.bowlers[view.countedPlayer];
+        view.countedPins = thrower.ballCount > 0 ? thrower.pins[thrower.ballCount - 1] : int16_t{0};
+    }
+    return view;
+}
+
+// Compared byte for byte: no padding may hide in the sheet.
+static_assert(std::has_unique_object_representations_v<ScoreSheetView>);
+
+bool sameSheet(const ScoreSheetView& a, const ScoreSheetView& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
