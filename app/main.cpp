@@ -115,7 +115,7 @@ struct Program {
 void publishFrame(Program& program) {
     const Game& game = program.game;
     Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
-                    scoreSheetViewOf(game.frames)};
+                    scoreSheetViewOf(game)};
     picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
     program.link.frames.publish(picture);
 }

@@ -30,6 +30,11 @@ int16_t lastThrower(const TenFrames& frames) {
     return static_cast<int16_t>((frames.turn + frames.playerCount - 1) % frames.playerCount);
 }
 
+SheetKeys keysOf(const TenFrames& frames) {
+    if (countTaken(frames)) return framesOver(frames) ? SheetKeys::NextGame : SheetKeys::NextBall;
+    return frames.watch == ball_watch::kAwaitingThrow ? SheetKeys::Throw : SheetKeys::None;
+}
+
 }  // namespace
 
 ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
@@ -40,11 +45,18 @@ ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
     view.playerCount = frames.playerCount;
     for (int i = 0; i < frames.playerCount; ++i) view.rows[i] = sheetRow(frames.bowlers[i]);
     view.playerUp = framesOver(frames) ? int16_t{-1} : frames.turn;
+    view.keys = keysOf(frames);
     if (countTaken(frames)) {
         view.countedPlayer = lastThrower(frames);
         const Bowler& thrower = frames.bowlers[view.countedPlayer];
         view.countedPins = thrower.ballCount > 0 ? thrower.pins[thrower.ballCount - 1] : int16_t{0};
     }
+    return view;
+}
+
+ScoreSheetView scoreSheetViewOf(const Game& game) {
+    ScoreSheetView view = scoreSheetViewOf(game.frames);
+    if (view.playerCount > 0 && replayShown(game.replay)) view.keys = SheetKeys::LeaveReplay;
     return view;
 }
 

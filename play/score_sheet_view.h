@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "play/game.h"
 #include "play/score_card.h"
 #include "play/ten_frames.h"
 
@@ -29,6 +30,16 @@ struct SheetRow {
     int16_t gameTotal;  // once the player's tenth frame is complete, else -1
 };
 
+// The keys the sheet shows, as the game stands: what a click does now, and R when there is a
+// ball to see again or a replay to leave.
+enum class SheetKeys : int16_t {
+    None,            // the ball rolls: nothing to press
+    Throw,           // a ball is awaited
+    NextBall,        // a count was taken: a click brings the next ball, R replays it
+    NextGame,        // the game is over: a click starts the next one, R replays the last ball
+    LeaveReplay,     // the replay is shown: R (or a click) goes back to the game
+};
+
 struct ScoreSheetView {
     int16_t playerCount;  // 0: free play, no sheet
     int16_t playerUp;     // whose ball comes next; -1 once the game is over
@@ -37,11 +48,14 @@ struct ScoreSheetView {
     // pins it knocked down; -1 while a ball is awaited or rolling.
     int16_t countedPlayer;
     int16_t countedPins;
+    SheetKeys keys;
 };
 
 // The sheet of the game's frames; all zero (no players) in free play. Allocation-free: the
 // tick's thread builds it for every picture it publishes.
 ScoreSheetView scoreSheetViewOf(const TenFrames& frames);
+// The same, with the keys the instant replay adds.
+ScoreSheetView scoreSheetViewOf(const Game& game);
 
 // Whether two sheets show the same (the same bytes: the records have no padding).
 bool sameSheet(const ScoreSheetView& a, const ScoreSheetView& b);

@@ -14,6 +14,7 @@ constexpr float kTotalHeight = 14.0f;
 constexpr float kRowGap = 1.0f;
 constexpr float kMargin = 4.0f;
 constexpr float kSignWidth = 46.0f;
+constexpr float kKeysSignWidth = 90.0f;  // "click  throw" and its margins, in the pixel font
 constexpr int kFrames = 10;
 constexpr int kLastFrame = kFrames - 1;
 
@@ -77,4 +78,9 @@ SheetRect rowBox(const SheetLayout& layout, int player) {
 SheetRect countSignBox(const SheetLayout& layout, int player) {
     return SheetRect{layout.sheet.x + layout.sheet.width + kRowGap * layout.unit,
                      rowY(layout, player), kSignWidth * layout.unit, kMarkHeight * layout.unit};
+}
+
+SheetRect keysSignBox(const SheetLayout& layout) {
+    return SheetRect{layout.sheet.x - (kRowGap + kKeysSignWidth) * layout.unit, rowY(layout, 0),
+                     kKeysSignWidth * layout.unit, (kMarkHeight + kTotalHeight) * layout.unit};
 }

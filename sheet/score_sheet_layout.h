@@ -37,3 +37,5 @@ SheetRect totalBox(const SheetLayout& layout, int player, int frame);
 SheetRect rowBox(const SheetLayout& layout, int player);
 // The small sign of a ball's count, just right of the thrower's row.
 SheetRect countSignBox(const SheetLayout& layout, int player);
+// The sign of the keys that act now, just left of the first row: two lines of text.
+SheetRect keysSignBox(const SheetLayout& layout);

@@ -93,11 +93,40 @@ void drawCountSign(const Pen& pen, const SheetLayout& layout, const ScoreSheetVi
     write(pen, r, text, kSignInk, false);
 }
 
+// What a click does now, and R's part, as the sign's two lines.
+struct KeyLines {
+    const char* click;
+    const char* r;
+};
+
+KeyLines keyLines(SheetKeys keys) {
+    switch (keys) {
+        case SheetKeys::Throw: return {"click  throw", nullptr};
+        case SheetKeys::NextBall: return {"click  next", "R  replay"};
+        case SheetKeys::NextGame: return {"click  again", "R  replay"};
+        case SheetKeys::LeaveReplay: return {nullptr, "R  back"};
+        case SheetKeys::None: break;
+    }
+    return {nullptr, nullptr};
+}
+
+void drawKeysSign(const Pen& pen, const SheetLayout& layout, SheetKeys keys) {
+    const KeyLines lines = keyLines(keys);
+    if (lines.click == nullptr && lines.r == nullptr) return;
+    const SheetRect r = keysSignBox(layout);
+    pen.list->AddRectFilled(topLeft(r), bottomRight(r), kSignBackground, 3.0f * pen.unit);
+    const SheetRect top{r.x, r.y, r.width, r.height / 2.0f};
+    const SheetRect bottom{r.x, r.y + r.height / 2.0f, r.width, r.height / 2.0f};
+    if (lines.click != nullptr) write(pen, top, lines.click, kSignInk, false);
+    if (lines.r != nullptr) write(pen, lines.click != nullptr ? bottom : top, lines.r, kSignInk, false);
+}
+
 void drawSheet(const Pen& pen, const SheetLayout& layout, const ScoreSheetView& sheet) {
     drawFrameNumbers(pen, layout);
     for (int p = 0; p < sheet.playerCount; ++p)
         drawRow(pen, layout, sheet.rows[p], p, p == sheet.playerUp);
     drawCountSign(pen, layout, sheet);
+    drawKeysSign(pen, layout, sheet.keys);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ struct TurnCase {
     int playerUp;
     int countedPlayer;
     int countedPins;
+    SheetKeys keys;
 };
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
@@ -144,6 +145,7 @@ TEST_P(SheetTurns, HighlightThePlayerUpAndSignTheCountJustTaken) {
     EXPECT_EQ(sheet.playerUp, GetParam().playerUp);
     EXPECT_EQ(sheet.countedPlayer, GetParam().countedPlayer);
     EXPECT_EQ(sheet.countedPins, GetParam().countedPins);
+    EXPECT_EQ(sheet.keys, GetParam().keys);
 }
 
 std::vector<Ball> wholeGame() { return eighteenMisses(open({3, 4})); }
@@ -151,16 +153,31 @@ std::vector<Ball> wholeGame() { return eighteenMisses(open({3, 4})); }
 INSTANTIATE_TEST_SUITE_P(
     Table, SheetTurns,
     ::testing::Values(
-        TurnCase{"first ball awaited", {{}, {}}, 0, ball_watch::kAwaitingThrow, 0, -1, -1},
-        TurnCase{"rolling: no count yet", {{}, {}}, 0, ball_watch::kRolling, 0, -1, -1},
+        TurnCase{"first ball awaited", {{}, {}}, 0, ball_watch::kAwaitingThrow, 0, -1, -1,
+                 SheetKeys::Throw},
+        TurnCase{"rolling: no count yet", {{}, {}}, 0, ball_watch::kRolling, 0, -1, -1, SheetKeys::None},
         TurnCase{"Ann's first ball counted, her frame goes on", {open({7}), {}}, 0,
-                 ball_watch::kCounted, 0, 0, 7},
+                 ball_watch::kCounted, 0, 0, 7, SheetKeys::NextBall},
         TurnCase{"Ann's strike ended her frame: Bo is up", {open({10}), {}}, 1,
-                 ball_watch::kCounted, 1, 0, 10},
+                 ball_watch::kCounted, 1, 0, 10, SheetKeys::NextBall},
         TurnCase{"Bo's second ball ended the round: Ann is up", {open({10}), open({5, 2})}, 0,
-                 ball_watch::kCounted, 0, 1, 2},
+                 ball_watch::kCounted, 0, 1, 2, SheetKeys::NextBall},
         TurnCase{"the game over: nobody is up", {wholeGame(), wholeGame()}, 0,
-                 ball_watch::kCounted, -1, 1, 4}));
+                 ball_watch::kCounted, -1, 1, 4, SheetKeys::NextGame}));
+
+// While R shows the last ball again, the sheet offers the way back; free play has no sheet
+// whatever the replay's state.
+TEST(SheetKeysOfAGame, TheReplayShownOffersTheWayBack) {
+    Game game = startGame(1, {"Ann"});
+    game.frames.watch = ball_watch::kCounted;
+    EXPECT_EQ(scoreSheetViewOf(game).keys, SheetKeys::NextBall);
+    game.replay.playing = flag::kOn;
+    EXPECT_EQ(scoreSheetViewOf(game).keys, SheetKeys::LeaveReplay);
+    Game freePlay = startGame(1);
+    freePlay.replay.playing = flag::kOn;
+    EXPECT_EQ(scoreSheetViewOf(freePlay).playerCount, 0);
+    EXPECT_EQ(scoreSheetViewOf(freePlay).keys, SheetKeys::None);
+}
 
 TEST(SheetOfFreePlay, HasNoPlayers) {
     const ScoreSheetView sheet = scoreSheetViewOf(startFrames(nullptr, 0));

@@ -35,6 +35,11 @@ TEST_P(SheetSizes, FitBelowThePinsInASharpFont) {
         EXPECT_EQ(layout.fontSize, size.fontSize);
         EXPECT_TRUE(inside(layout.sheet, w, h)) << players << " players";
         EXPECT_GT(layout.sheet.y, kPinsLowestShare * h) << players << " players";
+        // The keys' sign: two lines of the font, in the picture, clear of the sheet.
+        const SheetRect keys = keysSignBox(layout);
+        EXPECT_TRUE(inside(keys, w, h)) << players << " players";
+        EXPECT_GE(keys.height, 2.0f * layout.fontSize);
+        EXPECT_LE(keys.x + keys.width, layout.sheet.x);
         for (int p = 0; p < players; ++p) {
             EXPECT_TRUE(inside(countSignBox(layout, p), w, h)) << "player " << p + 1;
             // A box holds a line of the font.

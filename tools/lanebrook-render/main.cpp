@@ -89,7 +89,7 @@ bool renderTicks(const RenderScript& script, uint32_t seed, const Drawing& drawi
         FrameView view = frameViewOf(shownWorld(now), now.cameraPitch, showsCollisionSpheres(now));
         view.holdPinDeckInView = holdsPinDeckInView(now);
         drawScene(view, scene);
-        if (sheet) sheet->draw(scoreSheetViewOf(now.frames), drawing.width, drawing.height);
+        if (sheet) sheet->draw(scoreSheetViewOf(now), drawing.width, drawing.height);
         gl.readRgb(rgb);
         if (!files.add(ticks, ticks - drawing.from, rgb, error)) return false;
         progress.update(++drawn);
