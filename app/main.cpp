@@ -15,16 +15,15 @@
 #include "app/display_setup.h"
 #include "app/game_options.h"
 #include "app/gl_window.h"
+#include "app/history_keeping.h"
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
 #include "app/sound_playback.h"
 #include "app/window_events.h"
-#include "files/printable.h"
 #include "files/standard_descriptors.h"
 #include "history/finished_game.h"
 #include "history/game_history.h"
-#include "history/history_report.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
 #include "platform/display_connection.h"
@@ -74,14 +73,6 @@ struct GameLink {
     // tells the main thread that one came.
     TripleBuffer<TenFrames> finishedGame;
     std::atomic<uint32_t> finishedCount{0};
-};
-
-// The record of games, the main thread's.
-struct HistoryKeeping {
-    std::string folder;         // "" when the user has no folder for it
-    bool ownRecording = false;  // the game chose its recording's name in games/
-    uint32_t finishedSeen = 0;  // games of frames finished so far
-    bool refusalSaid = false;   // a history that cannot take games is said once
 };
 
 // Everything the program runs on, owned by main.
@@ -214,42 +205,21 @@ void showNewsInTitle(Program& program) {
     setWindowTitle(program.window.window, (std::string(kTitle) + " - " + news).c_str());
 }
 
-// A path as the history keeps it: absolute, since --history may be asked from anywhere.
-std::string absolutePathOf(const std::string& path) {
-    if (path.empty() || path[0] == '/') return path;
-    char* folder = getcwd(nullptr, 0);
-    if (folder == nullptr) return path;
-    const std::string absolute = std::string(folder) + "/" + path;
-    std::free(folder);
-    return absolute;
-}
-
-// Adds the game of frames that finished since the last look to the history. A history that
-// cannot take it is said once; the game plays on and its recording is kept.
-void keepFinishedGame(Program& program) {
-    HistoryKeeping& history = program.history;
+// Takes the game of frames that finished since the last look, and adds a waiting one to the
+// history once its recording holds it (at once when the game is `ending`).
+void keepFinishedGame(Program& program, bool ending) {
     const uint32_t count = program.link.finishedCount.load(std::memory_order_acquire);
     TenFrames frames;
-    if (count == history.finishedSeen || !program.link.finishedGame.readLatest(frames)) return;
-    history.finishedSeen = count;
-    const std::string path = historyPath(history.folder);
-    std::string error = "no folder for it: XDG_DATA_HOME and HOME are unset or relative";
-    const PlayedGame game =
-        playedGameOf(frames, std::time(nullptr), absolutePathOf(program.options.recordPath));
-    if (!history.folder.empty() && appendToHistory(path, game, error)) {
-        std::fprintf(stderr, "lanebrook: the game is in the history %s\n",
-                     files::printable(path).c_str());
-        return;
+    if (count != program.history.finishedSeen && program.link.finishedGame.readLatest(frames)) {
+        program.history.finishedSeen = count;
+        gameFinished(program.history, frames, program.options.recordPath, program.recording);
     }
-    if (history.refusalSaid) return;
-    history.refusalSaid = true;
-    std::fprintf(stderr, "lanebrook: the game is not added to the history: %s\n", error.c_str());
+    addWaitingGame(program.history, program.recording, ending);
 }
 
 // A recording the game chose for itself is kept only for a game the history holds.
 void dropOwnRecording(Program& program) {
-    if (program.history.ownRecording && program.history.finishedSeen == 0)
-        unlink(program.options.recordPath.c_str());
+    if (ownRecordingUnused(program.history)) unlink(program.options.recordPath.c_str());
 }
 
 // Takes one event per pass; when none is waiting, draws if the picture has changed, else
@@ -278,7 +248,7 @@ int runMainLoop(Program& program) {
         }
         if (displayConnectionLost()) endWithoutDisplay(program);
         showNewsInTitle(program);
-        keepFinishedGame(program);
+        keepFinishedGame(program, false);
         if (program.window.active) {
             program.link.frames.readLatest(next);
             if (drawIfChanged(program, next, screen)) continue;
@@ -286,25 +256,6 @@ int runMainLoop(Program& program) {
         waitForEvent(kRestWaitMs);
     }
     return exitStatus;
-}
-
-// --history: the record of games on stdout; 0, or 2 when it cannot be read.
-int showHistory(const Program& program) {
-    constexpr size_t kGamesListed = 10;
-    if (program.history.folder.empty()) {
-        std::fprintf(stderr,
-                     "lanebrook: no history: XDG_DATA_HOME and HOME are unset or relative\n");
-        return 2;
-    }
-    const std::string path = historyPath(program.history.folder);
-    std::vector<PlayedGame> games;
-    std::string error;
-    if (!readHistoryFile(path, games, error)) {
-        std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
-        return 2;
-    }
-    std::fputs(historyReport(games, path, kGamesListed).c_str(), stdout);
-    return 0;
 }
 
 // lanebrook.cfg under the command line; false with the reason said when it is refused.
@@ -350,7 +301,7 @@ int readCommandLine(int argc, char** argv, uint32_t seed, Program& program) {
     program.history.folder =
         historyFolder(dataHome != nullptr ? std::optional<std::string>(dataHome) : std::nullopt,
                       userFoldersFromEnvironment().home);
-    if (program.options.showHistory) return showHistory(program);
+    if (program.options.showHistory) return showHistory(program.history);
     if (!takeGameSettings(program)) return kExitBadCommandLine;
     std::string error;
     bool ready = true;
@@ -427,7 +378,7 @@ int main(int argc, char** argv) {
     startSimulation(*program);
     const int exitStatus = runMainLoop(*program);
     program->timer.stop();       // no tick may run once the window starts to go
-    keepFinishedGame(*program);  // a game that finished with the last tick
+    keepFinishedGame(*program, true);  // one that finished with the last tick, or waits
     // The end line: the game as the last tick left it.
     const bool recorded = program->recording.finish(hashGame(program->game));
     if (recorded) dropOwnRecording(*program);

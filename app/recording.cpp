@@ -46,8 +46,22 @@ void Recording::drain() {
 void Recording::runWriter() {
     while (!stopping_.load(std::memory_order_acquire)) {
         drain();
+        if (copyAsked_.exchange(false, std::memory_order_acq_rel)) copyInPlace();
         std::this_thread::sleep_for(kDrainPeriod);
     }
+}
+
+// Writer thread: what was asked of it after the drain, so that the copy holds every line the
+// tick had handed over when the main thread asked.
+void Recording::copyInPlace() {
+    std::string error;
+    const std::string fault = recordingTargetFault(file_.target(), gameFiles_, programFolder_);
+    if (!fault.empty()) error = named(file_.target()) + " " + fault;
+    if (fault.empty() && !file_.copyInPlace(error)) error = "cannot copy it: " + error;
+    if (!error.empty())
+        std::fprintf(stderr, "lanebrook: the finished game is only in %s: %s\n",
+                     named(file_.temporaryPath()).c_str(), error.c_str());
+    copiesTried_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // The file is put in place only when it is a whole recording and the target has not become

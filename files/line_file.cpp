@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -25,6 +26,19 @@ mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// A new file TARGET.unfinished-XXXXXX beside `target`, with a new file's mode; -1 (errno
+// set) when none could be made.
+int makeTemporaryBeside(const std::string& target, std::string& path) {
+    std::string name = target + ".unfinished-XXXXXX";
+    std::vector<char> pattern(name.begin(), name.end());
+    pattern.push_back('\0');
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    path = pattern.data();
+    ::fchmod(fd, newFileMode());  // the mode is a courtesy: the file is written all the same
+    return fd;
 }
 
 // write(2) until all of `text` is written; the count written before a failure, errno set.
@@ -53,16 +67,11 @@ void LineFile::close() {
 
 bool LineFile::create(const std::string& target, std::string& error) {
     target_ = target;
-    std::string name = target + ".unfinished-XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    fd_ = makeTemporaryBeside(target, temporary_);
     if (fd_ < 0) {
         error = printable(target) + ": cannot make a file beside it: " + std::strerror(errno);
         return false;
     }
-    temporary_ = pattern.data();
-    ::fchmod(fd_, newFileMode());  // the mode is a courtesy: the file is written all the same
     return true;
 }
 
@@ -101,6 +110,46 @@ bool LineFile::commit(std::string& error) {
     }
     temporary_.clear();
     return true;
+}
+
+// Copies the first `size_` bytes (the whole lines) a block at a time.
+bool LineFile::copyInPlace(std::string& error) const {
+    constexpr size_t kBlock = 1 << 16;
+    if (fd_ < 0) {
+        error = reason(temporary_, EBADF);
+        return false;
+    }
+    std::string copyPath;
+    const int copy = makeTemporaryBeside(target_, copyPath);
+    if (copy < 0) {
+        error = printable(target_) + ": cannot make a file beside it: " + std::strerror(errno);
+        return false;
+    }
+    std::vector<char> block(kBlock);
+    int failed = 0;
+    for (uint64_t at = 0; at < size_ && failed == 0;) {
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlock, size_ - at));
+        const ssize_t got = ::pread(fd_, block.data(), want, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            failed = got == 0 ? EIO : errno;
+        } else if (writeAll(copy, std::string_view(block.data(), static_cast<size_t>(got))) !=
+                   static_cast<size_t>(got)) {
+            failed = errno;
+        }
+        at += got > 0 ? static_cast<uint64_t>(got) : 0;
+    }
+    if (failed == 0 && ::fsync(copy) != 0) failed = errno;
+    if (::close(copy) != 0 && failed == 0) failed = errno;
+    if (failed == 0 && ::rename(copyPath.c_str(), target_.c_str()) == 0) return true;
+    if (failed != 0) {
+        error = reason(copyPath, failed);
+    } else {
+        const int renameError = errno;
+        error = "cannot rename " + printable(copyPath) + " to " + reason(target_, renameError);
+    }
+    ::unlink(copyPath.c_str());
+    return false;
 }
 
 void LineFile::discard() {

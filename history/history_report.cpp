@@ -33,15 +33,28 @@ std::vector<PlayerSummary> summaries(const std::vector<PlayedGame>& games) {
     return players;
 }
 
-std::string recordingText(const PlayedGame& game) {
-    return game.recording.empty() ? "no recording" : files::printable(game.recording);
+// Which game of its recording games[index] is, from 1: a sitting records every game it plays
+// into one file, and their entries follow each other.
+size_t gameInRecording(const std::vector<PlayedGame>& games, size_t index) {
+    size_t first = index;
+    while (first > 0 && games[first - 1].recording == games[index].recording) --first;
+    return index - first + 1;
 }
 
-std::string gameLine(const PlayedGame& game) {
-    std::string line = "  " + game.date;
-    for (const PlayedGame::Player& player : game.players)
+std::string recordingText(const std::vector<PlayedGame>& games, size_t index) {
+    const PlayedGame& game = games[index];
+    if (game.recording.empty()) return "no recording";
+    const size_t number = gameInRecording(games, index);
+    std::string text = files::printable(game.recording);
+    if (number > 1) text += " (its game " + std::to_string(number) + "; Up speeds the replay)";
+    return text;
+}
+
+std::string gameLine(const std::vector<PlayedGame>& games, size_t index) {
+    std::string line = "  " + games[index].date;
+    for (const PlayedGame::Player& player : games[index].players)
         line += "  " + player.name + " " + std::to_string(player.total);
-    return line + "\n    " + recordingText(game) + "\n";
+    return line + "\n    " + recordingText(games, index) + "\n";
 }
 
 std::string averageText(const PlayerSummary& player) {
@@ -60,13 +73,13 @@ std::string historyReport(const std::vector<PlayedGame>& games, const std::strin
     if (games.empty()) return text;
     const size_t first = games.size() > lastCount ? games.size() - lastCount : 0;
     text += "last games:\n";
-    for (size_t i = first; i < games.size(); ++i) text += gameLine(games[i]);
+    for (size_t i = first; i < games.size(); ++i) text += gameLine(games, i);
     text += "players:\n";
     for (const PlayerSummary& player : summaries(games)) {
         text += "  " + player.name + "  games " + std::to_string(player.games) + "  best " +
                 std::to_string(player.best) + "  average " + averageText(player) + "\n";
-        text += "    best game " + player.bestGame->date + ": " + recordingText(*player.bestGame) +
-                "\n";
+        const auto best = static_cast<size_t>(player.bestGame - games.data());
+        text += "    best game " + player.bestGame->date + ": " + recordingText(games, best) + "\n";
     }
     return text;
 }

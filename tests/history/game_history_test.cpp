@@ -146,6 +146,27 @@ TEST(HistoryReport, GivesEachPlayersBestAndAverageWithTheRecording) {
               "    best game 2026-12-02T10:00:00Z: /g/two.rec\n");
 }
 
+// A sitting's games share its recording: the report says which game of the file each is.
+TEST(HistoryReport, NamesWhichGameOfASittingsRecordingEachIs) {
+    const std::vector<PlayedGame> games = {
+        game("2026-12-01T10:00:00Z", {{"Ann", 90, kNines}}, "/g/sitting.rec"),
+        game("2026-12-01T10:20:00Z", {{"Ann", 300, kPerfect}}, "/g/sitting.rec"),
+        game("2026-12-02T10:00:00Z", {{"Ann", 150, kSpares}}, "/g/alone.rec"),
+    };
+    const std::string report = historyReport(games, "/h/history.txt", 3);
+    EXPECT_NE(report.find("  2026-12-01T10:00:00Z  Ann 90\n    /g/sitting.rec\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  2026-12-01T10:20:00Z  Ann 300\n"
+                          "    /g/sitting.rec (its game 2; Up speeds the replay)\n"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("    best game 2026-12-01T10:20:00Z: /g/sitting.rec (its game 2; "),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("    /g/alone.rec\n"), std::string::npos) << report;
+}
+
 struct FolderCase {
     std::optional<std::string> xdgDataHome;
     std::optional<std::string> home;
