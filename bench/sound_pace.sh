@@ -21,10 +21,8 @@ cleanup() {
 trap cleanup EXIT
 
 # Copies of the programs: data/ and QDX.cfg are found beside them.
-cp "$build/run/lanebrook" "$build/run/lanebrook-config" "$work/"
-ln -s "$build/run/data" "$work/data"
-(cd "$work" && "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
-  --refresh default) >/dev/null
+source "$root/tests/e2e/run-dir-lib.sh"
+make_run_dir "$work" "$build/run/lanebrook" "$build/run"
 exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 10 number <&3

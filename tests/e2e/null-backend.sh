@@ -24,11 +24,8 @@ cleanup() {
 }
 trap cleanup EXIT
 # The game finds data/ and QDX.cfg beside itself.
-cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
-    fail "could not copy the programs"
-ln -s "$run_dir/data" "$work/data"
-"$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 --refresh default ||
-    fail "could not write QDX.cfg"
+source "$(dirname "$0")/run-dir-lib.sh"
+make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
 
 # A steer to the left, a throw, the spheres shown and hidden, a slower then a faster pace,
 # the next ball thrown, and Escape (milliseconds after the event before).

@@ -25,6 +25,7 @@ run_dir=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/wait-lib.sh"
+source "$(dirname "$0")/run-dir-lib.sh"
 
 # xdotool, tried again when the X server drops its connection (seen now and then with Xvfb);
 # a command that never got through is remembered, so that a game missing some input fails as
@@ -53,12 +54,8 @@ cleanup() {
 }
 trap cleanup EXIT
 prepare_run_dir() {
-    cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
-        fail "could not copy the programs"
+    make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
     game=$work/lanebrook
-    [ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
-    "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 --refresh default ||
-        fail "could not write QDX.cfg"
 }
 prepare_run_dir
 

@@ -33,12 +33,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-cp "$game" "$work/lanebrook" && cp "$run_dir/lanebrook-config" "$work/" ||
-    fail "could not copy the programs"
+source "$(dirname "$0")/run-dir-lib.sh"
+make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
 game=$work/lanebrook
-[ -d "$run_dir/data" ] && ln -s "$run_dir/data" "$work/data"
-(cd "$work" && "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 \
-    --refresh default) || fail "could not write QDX.cfg"
 
 start_game() {
     (cd "$work" && exec "$game") 2> "$work/stderr" &
