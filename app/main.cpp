@@ -92,6 +92,7 @@ struct Program {
     PeriodicTimer timer;
     Game game{};                    // the timer thread's alone once the timer runs
     FinishedGameWatch finishWatch;  // the timer thread's too
+    SheetOfGame sheetOfGame;        // the timer thread's too
     HistoryKeeping history;
 };
 
@@ -106,7 +107,7 @@ struct Program {
 void publishFrame(Program& program) {
     const Game& game = program.game;
     Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
-                    scoreSheetViewOf(game)};
+                    program.sheetOfGame.of(game)};
     picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
     program.link.frames.publish(picture);
 }

@@ -9,6 +9,7 @@
 
 #include "play/controls.h"
 #include "play/game.h"
+#include "play/score_sheet_view.h"
 #include "play/tick.h"
 #include "play/triple_buffer.h"
 #include "render/frame_view.h"
@@ -92,6 +93,39 @@ void BM_OnTimerTick(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OnTimerTick);
+
+// Four players, each in the eighth frame with spares and strikes on the card (the most
+// scoring there is to do), a ball rolling.
+Game fourPlayersInTheEighth() {
+    Game game = startGame(1, {"Ann", "Bo", "Cy", "Di"});
+    for (Bowler& bowler : game.frames.bowlers) {
+        const int8_t balls[] = {10, 7, 3, 9, 0, 8, 1, 10, 10, 6, 3, 5, 4};
+        for (int8_t pins : balls) bowler.pins[bowler.ballCount++] = pins;
+    }
+    game.frames.watch = ball_watch::kRolling;
+    return game;
+}
+
+// The score sheet a game of frames' tick publishes with every picture, built afresh.
+void BM_ScoreSheetOfFourPlayers(benchmark::State& state) {
+    Game game = fourPlayersInTheEighth();
+    for (auto _ : state) {
+        const ScoreSheetView sheet = scoreSheetViewOf(game);
+        benchmark::DoNotOptimize(sheet.rows[3].frames[7].total);
+    }
+}
+BENCHMARK(BM_ScoreSheetOfFourPlayers);
+
+// The same sheet as the tick asks for it, on a tick where nothing on it changed.
+void BM_UnchangedScoreSheetOfFourPlayers(benchmark::State& state) {
+    Game game = fourPlayersInTheEighth();
+    SheetOfGame sheets;
+    for (auto _ : state) {
+        ++game.frames.stepsSinceThrow;  // what a rolling ball's tick changes
+        benchmark::DoNotOptimize(sheets.of(game).rows[3].frames[7].total);
+    }
+}
+BENCHMARK(BM_UnchangedScoreSheetOfFourPlayers);
 
 // The replay tool's loop with a JSON line after every tick (its default --every 1).
 void BM_TraceTickWithJsonLine(benchmark::State& state) {

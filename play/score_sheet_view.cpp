@@ -60,6 +60,22 @@ ScoreSheetView scoreSheetViewOf(const Game& game) {
     return view;
 }
 
+// Compared field by field where they hold no padding; a padding byte that differs only
+// builds the sheet once more.
+const ScoreSheetView& SheetOfGame::of(const Game& game) {
+    const TenFrames& now = game.frames;
+    const auto shown = static_cast<int16_t>(replayShown(game.replay));
+    const bool same = now.on == read_.on && now.playerCount == read_.playerCount &&
+                      now.turn == read_.turn && now.watch == read_.watch &&
+                      shown == replayShown_ &&
+                      std::memcmp(now.bowlers, read_.bowlers, sizeof now.bowlers) == 0;
+    if (same) return view_;
+    view_ = scoreSheetViewOf(game);
+    read_ = now;
+    replayShown_ = shown;
+    return view_;
+}
+
 // Compared byte for byte: no padding may hide in the sheet.
 static_assert(std::has_unique_object_representations_v<ScoreSheetView>);
 

@@ -57,5 +57,18 @@ ScoreSheetView scoreSheetViewOf(const TenFrames& frames);
 // The same, with the keys the instant replay adds.
 ScoreSheetView scoreSheetViewOf(const Game& game);
 
+// The sheet of a game for each picture the tick publishes, built again only when what it reads
+// has changed (the players' cards, the turn, the ball's watch, the replay shown): most ticks
+// of a game show the sheet of the tick before.
+class SheetOfGame {
+public:
+    const ScoreSheetView& of(const Game& game);
+
+private:
+    TenFrames read_{};
+    int16_t replayShown_ = -1;
+    ScoreSheetView view_{};
+};
+
 // Whether two sheets show the same (the same bytes: the records have no padding).
 bool sameSheet(const ScoreSheetView& a, const ScoreSheetView& b);

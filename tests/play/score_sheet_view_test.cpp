@@ -179,6 +179,40 @@ TEST(SheetKeysOfAGame, TheReplayShownOffersTheWayBack) {
     EXPECT_EQ(scoreSheetViewOf(freePlay).keys, SheetKeys::None);
 }
 
+// The sheet kept between ticks is the sheet built afresh after each change a game sees, and
+// the same after a change it does not read.
+TEST(SheetOfGame, FollowsEveryChangeTheSheetReads) {
+    struct Change {
+        const char* name;
+        void (*apply)(Game&);
+    };
+    const Change changes[] = {
+        {"a step while rolling", [](Game& g) { ++g.frames.stepsSinceThrow; }},
+        {"a ball counted", [](Game& g) {
+             Bowler& ann = g.frames.bowlers[0];
+             ann.pins[ann.ballCount++] = 7;
+             g.frames.watch = ball_watch::kCounted;
+         }},
+        {"the replay shown", [](Game& g) { g.replay.playing = flag::kOn; }},
+        {"the replay ended", [](Game& g) { g.replay.playing = flag::kOff; }},
+        {"the next ball awaited", [](Game& g) { g.frames.watch = ball_watch::kAwaitingThrow; }},
+        {"a split marked", [](Game& g) { g.frames.bowlers[0].split[0] = flag::kOn; }},
+        {"the turn moved on", [](Game& g) { g.frames.turn = 1; }},
+        {"Bo's ball counted", [](Game& g) {
+             Bowler& bo = g.frames.bowlers[1];
+             bo.pins[bo.ballCount++] = 10;
+             g.frames.watch = ball_watch::kCounted;
+         }},
+    };
+    Game game = startGame(1, {"Ann", "Bo"});
+    SheetOfGame sheets;
+    EXPECT_TRUE(sameSheet(sheets.of(game), scoreSheetViewOf(game)));
+    for (const Change& change : changes) {
+        change.apply(game);
+        EXPECT_TRUE(sameSheet(sheets.of(game), scoreSheetViewOf(game))) << change.name;
+    }
+}
+
 TEST(SheetOfFreePlay, HasNoPlayers) {
     const ScoreSheetView sheet = scoreSheetViewOf(startFrames(nullptr, 0));
     EXPECT_EQ(sheet.playerCount, 0);
