@@ -1,5 +1,5 @@
 // Uploading a loaded scene: its pictures made GL textures, its models given their textures and
-// display lists (model_draw.cpp); all of it deleted again with the scene.
+// vertex arrays (model_draw.cpp); all of it deleted again with the scene.
 #include "model/uploaded_scene.h"
 
 #include <GL/gl.h>

@@ -83,8 +83,8 @@ Rgb pixelAt(int x, int y) {
 }
 
 // Runs first, before any window exists: reading the pictures needs no context; the upload
-// makes one texture for the one file that two spellings of its name lead to, and a display
-// list for the mesh, and deleting them leaves none behind.
+// makes one texture for the one file that two spellings of its name lead to and no display
+// list (the models draw from memory), and deleting the textures leaves none behind.
 TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     TempDir dir;
     std::filesystem::create_directory(dir / "data");
@@ -105,7 +105,6 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     HiddenGlWindow window(kWidth, kHeight);
     ASSERT_TRUE(window.ok()) << window.error();
     std::vector<uint32_t> textures;
-    uint32_t lists = 0;
     {
         std::vector<std::string> messages;
         const GlTextures uploaded(pictures, messages);
@@ -125,12 +124,11 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
         EXPECT_EQ(height, 2);
 
         const GlModel drawn(model, {texture, texture});
-        lists = drawn.meshLists();
-        EXPECT_TRUE(glIsList(lists));
         EXPECT_EQ(drawn.texture(1), texture);
+        EXPECT_EQ(drawn.corners().size(), 6u);
+        EXPECT_FALSE(glIsList(1)) << "the first list name GL would give is unused";
     }
     EXPECT_FALSE(glIsTexture(textures[0])) << "deleted with the upload";
-    EXPECT_FALSE(glIsList(lists)) << "deleted with the model";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -154,6 +152,7 @@ protected:
         glDisable(GL_CULL_FACE);
         glDisable(GL_LIGHTING);
         glDisable(GL_BLEND);
+        glDisable(GL_TEXTURE_2D);
         glColor4f(1, 1, 1, 1);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -190,7 +189,7 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4) << "the upload puts the unpack alignment back";
 
-    GlModel(model, {textures.forName("Picture.bmp")}).draw();
+    GlModel(model, {textures.forName("Picture.bmp")}).draw(false);
     // Texel centres of the 3 x 2 picture: x 10, 30, 50 and y 10 (bottom), 30 (top).
     const struct {
         int x, y;
@@ -232,9 +231,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                         glDisable(GL_BLEND);
                     glBlendFunc(GL_ONE, GL_ZERO);
                     if (additive)
-                        model.drawAdditive();
+                        model.drawAdditive(texturedBefore);
                     else
-                        model.draw();
+                        model.draw(texturedBefore);
                     const std::string what = std::string(m.why) + (additive ? ", additive" : "") +
                                              (texturedBefore ? ", textured before" : "") +
                                              (blendBefore ? ", blending before" : "");
@@ -247,6 +246,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                     glGetIntegerv(GL_BLEND_DST, &destination);
                     EXPECT_EQ(source, additive ? GL_SRC_ALPHA : GL_ONE) << what;
                     EXPECT_EQ(destination, additive ? GL_ONE : GL_ZERO) << what;
+                    for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY})
+                        EXPECT_FALSE(glIsEnabled(array))
+                            << what << ": array 0x" << std::hex << array;
                 }
             }
         }
@@ -267,11 +269,11 @@ TEST_F(ModelGl, AMeshWithoutAMaterialKeepsTheOneGlHad) {
     glMaterialfv(GL_FRONT, GL_DIFFUSE, before);
     glEnable(GL_TEXTURE_2D);
     GLfloat after[4] = {};
-    GlModel(*without, {}).draw();
+    GlModel(*without, {}).draw(true);
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(std::vector<GLfloat>(after, after + 4), std::vector<GLfloat>(before, before + 4));
 
-    GlModel(*withMaterial, {0}).draw();
+    GlModel(*withMaterial, {0}).draw(true);
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(after[0], 0.125f);
     GLfloat shininess = 0;
@@ -294,12 +296,49 @@ TEST_F(ModelGl, AdditiveDrawingAddsTheLitColourWeightedByDiffuseAlpha) {
 
     glClearColor(0.2f, 0.2f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    model.drawAdditive();
+    model.drawAdditive(false);
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 51, 51}, 4)) << "0.2 grey + 0.4 red x 0.5";
 
     glClear(GL_COLOR_BUFFER_BIT);
-    model.draw();
+    model.draw(false);
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 0, 0}, 4)) << "drawn over, not added";
+}
+
+// The arrays hold what immediate mode sent: mesh after mesh in the model's order, each of its
+// triangles in the mesh's order, corner by corner, with the corner's own normal and s, t.
+TEST_F(ModelGl, CornersAreLaidOutMeshByMeshInTheOrderTheTrianglesAreSent) {
+    Ms3dFile file = squareModel("");
+    file.triangles[1].normals[2][1] = 1.0f;
+    file.groups = {{{1, 0}, 0}, {{}, 0xFF}, {{1}, 0}};  // reversed, empty, shared
+    const std::unique_ptr<Model> model = parsed(file);
+    ASSERT_NE(model, nullptr);
+    const GlModel drawn(*model, {0});
+    const struct {
+        int32_t first, count;
+        std::vector<int32_t> triangles;
+    } meshes[] = {{0, 6, {1, 0}}, {6, 0, {}}, {6, 3, {1}}};
+    ASSERT_EQ(drawn.meshCorners().size(), 3u);
+    ASSERT_EQ(drawn.corners().size(), 9u);
+    for (size_t m = 0; m < 3; ++m) {
+        EXPECT_EQ(drawn.meshCorners()[m].first, meshes[m].first) << "mesh " << m;
+        EXPECT_EQ(drawn.meshCorners()[m].count, meshes[m].count) << "mesh " << m;
+        size_t at = static_cast<size_t>(meshes[m].first);
+        for (int32_t t : meshes[m].triangles) {
+            const Triangle& triangle = model->triangles[t];
+            for (int k = 0; k < 3; ++k, ++at) {
+                const DrawnCorner& c = drawn.corners()[at];
+                const float* p = model->vertices[triangle.vertexIndices[k]].position;
+                EXPECT_EQ(std::vector<float>(c.position, c.position + 3),
+                          std::vector<float>(p, p + 3))
+                    << "corner " << at;
+                EXPECT_EQ(std::vector<float>(c.normal, c.normal + 3),
+                          std::vector<float>(triangle.normals[k], triangle.normals[k] + 3))
+                    << "corner " << at;
+                EXPECT_EQ(c.texCoord[0], triangle.s[k]) << "corner " << at;
+                EXPECT_EQ(c.texCoord[1], triangle.t[k]) << "corner " << at;
+            }
+        }
+    }
 }
 
 // One row of `width` pixels.
