@@ -31,7 +31,7 @@ void applyMaterial(const Model& model, const Mesh& mesh, const GlModel& gl) {
     glMaterialfv(GL_FRONT, GL_DIFFUSE, m.diffuse);
     glMaterialfv(GL_FRONT, GL_SPECULAR, m.specular);
     glMaterialfv(GL_FRONT, GL_EMISSION, m.emissive);
-    glMaterialf(GL_FRONT, GL_SHININESS, m.shininess);
+    glMaterialfv(GL_FRONT, GL_SHININESS, &m.shininess);  // the emulation has no glMaterialf
     const uint32_t texture = gl.texture(mesh.materialIndex);
     if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
     setTexturing(texture != 0);
