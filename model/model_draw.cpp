@@ -1,10 +1,13 @@
 // Model drawing: each mesh with its material and texture, its triangles laid out once, at
 // upload, as one interleaved client-side vertex array per model and drawn from it with
-// glDrawArrays (GL 1.1). No display lists and no GL state read back: both are missing where the
-// same drawing runs on a GL emulation, and a frame's 24,000 triangles sent call by call cost
-// more than drawing them.
+// glDrawElements, or glDrawArrays for a model too large to index (GL 1.1 both). No display
+// lists and no GL state read back: both are missing where the same drawing runs on a GL
+// emulation, and a frame's 24,000 triangles sent call by call cost more than drawing them.
 #include <GL/gl.h>
 
+#include <array>
+#include <cstring>
+#include <map>
 #include <utility>
 
 #include "model/uploaded_scene.h"
@@ -71,6 +74,30 @@ void unbindCorners() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 }
 
+// Corners alike in every byte become one vertex, drawn by a 16-bit index (the widest that
+// WebGL 1 and GL emulations take from memory): GL then transforms and lights each once, as it
+// does a display list's. False, with nothing filled, when more than 65,536 are distinct.
+bool indexCorners(const std::vector<DrawnCorner>& corners, std::vector<DrawnCorner>& vertices,
+                  std::vector<uint16_t>& indices) {
+    constexpr size_t kMaxVertices = size_t{1} << 16;
+    std::map<std::array<uint32_t, 8>, uint16_t> seen;
+    for (const DrawnCorner& corner : corners) {
+        std::array<uint32_t, 8> bytes;
+        static_assert(sizeof bytes == sizeof corner);
+        std::memcpy(bytes.data(), &corner, sizeof corner);
+        const auto [at, added] = seen.emplace(bytes, static_cast<uint16_t>(vertices.size()));
+        if (added) {
+            if (vertices.size() == kMaxVertices) break;
+            vertices.push_back(corner);
+        }
+        indices.push_back(at->second);
+    }
+    if (indices.size() == corners.size()) return true;
+    vertices.clear();
+    indices.clear();
+    return false;
+}
+
 }  // namespace
 
 // The material stays outside the arrays, set mesh by mesh as each is drawn: it depends on what
@@ -78,21 +105,32 @@ void unbindCorners() {
 GlModel::GlModel(const Model& model, std::vector<uint32_t> textures)
     : model_(model), textures_(std::move(textures)) {
     textures_.resize(static_cast<size_t>(model.materialCount), 0);
-    int32_t cornerCount = 0;
-    for (int32_t i = 0; i < model.meshCount; ++i) cornerCount += 3 * model.meshes[i].triangleCount;
-    corners_.reserve(static_cast<size_t>(cornerCount));
+    std::vector<DrawnCorner> corners;
     for (int32_t i = 0; i < model.meshCount; ++i) {
-        meshCorners_.push_back(layOut(model, model.meshes[i], corners_));
+        meshCorners_.push_back(layOut(model, model.meshes[i], corners));
     }
+    cornerCount_ = static_cast<int32_t>(corners.size());
+    if (!indexCorners(corners, vertices_, indices_)) vertices_ = std::move(corners);
+}
+
+const DrawnCorner& GlModel::corner(int32_t i) const {
+    const size_t at = static_cast<size_t>(i);
+    return indices_.empty() ? vertices_[at] : vertices_[indices_[at]];
 }
 
 void GlModel::drawMeshes() const {
-    const bool anyCorners = !corners_.empty();  // a model of empty meshes points GL at nothing
-    if (anyCorners) bindCorners(corners_);
+    const bool anyCorners = !vertices_.empty();  // a model of empty meshes points GL at nothing
+    if (anyCorners) bindCorners(vertices_);
     for (int32_t i = 0; i < model_.meshCount; ++i) {
         applyMaterial(model_, model_.meshes[i], *this);
         const MeshCorners& range = meshCorners_[static_cast<size_t>(i)];
-        if (range.count > 0) glDrawArrays(GL_TRIANGLES, range.first, range.count);
+        if (range.count == 0) continue;
+        if (indices_.empty()) {
+            glDrawArrays(GL_TRIANGLES, range.first, range.count);
+        } else {
+            glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_SHORT,
+                           indices_.data() + range.first);
+        }
     }
     if (anyCorners) unbindCorners();
 }

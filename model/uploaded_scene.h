@@ -41,15 +41,17 @@ struct DrawnCorner {
     float position[3];
 };
 
-// Where a mesh's corners lie in its model's corner array.
+// Where a mesh's corners lie among its model's, in the order they are drawn.
 struct MeshCorners {
     int32_t first = 0;
     int32_t count = 0;
 };
 
 // A model ready to draw: the texture of each material and every mesh's triangle corners laid out
-// once, at upload, in one client-side vertex array drawn with glDrawArrays. Nothing of it lives in
-// GL but the textures, and nothing is read back from GL: the caller says what state it draws in.
+// once, at upload, in one client-side vertex array, each distinct corner once and drawn by index
+// (glDrawElements), or every corner in order (glDrawArrays) when more than a 16-bit index
+// reaches are distinct. Nothing of it lives in GL but the textures, and nothing is read back
+// from GL: the caller says what state it draws in.
 class GlModel {
 public:
     // Lays out the corners, mesh after mesh, each triangle's corners in order. `model` must
@@ -67,16 +69,22 @@ public:
     void drawAdditive(bool texturing) const;
 
     uint32_t texture(int32_t material) const { return textures_[static_cast<size_t>(material)]; }
-    // Every mesh's corners, mesh after mesh; and each mesh's range in them, by mesh.
-    const std::vector<DrawnCorner>& corners() const { return corners_; }
+    // The corners in the order they are drawn, mesh after mesh; and each mesh's range in them.
+    int32_t cornerCount() const { return cornerCount_; }
+    const DrawnCorner& corner(int32_t i) const;
     const std::vector<MeshCorners>& meshCorners() const { return meshCorners_; }
+    // The distinct corners, which GL transforms and lights once each; as many as cornerCount()
+    // when they could not be indexed.
+    size_t vertexCount() const { return vertices_.size(); }
 
 private:
     void drawMeshes() const;
 
     const Model& model_;
     std::vector<uint32_t> textures_;
-    std::vector<DrawnCorner> corners_;
+    int32_t cornerCount_ = 0;
+    std::vector<DrawnCorner> vertices_;
+    std::vector<uint16_t> indices_;  // by corner, into vertices_; empty: vertices_ are the corners
     std::vector<MeshCorners> meshCorners_;
 };
 

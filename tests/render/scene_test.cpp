@@ -270,7 +270,7 @@ TEST_F(SceneDrawing, UploadingMakesATextureAPictureAndDeletingTheSceneDeletesThe
         EXPECT_EQ(std::set<uint32_t>(textures.begin(), textures.end()).size(), textures.size());
         for (uint32_t texture : textures) EXPECT_TRUE(glIsTexture(texture)) << texture;
         for (const auto& [model, file] : sceneRoles<GlModel>())
-            EXPECT_FALSE((uploaded.models.*model)->corners().empty()) << file;
+            EXPECT_GT((uploaded.models.*model)->cornerCount(), 0) << file;
     }
     for (uint32_t texture : textures) EXPECT_FALSE(glIsTexture(texture)) << texture;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
