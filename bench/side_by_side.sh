@@ -3,12 +3,14 @@
 # both alike); prints each benchmark's least time per iteration for both, and new / old: CPU
 # time, or real time for a benchmark timed by the wall clock (named .../real_time, as the
 # frames of bench_render, whose GL draws on threads of its own). The figures are read from
-# --benchmark_out, which a program with a reporter of its own writes as well.
-#   bench/side_by_side.sh OLD_PROGRAM NEW_PROGRAM [ROUNDS, default 4]
+# --benchmark_out, which a program with a reporter of its own writes as well. TIME cpu takes CPU
+# time throughout: the work done, for GL on one thread (LP_NUM_THREADS=0), on a machine too busy
+# for the wall clock to say much.
+#   bench/side_by_side.sh OLD_PROGRAM NEW_PROGRAM [ROUNDS, default 4] [TIME: auto (default), cpu]
 # e.g. bench/side_by_side.sh ../old/build/bench/bench_step build/bench/bench_step
 #      tests/with-display.sh bench/side_by_side.sh ../old/build/bench/bench_render build/bench/bench_render
 set -euo pipefail
-old=$1 new=$2 rounds=${3:-4}
+old=$1 new=$2 rounds=${3:-4} time=${4:-auto}
 out=$(mktemp /tmp/side-by-side-XXXXXX.csv)
 trap 'rm -f "$out"' EXIT
 printf '%-42s %14s %14s %8s\n' benchmark old new new/old
@@ -16,7 +18,8 @@ for _ in $(seq "$rounds"); do
     for side in old new; do
         "${!side}" --benchmark_min_time=0.3 --benchmark_out="$out" \
             --benchmark_out_format=csv > /dev/null 2>&1
-        awk -F, -v side=$side '/^"/ { t = $1 ~ /\/real_time"$/ ? $3 : $4; print side, $1, t, $5 }' \
+        awk -F, -v side=$side -v time="$time" \
+            '/^"/ { t = time == "auto" && $1 ~ /\/real_time"$/ ? $3 : $4; print side, $1, t, $5 }' \
             "$out"
     done
 done | awk '
