@@ -33,10 +33,17 @@ void queueFocus(bool focused) {
 }
 
 // An Escape that only took the pointer back from the lock (the browser's own use of it) is
-// not the game's: there Escape would end the game.
+// not the game's: there Escape would end the game. The browser may tell the key or the lock's
+// end first; either way the one press is kept from the game, and only that one.
 bool escapeWasThePages(WebBackend& b, int virtualKey, bool down) {
-    const bool pages = virtualKey == kVkEscape && (b.pointerLocked || b.escapeUnlocked);
-    if (down) b.escapeUnlocked = false;
+    if (virtualKey != kVkEscape) return false;
+    if (!down) return b.pointerLocked || b.escapeUnlocked;
+    if (b.pointerLocked) {
+        b.escapeTakenWhileLocked = true;
+        return true;
+    }
+    const bool pages = b.escapeUnlocked;
+    b.escapeUnlocked = false;
     return pages;
 }
 
@@ -107,7 +114,10 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 
 EM_BOOL onPointerLock(int, const EmscriptenPointerlockChangeEvent* e, void*) {
     WebBackend& b = webBackend();
-    if (b.pointerLocked && !e->isActive) b.escapeUnlocked = true;
+    if (b.pointerLocked && !e->isActive) {
+        b.escapeUnlocked = !b.escapeTakenWhileLocked;  // the Escape that ends it is still to come
+        b.escapeTakenWhileLocked = false;
+    }
     b.pointerLocked = e->isActive;
     b.motionX = 0;  // nothing from before the lock or after it
     return EM_FALSE;

@@ -21,7 +21,8 @@ struct WebBackend {
     // canvas; motion is summed only while both hold.
     bool captureWanted = false;
     bool pointerLocked = false;
-    bool escapeUnlocked = false;  // the lock went since the last key: an Escape was the page's
+    bool escapeUnlocked = false;  // the lock went before its Escape came: that one is the page's
+    bool escapeTakenWhileLocked = false;  // an Escape came while locked: the lock's end is its
     uint32_t motionX = 0;         // summed as unsigned, read as signed
 };
 
