@@ -16,6 +16,7 @@
 #include "app/memory_recording.h"
 #include "app/picture.h"
 #include "app/replay.h"
+#include "app/sheet_json.h"
 #include "app/window_events.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
@@ -27,6 +28,7 @@
 #include "play/input_mailbox.h"
 #include "play/tick.h"
 #include "render/scene.h"
+#include "settings/game_settings.h"
 
 namespace {
 
@@ -59,6 +61,9 @@ int64_t clockNs() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 EM_JS(void, pageReady, (), {
     if (Module.lanebrookReady) Module.lanebrookReady();
 });
+EM_JS(void, pageSheet, (const char* json), {
+    if (Module.lanebrookSheet) Module.lanebrookSheet(JSON.parse(UTF8ToString(json)));
+});
 EM_JS(void, pageNews, (const char* text), {
     if (Module.lanebrookNews) Module.lanebrookNews(UTF8ToString(text));
 });
@@ -76,11 +81,11 @@ void restart(WebGame& page, Game game) {
     page.repaintAsked = true;
 }
 
-void startPlay(WebGame& page, uint32_t seed) {
+// A game for `players` (none: free play), recorded anew.
+void startPlay(WebGame& page, uint32_t seed, const std::vector<std::string>& players) {
     page.replay.reset();
-    const std::vector<std::string> freePlay;
-    page.recording.begin(seed, freePlay);
-    restart(page, startGame(seed, freePlay));
+    page.recording.begin(seed, players);
+    restart(page, startGame(seed, players));
     page.window.steersWithMouse = true;
 }
 
@@ -141,6 +146,8 @@ void drawIfChanged(WebGame& page) {
     const bool asked = page.repaintAsked;
     page.repaintAsked = false;
     if (page.anyShown && !asked && samePicture(next, page.shown)) return;
+    if (!page.anyShown || asked || !sameSheet(next.sheet, page.shown.sheet))
+        pageSheet(sheetJson(next.sheet).c_str());
     drawScene(next.scene, *page.uploaded);
     ++page.draws;
     page.shown = next;
@@ -193,7 +200,7 @@ const char* handOver(const std::string& text) {
 int main() {
     thePage = new WebGame;  // the page's for as long as it is open
     if (!openPage(*thePage)) return 1;
-    startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)));
+    startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)), {});
     pageReady();
     emscripten_set_main_loop_arg(runFrame, thePage, 0, EM_TRUE);
     return 0;
@@ -233,9 +240,15 @@ EMSCRIPTEN_KEEPALIVE const char* lanebrook_replay(const char* path) {
     return "";
 }
 
-// A new game of free play, recorded anew.
-EMSCRIPTEN_KEEPALIVE void lanebrook_new_game() {
-    if (thePage != nullptr) startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)));
+// A new game, recorded anew: a game of frames for the comma-separated `players`, or free play
+// for none. "" once it runs, else why the names were refused.
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_new_game(const char* players) {
+    if (thePage == nullptr) return "the game has not started";
+    std::vector<std::string> names;
+    std::string fault;
+    if (*players != '\0' && !splitPlayerNames(players, names, fault)) return handOver(fault);
+    startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)), names);
+    return "";
 }
 
 // The page's figures: the game's ticks, the animation frames run and those that drew, and

@@ -8,8 +8,10 @@ const page = {
   news: document.getElementById('news'),
   hash: document.getElementById('world-hash'),
   loading: document.getElementById('loading'),
+  sheet: document.getElementById('sheet'),
   // Animation frames and draws since the replay started, for the figures shown at its end.
   replayStart: null,
+  stopped: null,
 };
 
 // A recording named in the address is a file beside the page, never a path or another site.
@@ -75,12 +77,62 @@ function saveRecording() {
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+function cell(row, text, className) {
+  const td = row.insertCell();
+  td.textContent = text;
+  if (className) td.className = className;
+  return td;
+}
+
+// A frame's boxes: each ball's mark, a split's count ringed.
+function frameCell(row, frame) {
+  const td = cell(row, '');
+  [...frame.marks].forEach((mark, ball) => {
+    const box = document.createElement('span');
+    box.textContent = mark;
+    box.className = frame.splits[ball] ? 'box split' : 'box';
+    td.appendChild(box);
+  });
+  const total = document.createElement('div');
+  total.textContent = frame.total >= 0 ? frame.total : '\u00a0';
+  td.appendChild(total);
+}
+
+// The game of frames' sheet, as the desktop draws it over the lane; none in free play.
+function showSheet(sheet) {
+  const table = page.sheet;
+  table.replaceChildren();
+  table.hidden = sheet === null;
+  if (sheet === null) return;
+  const head = table.createTHead().insertRow();
+  ['', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 'total', ''].forEach((title) => cell(head, title));
+  const body = table.createTBody();
+  sheet.rows.forEach((player, index) => {
+    const row = body.insertRow();
+    if (index === sheet.up) row.className = 'up';
+    cell(row, player.name, 'name');
+    player.frames.forEach((frame) => frameCell(row, frame));
+    cell(row, player.total >= 0 ? player.total : '', 'total');
+    const [counted, pins] = sheet.counted;
+    cell(row, counted === index ? pins + (pins === 1 ? ' pin' : ' pins') : '', 'counted');
+  });
+}
+
+function newGame(players) {
+  const fault = Module.ccall('lanebrook_new_game', 'string', ['string'], [players]);
+  if (fault) {
+    say('No game for those players: ' + fault);
+    return;
+  }
+  page.replayStart = null;
+  say((players ? 'A game of ten frames for ' + players : 'Free play') +
+      ': click into the lane to take the mouse.');
+}
+
 function wireButtons() {
   document.getElementById('save').addEventListener('click', saveRecording);
   document.getElementById('new-game').addEventListener('click', () => {
-    Module._lanebrook_new_game();
-    page.replayStart = null;
-    say('A new game: click into the lane to take the mouse.');
+    newGame(document.getElementById('players').value.trim());
   });
   document.getElementById('fullscreen').addEventListener('click', () => {
     page.canvas.requestFullscreen().catch((e) => say('No full screen: ' + e.message));
@@ -107,14 +159,24 @@ var Module = {
     page.hash.dataset.ended = text;
     document.title = 'Lanebrook - ' + text;
   },
+  lanebrookSheet: showSheet,
   // main has made the game: the page's controls work from now on.
   lanebrookReady: () => {
     page.loading.hidden = true;
     wireButtons();
-    const name = new URLSearchParams(location.search).get('replay');
+    const address = new URLSearchParams(location.search);
+    const players = address.get('players');
+    if (players) {
+      document.getElementById('players').value = players;
+      newGame(players);
+    }
+    const name = address.get('replay');
     if (name) replayFromPage(name);
   },
-  onAbort: (what) => say('The game stopped: ' + what),
+  onAbort: (what) => {
+    page.stopped = 'The game stopped: ' + what;
+    say(page.stopped);
+  },
 };
 
 // For tests: the game's hash (as lanebrook-trace --hash prints it) and scripted input.
@@ -128,4 +190,5 @@ window.lanebrook = {
   frames: () => Module._lanebrook_frames(),
   draws: () => Module._lanebrook_draws(),
   ended: () => Module._lanebrook_ended() === 1,
+  stopped: () => page.stopped || '',  // why the program aborted, if it did
 };

@@ -7,10 +7,11 @@ if(NOT IS_DIRECTORY "${LANEBROOK_WEB_DATA}")
 endif()
 
 add_executable(lanebrook-web web_main.cpp gl_window.cpp window_events.cpp picture.cpp
-               frame_pace.cpp replay.cpp sound_playback.cpp run_stats.cpp memory_recording.cpp)
+               frame_pace.cpp replay.cpp sound_playback.cpp run_stats.cpp memory_recording.cpp
+               sheet_json.cpp)
 target_include_directories(lanebrook-web PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(lanebrook-web PRIVATE lb_render lb_session lb_play lb_sim lb_audio
-                      lb_platform_web)
+target_link_libraries(lanebrook-web PRIVATE lb_render lb_session lb_settings lb_play lb_sim
+                      lb_audio lb_platform_web)
 set_target_properties(lanebrook-web PROPERTIES OUTPUT_NAME lanebrook SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # One thread (the browser gives threads only to cross-origin-isolated pages), WebGL 1 under

@@ -7,8 +7,9 @@ Serves BUILD_WEB (make web's folder) on a free local port, loads the page in hea
 Chromium (SwiftShader's GL) and drives it over the DevTools protocol:
   1. the page replays the stored recording beside it (?replay=pocket-strike.rec) to its end:
      its world hash must be the one lanebrook-trace --hash gives the same file;
-  2. a game played in the page by scripted input (the pointer moved, a click, ticks run) is
-     saved as the page saves it, and lanebrook-trace must replay it to its end line's hash.
+  2. a game of frames for two players (?players=Ann,Bo) played in the page by scripted input
+     (the pointer moved, a click, ticks run) shows its score sheet in HTML, and is saved as the
+     page saves it: lanebrook-trace must replay it to its end line's hash, the page's world.
 Screenshots and the saved recording go to OUT (default BUILD_WEB/web-test). The page's frames
 and draws a second during the replay are printed: figures, not checked. Exit status 0 when
 both hold. No check depends on time: each wait ends on the page's own state, and only a
@@ -101,6 +102,9 @@ class Page:
         # Before the page has loaded its parts, the expression may not yet be one to evaluate.
         guarded = '(() => { try { return %s; } catch (e) { return false; } })()'
         while not await self.evaluate(guarded % expression):
+            stopped = await self.evaluate(guarded % 'lanebrook.stopped()')
+            if stopped:
+                raise RuntimeError(stopped + '\nits console:\n' + '\n'.join(self.console[-20:]))
             now = await self.evaluate(guarded % progress)
             still = still + 0.25 if now == last else 0.0
             last = now
@@ -147,7 +151,7 @@ async def replay_stored(browser_ws, base, trace, folder, out):
 
 
 async def record_in_page(browser_ws, base, trace, out):
-    page = await open_page(browser_ws, base + 'index.html')
+    page = await open_page(browser_ws, base + 'index.html?players=Ann,Bo')
     await page.wait_for('window.lanebrook && lanebrook.ticks() > 0')
     # The page as a player would have it: focused (the game then wants the mouse), the
     # pointer moved 72 pixels right, a click to throw, and the ball let run for a while.
@@ -159,6 +163,8 @@ async def record_in_page(browser_ws, base, trace, out):
     await page.evaluate('lanebrook.button(false, true); lanebrook.button(false, false)')
     await page.wait_for('lanebrook.ticks() > %d' % (start + 3000))
     text = await page.evaluate('lanebrook.recording()')
+    sheet = await page.evaluate("document.getElementById('sheet').hidden ? '' : "
+                                "document.getElementById('sheet').textContent")
     page_hash = await page.evaluate('lanebrook.hash()')
     await page.screenshot(os.path.join(out, 'played.png'))
     path = os.path.join(out, 'played-in-page.rec')
@@ -168,7 +174,9 @@ async def record_in_page(browser_ws, base, trace, out):
     clicks = text.count(' lclick')
     print('played in the page: %d lines, %d click(s); page world %s; lanebrook-trace --hash: %s '
           '(status %d) %s' % (text.count('\n'), clicks, page_hash, replayed, status, error))
-    return status == 0 and replayed == page_hash and clicks == 1 and ' cursor ' in text
+    print('its score sheet in the page:', sheet)
+    return (status == 0 and replayed == page_hash and clicks == 1 and ' cursor ' in text and
+            'game "Ann" "Bo"' in text and 'Ann' in sheet and 'Bo' in sheet)
 
 
 async def main():
