@@ -162,10 +162,11 @@ async def record_in_page(browser_ws, base, trace, out):
     await page.wait_for('lanebrook.ticks() > %d' % (start + 600))
     await page.evaluate('lanebrook.button(false, true); lanebrook.button(false, false)')
     await page.wait_for('lanebrook.ticks() > %d' % (start + 3000))
-    text = await page.evaluate('lanebrook.recording()')
+    # In one evaluation, so that no animation frame runs ticks between the two.
+    text, page_hash = json.loads(await page.evaluate(
+        'JSON.stringify([lanebrook.recording(), lanebrook.hash()])'))
     sheet = await page.evaluate("document.getElementById('sheet').hidden ? '' : "
                                 "document.getElementById('sheet').textContent")
-    page_hash = await page.evaluate('lanebrook.hash()')
     await page.screenshot(os.path.join(out, 'played.png'))
     path = os.path.join(out, 'played-in-page.rec')
     with open(path, 'w') as saved:
