@@ -17,10 +17,8 @@ set_target_properties(lanebrook-web PROPERTIES OUTPUT_NAME lanebrook SUFFIX ".js
 # One thread (the browser gives threads only to cross-origin-isolated pages), WebGL 1 under
 # the fixed-function emulation, the data in the page's file system, and the functions the page
 # calls.
-# Display lists are not in the emulation: until the models are drawn from client arrays, their
-# calls are left undefined (said at link time) and end the program where they are made.
 target_link_options(lanebrook-web PRIVATE
-  -sERROR_ON_UNDEFINED_SYMBOLS=0 -sLEGACY_GL_EMULATION=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sLEGACY_GL_EMULATION=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS
   "SHELL:--preload-file ${LANEBROOK_WEB_DATA}@/data")
 set_property(TARGET lanebrook-web APPEND PROPERTY LINK_DEPENDS ${LANEBROOK_WEB_DATA})
