@@ -1,7 +1,7 @@
 // The in-memory triangle models: Model and its records, and the MilkShape 3D reader Ms3dModel.
 //
 // Models are read once at start-up, with no GL, and never change afterwards; what GL makes of
-// them (textures, display lists) lives apart, in model/uploaded_scene.h. Texture coordinates
+// them (textures, vertex arrays) lives apart, in model/uploaded_scene.h. Texture coordinates
 // follow GL: t is already flipped (1 - the file's t), so an ordinary bottom-up BMP uploaded row
 // by row shows upright. Counts always equal the lengths of their arrays (absent when 0), and
 // every index in a loaded model points inside its array; a negative material index means none.

@@ -1,5 +1,5 @@
 // Uploading a loaded scene: its pictures made GL textures, its models given their textures and
-// display lists (model_draw.cpp); all of it deleted again with the scene.
+// vertex arrays (model_draw.cpp); all of it deleted again with the scene.
 #include "model/uploaded_scene.h"
 
 #include <GL/gl.h>
@@ -7,6 +7,8 @@
 #include <utility>
 
 namespace {
+
+constexpr GLint kGlDefaultUnpackAlignment = 4;
 
 // What the current context takes a side: GL_MAX_TEXTURE_SIZE (GL 1.1 guarantees 64).
 int32_t glMaxTextureSide() {
@@ -20,13 +22,13 @@ uint32_t upload(const RgbImage& image) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     // Rows are packed tight; under GL's default 4-byte alignment a row of width * 3 bytes that
-    // is not a multiple of 4 would be read past its end. The setting is put back afterwards.
-    GLint unpackAlignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
+    // is not a multiple of 4 would be read past its end. GL's default is put back afterwards,
+    // known rather than read back from GL: nothing else in the program changes it. GL_RGB, not
+    // 3, as the internal format: GL 1.1 takes both alike, WebGL only GL_RGB.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, image.width, image.height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kGlDefaultUnpackAlignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return texture;

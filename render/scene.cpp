@@ -9,6 +9,7 @@
 
 #include "math/gl_rotate_quat.h"
 #include "model/uploaded_scene.h"
+#include "render/scene_gl.h"
 #include "sim/lane_geometry.h"
 
 namespace {
@@ -30,8 +31,13 @@ constexpr float kHeldCameraLimitX = lane::kLaneHalfWidth - lane::kBallRadius;
 // The lane's surface is drawn a little below the shadows, which lie at height 0.
 constexpr float kLaneDrop = -0.1f;
 
+// Every model leaves texturing as the scene's GL state has it.
 void drawModel(const std::unique_ptr<GlModel>& model) {
-    if (model) model->draw();
+    if (model) model->draw(kSceneTexturing);
+}
+
+void drawShine(const std::unique_ptr<GlModel>& shine) {
+    if (shine) shine->drawAdditive(kSceneTexturing);
 }
 
 // Turns by q about the point 7.5 below the current origin: a pin tipping about its base.
@@ -95,7 +101,7 @@ void drawBallOnLane(const BallState& b, float pitch, const UploadedModels& model
     glPushMatrix();
     glRotatef(kShinePitch - pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(b.x * kShineTurnPerX, 0.0f, 0.0f, 1.0f);
-    if (models.ballShine) models.ballShine->drawAdditive();
+    drawShine(models.ballShine);
     glPopMatrix();
     glTranslatef(0.0f, static_cast<float>(-kBallRadius), 0.0f);
     drawModel(models.ballShadow);
@@ -123,7 +129,7 @@ void drawBallInGutter(const BallState& b, const GutterPathTable& gutterPath,
     drawModel(models.ball);
     glPopMatrix();
     glRotatef(b.x, 0.0f, 0.0f, 1.0f);
-    if (models.ballShine) models.ballShine->drawAdditive();
+    drawShine(models.ballShine);
     glPopMatrix();
     glPushMatrix();
     glTranslatef(b.gutter == gutter::kPlusX ? kGutterShadowX : -kGutterShadowX,

@@ -5,7 +5,7 @@
 #include <GL/glu.h>
 
 void setSceneGlState() {
-    glEnable(GL_TEXTURE_2D);
+    if (kSceneTexturing) glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
     glClearDepth(1.0);

@@ -82,9 +82,22 @@ Rgb pixelAt(int x, int y) {
            << +expected.r << ", " << +expected.g << ", " << +expected.b << ")";
 }
 
+// threeByTwo() over the whole view, upright: its texel centres at x 10, 30, 50 and y 10
+// (bottom), 30 (top).
+void expectThreeByTwoPicture() {
+    const struct {
+        int x, y;
+        Rgb colour;
+    } expected[] = {{10, 30, kRed},   {30, 30, kGreen}, {50, 30, kBlue},
+                    {10, 10, kWhite}, {30, 10, kCyan},  {50, 10, kBlack}};
+    for (const auto& e : expected) {
+        EXPECT_TRUE(near(pixelAt(e.x, e.y), e.colour, 24)) << "at " << e.x << ", " << e.y;
+    }
+}
+
 // Runs first, before any window exists: reading the pictures needs no context; the upload
-// makes one texture for the one file that two spellings of its name lead to, and a display
-// list for the mesh, and deleting them leaves none behind.
+// makes one texture for the one file that two spellings of its name lead to and no display
+// list (the models draw from memory), and deleting the textures leaves none behind.
 TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     TempDir dir;
     std::filesystem::create_directory(dir / "data");
@@ -105,7 +118,6 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     HiddenGlWindow window(kWidth, kHeight);
     ASSERT_TRUE(window.ok()) << window.error();
     std::vector<uint32_t> textures;
-    uint32_t lists = 0;
     {
         std::vector<std::string> messages;
         const GlTextures uploaded(pictures, messages);
@@ -125,12 +137,11 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
         EXPECT_EQ(height, 2);
 
         const GlModel drawn(model, {texture, texture});
-        lists = drawn.meshLists();
-        EXPECT_TRUE(glIsList(lists));
         EXPECT_EQ(drawn.texture(1), texture);
+        EXPECT_EQ(drawn.cornerCount(), 6);
+        EXPECT_FALSE(glIsList(1)) << "the first list name GL would give is unused";
     }
     EXPECT_FALSE(glIsTexture(textures[0])) << "deleted with the upload";
-    EXPECT_FALSE(glIsList(lists)) << "deleted with the model";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -154,6 +165,7 @@ protected:
         glDisable(GL_CULL_FACE);
         glDisable(GL_LIGHTING);
         glDisable(GL_BLEND);
+        glDisable(GL_TEXTURE_2D);
         glColor4f(1, 1, 1, 1);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -190,16 +202,8 @@ TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(alignment, 4) << "the upload puts the unpack alignment back";
 
-    GlModel(model, {textures.forName("Picture.bmp")}).draw();
-    // Texel centres of the 3 x 2 picture: x 10, 30, 50 and y 10 (bottom), 30 (top).
-    const struct {
-        int x, y;
-        Rgb colour;
-    } expected[] = {{10, 30, kRed},   {30, 30, kGreen}, {50, 30, kBlue},
-                    {10, 10, kWhite}, {30, 10, kCyan},  {50, 10, kBlack}};
-    for (const auto& e : expected) {
-        EXPECT_TRUE(near(pixelAt(e.x, e.y), e.colour, 24)) << "at " << e.x << ", " << e.y;
-    }
+    GlModel(model, {textures.forName("Picture.bmp")}).draw(false);
+    expectThreeByTwoPicture();
 }
 
 TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
@@ -232,9 +236,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                         glDisable(GL_BLEND);
                     glBlendFunc(GL_ONE, GL_ZERO);
                     if (additive)
-                        model.drawAdditive();
+                        model.drawAdditive(texturedBefore);
                     else
-                        model.draw();
+                        model.draw(texturedBefore);
                     const std::string what = std::string(m.why) + (additive ? ", additive" : "") +
                                              (texturedBefore ? ", textured before" : "") +
                                              (blendBefore ? ", blending before" : "");
@@ -247,6 +251,9 @@ TEST_F(ModelGl, DrawingLeavesTexturingAsItFoundIt) {
                     glGetIntegerv(GL_BLEND_DST, &destination);
                     EXPECT_EQ(source, additive ? GL_SRC_ALPHA : GL_ONE) << what;
                     EXPECT_EQ(destination, additive ? GL_ONE : GL_ZERO) << what;
+                    for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY})
+                        EXPECT_FALSE(glIsEnabled(array))
+                            << what << ": array 0x" << std::hex << array;
                 }
             }
         }
@@ -267,11 +274,11 @@ TEST_F(ModelGl, AMeshWithoutAMaterialKeepsTheOneGlHad) {
     glMaterialfv(GL_FRONT, GL_DIFFUSE, before);
     glEnable(GL_TEXTURE_2D);
     GLfloat after[4] = {};
-    GlModel(*without, {}).draw();
+    GlModel(*without, {}).draw(true);
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(std::vector<GLfloat>(after, after + 4), std::vector<GLfloat>(before, before + 4));
 
-    GlModel(*withMaterial, {0}).draw();
+    GlModel(*withMaterial, {0}).draw(true);
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, after);
     EXPECT_EQ(after[0], 0.125f);
     GLfloat shininess = 0;
@@ -294,12 +301,93 @@ TEST_F(ModelGl, AdditiveDrawingAddsTheLitColourWeightedByDiffuseAlpha) {
 
     glClearColor(0.2f, 0.2f, 0.2f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    model.drawAdditive();
+    model.drawAdditive(false);
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 51, 51}, 4)) << "0.2 grey + 0.4 red x 0.5";
 
     glClear(GL_COLOR_BUFFER_BIT);
-    model.draw();
+    model.draw(false);
     EXPECT_TRUE(near(pixelAt(30, 20), {102, 0, 0}, 4)) << "drawn over, not added";
+}
+
+::testing::AssertionResult sameCorner(const DrawnCorner& c, const Model& model,
+                                      const Triangle& triangle, int k) {
+    const float* p = model.vertices[triangle.vertexIndices[k]].position;
+    const float* n = triangle.normals[k];
+    const bool same = c.position[0] == p[0] && c.position[1] == p[1] && c.position[2] == p[2] &&
+                      c.normal[0] == n[0] && c.normal[1] == n[1] && c.normal[2] == n[2] &&
+                      c.texCoord[0] == triangle.s[k] && c.texCoord[1] == triangle.t[k];
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not the triangle's corner " << k;
+}
+
+// The arrays hold what immediate mode sent: mesh after mesh in the model's order, each of its
+// triangles in the mesh's order, corner by corner, with the corner's own normal and s, t.
+// Corners alike in every value are one vertex.
+TEST_F(ModelGl, CornersAreLaidOutMeshByMeshInTheOrderTheTrianglesAreSent) {
+    Ms3dFile file = squareModel("");
+    file.triangles[1].normals[2][1] = 1.0f;
+    file.groups = {{{1, 0}, 0}, {{}, 0xFF}, {{1}, 0}};  // reversed, empty, shared
+    const std::unique_ptr<Model> model = parsed(file);
+    ASSERT_NE(model, nullptr);
+    const GlModel drawn(*model, {0});
+    const struct {
+        int32_t first, count;
+        std::vector<int32_t> triangles;
+    } meshes[] = {{0, 6, {1, 0}}, {6, 0, {}}, {6, 3, {1}}};
+    ASSERT_EQ(drawn.meshCorners().size(), 3u);
+    ASSERT_EQ(drawn.cornerCount(), 9);
+    EXPECT_EQ(drawn.vertexCount(), 4u) << "the square's four corners";
+    for (size_t m = 0; m < 3; ++m) {
+        EXPECT_EQ(drawn.meshCorners()[m].first, meshes[m].first) << "mesh " << m;
+        EXPECT_EQ(drawn.meshCorners()[m].count, meshes[m].count) << "mesh " << m;
+        int32_t at = meshes[m].first;
+        for (int32_t t : meshes[m].triangles) {
+            for (int k = 0; k < 3; ++k, ++at) {
+                EXPECT_TRUE(sameCorner(drawn.corner(at), *model, model->triangles[t], k))
+                    << "corner " << at;
+            }
+        }
+    }
+}
+
+// Up to 65,536 distinct corners are drawn by 16-bit index; one more, and the model is drawn from
+// its corners themselves. Either way the square shows. The rest are triangles of no area, each
+// corner with its own s.
+TEST_F(ModelGl, AModelTooLargeToIndexIsDrawnFromItsCorners) {
+    std::filesystem::create_directory(dir / "data");
+    writeFile((dir / "data" / "Picture.bmp").string(), writeBmp(threeByTwo()));
+    const struct {
+        int flatTriangles;
+        size_t vertices;
+    } sizes[] = {{21844, 65536}, {21845, 65541}};  // the square's 4 distinct corners and the rest
+    for (const auto& size : sizes) {
+        Ms3dFile file = squareModel("Picture.bmp");
+        for (int i = 0; i < size.flatTriangles; ++i) {
+            FileTriangle flat;
+            flat.vertexIndices[0] = flat.vertexIndices[1] = flat.vertexIndices[2] = 0;
+            for (int k = 0; k < 3; ++k) flat.s[k] = static_cast<float>(3 * i + k + 2);
+            file.triangles.push_back(flat);
+            file.groups[0].triangleIndices.push_back(static_cast<uint16_t>(i + 2));
+        }
+        writeFile((dir / "data" / "large.ms3d").string(), file.bytes());
+        Ms3dModel model;
+        ASSERT_TRUE(model.load((dir / "data" / "large.ms3d").string(), nullptr));
+        TexturePictures pictures;
+        pictures.readAll((dir / "data").string(), model);
+        std::vector<std::string> messages;
+        const GlTextures textures(pictures, messages);
+
+        const GlModel drawn(model, {textures.forName("Picture.bmp")});
+        const int32_t corners = 3 * model.triangleCount;
+        ASSERT_EQ(drawn.cornerCount(), corners);
+        EXPECT_EQ(drawn.vertexCount(), size.vertices) << corners << " corners";
+        EXPECT_TRUE(sameCorner(drawn.corner(corners - 1), model,
+                               model.triangles[model.triangleCount - 1], 2))
+            << corners << " corners";
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawn.draw(false);
+        expectThreeByTwoPicture();
+    }
 }
 
 // One row of `width` pixels.

@@ -242,8 +242,8 @@ TEST_F(SceneDrawing, DrawsTheWorldOfItsViewNotTheLiveOne) {
 }
 
 // The game's scene: each picture its materials name is decoded once and made one texture,
-// whatever number of materials share it; the models get their display lists. Deleting the
-// uploaded scene deletes every one of them.
+// whatever number of materials share it; every model gets its corners. Deleting the uploaded
+// scene deletes every texture.
 TEST_F(SceneDrawing, UploadingMakesATextureAPictureAndDeletingTheSceneDeletesThem) {
     LoadedScene loaded;
     ASSERT_TRUE(loadScene(loaded, folder_->path() + "/data"));
@@ -261,7 +261,6 @@ TEST_F(SceneDrawing, UploadingMakesATextureAPictureAndDeletingTheSceneDeletesThe
     EXPECT_EQ(loaded.textures.pictures().size(), named.size()) << "each file decoded once";
 
     std::vector<uint32_t> textures;
-    std::vector<uint32_t> lists;
     {
         std::vector<std::string> messages;
         const UploadedScene uploaded(loaded, messages);
@@ -270,14 +269,10 @@ TEST_F(SceneDrawing, UploadingMakesATextureAPictureAndDeletingTheSceneDeletesThe
         EXPECT_EQ(textures.size(), named.size());
         EXPECT_EQ(std::set<uint32_t>(textures.begin(), textures.end()).size(), textures.size());
         for (uint32_t texture : textures) EXPECT_TRUE(glIsTexture(texture)) << texture;
-        for (const auto& role : sceneRoles<GlModel>()) {
-            const GlModel& model = *(uploaded.models.*role.first);
-            if (model.meshLists() != 0) lists.push_back(model.meshLists());
-        }
-        EXPECT_EQ(lists.size(), 9u);
+        for (const auto& [model, file] : sceneRoles<GlModel>())
+            EXPECT_GT((uploaded.models.*model)->cornerCount(), 0) << file;
     }
     for (uint32_t texture : textures) EXPECT_FALSE(glIsTexture(texture)) << texture;
-    for (uint32_t list : lists) EXPECT_FALSE(glIsList(list)) << list;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
