@@ -1,13 +1,9 @@
-// GL 1.1 and GLU calls that emscripten's fixed-function emulation lacks or gets wrong, made of
-// ones it has. A definition here takes the place of the emulation's JavaScript one.
+// A GLU call that emscripten's fixed-function emulation gets wrong, made of GL calls it has. A
+// definition here takes the place of the emulation's JavaScript one.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cmath>
-
-extern "C" void glMaterialf(GLenum face, GLenum name, GLfloat value) {
-    glMaterialfv(face, name, &value);
-}
 
 namespace {
 
