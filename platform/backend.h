@@ -32,9 +32,10 @@
 //   API, one thread. Its window is the page's canvas (#canvas) at the size the page lays it
 //   out, told again by a resize event; its one display mode is that size (a fullscreen
 //   request is not a mode: full screen is the browser's, asked by the page); its GL is WebGL 1
-//   under emscripten's fixed-function emulation (web_gl.js): no display lists (glGenLists
-//   gives 0), no emitted light (glMaterialfv leaves GL_EMISSION out), GL 1.0's internal
-//   texture formats named for WebGL; swaps are the browser's, at the end of each frame. Events are the page's keys (DOM key positions mapped as the SDL
+//   under emscripten's fixed-function emulation, mended where it falls short (web_gl.js:
+//   a material's emission; gl_extras.cpp: gluLookAt); it has no display lists, and WebGL
+//   takes only named texture formats. Swaps are the browser's, at the end of each frame.
+//   Events are the page's keys (DOM key positions mapped as the SDL
 //   backend maps its keys: dom_key_map.h), buttons and motion over the canvas, the window's
 //   focus and the page's visibility (hidden counts as minimised); waitForEvent never waits.
 //   Pointer capture is the browser's Pointer Lock, which needs a click into the canvas: asked
