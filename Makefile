@@ -51,10 +51,13 @@ web: configure
 	@bash scripts/setup.sh web
 	bash scripts/web.sh $(BUILD) $(BUILD_WEB)
 
-# The page in headless Chromium: a stored recording replayed to lanebrook-trace's hash, and a
-# game played there by scripted input replayed by lanebrook-trace.
+# The page in headless Chromium: a stored recording replayed to lanebrook-trace's hash and to
+# lanebrook-render's last picture, and a game played there by scripted input replayed by
+# lanebrook-trace.
 web-test: web
-	/usr/bin/python3 tests/web/browser_test.py $(BUILD_WEB) $(BUILD)/tools/lanebrook-trace/lanebrook-trace
+	cmake --build $(BUILD) --target lanebrook-render
+	/usr/bin/python3 tests/web/browser_test.py $(BUILD_WEB) \
+	    $(BUILD)/tools/lanebrook-trace/lanebrook-trace $(BUILD)/run/lanebrook-render
 
 # Benchmarks (Google Benchmark); the GL ones need a display and get a private Xvfb.
 bench: build

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """The browser's game in headless Chromium, checked against the desktop's lanebrook-trace.
 
-    tests/web/browser_test.py BUILD_WEB TRACE [OUT]
+    tests/web/browser_test.py BUILD_WEB TRACE RENDER [OUT]
 
 Serves BUILD_WEB (make web's folder) on a free local port, loads the page in headless
 Chromium (SwiftShader's GL) and drives it over the DevTools protocol:
   1. the page replays the stored recording beside it (?replay=pocket-strike.rec) to its end:
-     its world hash must be the one lanebrook-trace --hash gives the same file;
+     its world hash must be the one lanebrook-trace --hash gives the same file, and the
+     canvas's last picture must look like the one lanebrook-render (RENDER) draws of the same
+     tick at the same size: their mean absolute difference under PICTURE_TOLERANCE;
   2. a game of frames for two players (?players=Ann,Bo) played in the page by scripted input
      (the pointer moved, a click, ticks run) shows its score sheet in HTML, and is saved as the
      page saves it: lanebrook-trace must replay it to its end line's hash, the page's world.
@@ -32,6 +34,11 @@ import websockets
 
 RECORDING = 'pocket-strike.rec'
 STUCK_SECONDS = 60  # no progress at all for this long: the page is broken, not slow
+# ImageMagick's normalised mean absolute difference (0 same, 1 white against black) between
+# the canvas and the desktop's picture at the replay's end (753 x 565 in this window). Measured
+# with SwiftShader: 0.0011 for the same picture (WebGL's emulated lighting and sampling against
+# Mesa's); 0.0034 with the ball painted out, 0.0065 with a lying pin painted out, 0.44 black.
+PICTURE_TOLERANCE = 0.0025
 
 
 def serve(folder):
@@ -137,17 +144,58 @@ def trace_hash(trace, recording):
     return run.returncode, run.stdout.strip(), run.stderr.strip()
 
 
-async def replay_stored(browser_ws, base, trace, folder, out):
+def picture_difference(shown, expected):
+    """ImageMagick's normalised mean absolute difference of two pictures, or None."""
+    run = subprocess.run(['compare', '-metric', 'MAE', shown, expected, 'null:'],
+                         capture_output=True, text=True)
+    found = re.search(r'\(([0-9.e+-]+)\)', run.stderr)
+    if run.returncode > 1 or not found:
+        print('compare could not compare %s with %s: %s' % (shown, expected, run.stderr.strip()))
+        return None
+    return float(found.group(1))
+
+
+async def canvas_picture(page, path):
+    """The canvas's picture as it is (its context keeps the drawing buffer) into `path`."""
+    data = await page.evaluate("document.getElementById('canvas').toDataURL('image/png')")
+    with open(path, 'wb') as picture:
+        picture.write(base64.b64decode(data.split(',', 1)[1]))
+    return await page.evaluate("document.getElementById('canvas').width + 'x' + "
+                               "document.getElementById('canvas').height")
+
+
+def desktop_picture(render, recording, tick, size, out):
+    """lanebrook-render's picture of `recording` after `tick` ticks, at `size`, or None."""
+    folder = os.path.join(out, 'desktop')
+    run = subprocess.run([render, recording, '--out', folder, '--size', size, '--from', str(tick),
+                          '--to', str(tick)], capture_output=True, text=True)
+    path = os.path.join(folder, 'frame_%06d.png' % tick)
+    if run.returncode != 0 or not os.path.exists(path):
+        print('lanebrook-render failed (status %d): %s' % (run.returncode, run.stderr.strip()))
+        return None
+    return path
+
+
+async def replay_stored(browser_ws, base, trace, render, folder, out):
     page = await open_page(browser_ws, base + 'index.html?replay=' + RECORDING)
     await page.wait_for("document.getElementById('world-hash').dataset.ended !== undefined")
     shown = await page.evaluate("document.getElementById('world-hash').textContent")
     figures = await page.evaluate("JSON.stringify(document.getElementById('world-hash').dataset)")
     await page.screenshot(os.path.join(out, 'replay-end.png'))
+    # The game has ended: no more ticks run, and the last picture stays on the canvas.
+    tick = int(await page.evaluate('lanebrook.ticks()'))
+    canvas = os.path.join(out, 'replay-end-canvas.png')
+    size = await canvas_picture(page, canvas)
     status, expected, error = trace_hash(trace, os.path.join(folder, RECORDING))
     print('replay of %s in the page: world %s; lanebrook-trace --hash: %s (status %d) %s'
           % (RECORDING, shown, expected, status, error))
     print('page figures during the replay:', figures)
-    return status == 0 and shown == expected
+    desktop = desktop_picture(render, os.path.join(folder, RECORDING), tick, size, out)
+    difference = picture_difference(canvas, desktop) if desktop else None
+    print('the canvas after tick %d (%s) against lanebrook-render\'s: mean absolute difference '
+          '%s (tolerance %g)' % (tick, size, difference, PICTURE_TOLERANCE))
+    same_picture = difference is not None and difference < PICTURE_TOLERANCE
+    return status == 0 and shown == expected and same_picture
 
 
 async def record_in_page(browser_ws, base, trace, out):
@@ -181,21 +229,21 @@ async def record_in_page(browser_ws, base, trace, out):
 
 
 async def main():
-    folder, trace = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    out = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else os.path.join(folder, 'web-test'))
+    folder, trace, render = (os.path.abspath(path) for path in sys.argv[1:4])
+    out = os.path.abspath(sys.argv[4] if len(sys.argv) > 4 else os.path.join(folder, 'web-test'))
     os.makedirs(out, exist_ok=True)
     server = serve(folder)
     base = 'http://127.0.0.1:%d/' % server.server_address[1]
     with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as profile:
         chromium, browser_ws = start_chromium(profile)
         try:
-            replayed = await replay_stored(browser_ws, base, trace, folder, out)
+            replayed = await replay_stored(browser_ws, base, trace, render, folder, out)
             recorded = await record_in_page(browser_ws, base, trace, out)
         finally:
             chromium.terminate()
             chromium.wait()
     server.shutdown()
-    print('replay of the stored recording:', 'same world' if replayed else 'FAILED')
+    print('replay of the stored recording:', 'same world and picture' if replayed else 'FAILED')
     print('recording made in the page:', 'replays on the desktop' if recorded else 'FAILED')
     return 0 if replayed and recorded else 1
 
