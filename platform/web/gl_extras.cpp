@@ -32,12 +32,12 @@ extern "C" void gluLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble 
     const Vec3 forward = unit({centerX - eyeX, centerY - eyeY, centerZ - eyeZ});
     const Vec3 side = unit(cross(forward, {upX, upY, upZ}));
     const Vec3 up = cross(side, forward);
+    const auto f = [](double value) { return static_cast<GLfloat>(value); };
     // Column-major: the rows of the rotation are side, up and -forward.
-    const GLfloat view[16] = {
-        static_cast<GLfloat>(side.x), static_cast<GLfloat>(up.x), static_cast<GLfloat>(-forward.x), 0.0f,
-        static_cast<GLfloat>(side.y), static_cast<GLfloat>(up.y), static_cast<GLfloat>(-forward.y), 0.0f,
-        static_cast<GLfloat>(side.z), static_cast<GLfloat>(up.z), static_cast<GLfloat>(-forward.z), 0.0f,
-        0.0f, 0.0f, 0.0f, 1.0f};
+    const GLfloat view[16] = {f(side.x), f(up.x), f(-forward.x), 0.0f,
+                              f(side.y), f(up.y), f(-forward.y), 0.0f,
+                              f(side.z), f(up.z), f(-forward.z), 0.0f,
+                              0.0f,      0.0f,    0.0f,          1.0f};
     glMultMatrixf(view);
     glTranslated(-eyeX, -eyeY, -eyeZ);
 }
