@@ -2,9 +2,10 @@
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
+BUILD_WEB ?= build-web
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run install deb deb-test test determinism bench fuzz soak tsan sanitize screenshots clean
+.PHONY: all setup configure build run install deb deb-test test determinism bench fuzz soak tsan sanitize screenshots web web-test clean
 
 all: build
 
@@ -43,6 +44,20 @@ test: build
 determinism: setup
 	@bash scripts/setup.sh determinism
 	bash scripts/determinism.sh $(BUILD)
+
+# The game in a browser: BUILD_WEB holds the page, its WebAssembly and the packed data, ready
+# for a static server (python3 -m http.server -d $(BUILD_WEB)).
+web: configure
+	@bash scripts/setup.sh web
+	bash scripts/web.sh $(BUILD) $(BUILD_WEB)
+
+# The page in headless Chromium: a stored recording replayed to lanebrook-trace's hash and to
+# lanebrook-render's last picture, and a game played there by scripted input replayed by
+# lanebrook-trace.
+web-test: web
+	cmake --build $(BUILD) --target lanebrook-render
+	/usr/bin/python3 tests/web/browser_test.py $(BUILD_WEB) \
+	    $(BUILD)/tools/lanebrook-trace/lanebrook-trace $(BUILD)/run/lanebrook-render
 
 # Benchmarks (Google Benchmark); the GL ones need a display and get a private Xvfb.
 bench: build

@@ -16,6 +16,7 @@
 #include "app/game_options.h"
 #include "app/gl_window.h"
 #include "app/history_keeping.h"
+#include "app/picture.h"
 #include "app/recording.h"
 #include "app/replay.h"
 #include "app/run_stats.h"
@@ -51,16 +52,6 @@ constexpr char kTitle[] = "Lanebrook";
 // users without real-time rights) costs no tick, while a longer stall (a suspend, a debugger)
 // is not replayed at once.
 constexpr int kTickBacklog = 100;
-
-// One tick's picture: the scene, and over it a game of frames' score sheet (none in free play).
-struct Picture {
-    FrameView scene;
-    ScoreSheetView sheet{};
-};
-
-bool samePicture(const Picture& a, const Picture& b) {
-    return sameFrameView(a.scene, b.scene) && sameSheet(a.sheet, b.sheet);
-}
 
 // What the main thread and the timer thread share, each way in one place.
 struct GameLink {
@@ -105,25 +96,10 @@ struct Program {
 }
 
 void publishFrame(Program& program) {
-    const Game& game = program.game;
-    Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
-                    program.sheetOfGame.of(game)};
-    picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
-    program.link.frames.publish(picture);
+    program.link.frames.publish(pictureOf(program.game, program.sheetOfGame));
 }
 
-// The tick's input from the window: keys and clicks from the mailbox, and the captured
-// pointer's movement since its last reading, on the ticks that read it. Without the capture
-// nothing moves it.
-TickInput windowInput(Program& program) {
-    TickInput input = program.link.input.take();
-    if (readsPointer(program.game)) {
-        input.pointerRead = true;
-        input.pointerX = static_cast<int32_t>(static_cast<uint32_t>(kPointerHomeX) +
-                                              static_cast<uint32_t>(takePointerMotionX()));
-    }
-    return input;
-}
+TickInput windowInput(Program& program) { return windowInputOf(program.link.input, program.game); }
 
 // The timer thread's tick in a game: the window's input, recorded as the tick takes it.
 void playTick(Program& program) {

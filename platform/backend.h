@@ -1,4 +1,4 @@
-// What a backend of the platform provides, and what each of the three lacks. The game sees
+// What a backend of the platform provides, and what each of the four lacks. The game sees
 // only the plain headers named here; a program links exactly one backend (a CMake target each),
 // which defines their functions.
 //
@@ -28,4 +28,20 @@
 //   beforehand (platform/null/null_events.h), a Quit after the last; the pointer's motion
 //   is the list's own, summed while captured; message boxes go to standard error only; there
 //   is no connection to lose; there is no sound device (opening one says so).
+// lb_platform_web (web/, emscripten builds only): a browser page through emscripten's HTML5
+//   API, one thread. Its window is the page's canvas (#canvas) at the size the page lays it
+//   out, told again by a resize event; its one display mode is that size (a fullscreen
+//   request is not a mode: full screen is the browser's, asked by the page); its GL is WebGL 1
+//   under emscripten's fixed-function emulation, mended where it falls short (web_gl.js:
+//   a material's emission; gl_extras.cpp: gluLookAt); it has no display lists, and WebGL
+//   takes only named texture formats. Swaps are the browser's, at the end of each frame.
+//   Events are the page's keys (DOM key positions mapped as the SDL
+//   backend maps its keys: dom_key_map.h), buttons and motion over the canvas, the window's
+//   focus and the page's visibility (hidden counts as minimised); waitForEvent never waits.
+//   Pointer capture is the browser's Pointer Lock, which needs a click into the canvas: asked
+//   for when captured and on each click until given; Escape (the browser's) or the focus's
+//   loss ends it, and an Escape that ended the lock is not passed on. Message boxes go to the
+//   console and the page's #messages element and do not block. No connection watch, no sound
+//   (opening a device says so). The page's test hook queues scripted keys, buttons and motion
+//   through the functions web/web_events.cpp exports to the page.
 #pragma once

@@ -37,6 +37,17 @@ SheetKeys keysOf(const TenFrames& frames) {
 
 }  // namespace
 
+SheetKeyLines sheetKeyLines(SheetKeys keys) {
+    switch (keys) {
+        case SheetKeys::Throw: return {"click  throw", nullptr};
+        case SheetKeys::NextBall: return {"click  next", "R  replay"};
+        case SheetKeys::NextGame: return {"click  again", "R  replay"};
+        case SheetKeys::LeaveReplay: return {nullptr, "R  back"};
+        case SheetKeys::None: break;
+    }
+    return {nullptr, nullptr};
+}
+
 ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
     ScoreSheetView view{};
     view.countedPlayer = -1;

@@ -40,6 +40,13 @@ enum class SheetKeys : int16_t {
     LeaveReplay,     // the replay is shown: R (or a click) goes back to the game
 };
 
+// The keys' sign as two lines of text: what a click does, and R's part; nullptr for none.
+struct SheetKeyLines {
+    const char* click;
+    const char* r;
+};
+SheetKeyLines sheetKeyLines(SheetKeys keys);
+
 struct ScoreSheetView {
     int16_t playerCount;  // 0: free play, no sheet
     int16_t playerUp;     // whose ball comes next; -1 once the game is over

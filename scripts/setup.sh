@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing Lanebrook need; with the
 # argument `deb`, also those that build and check its Debian package (make deb); with
 # `determinism`, the cross compilers, emulators and the WebAssembly compiler that make
-# determinism builds and runs with.
+# determinism builds and runs with; with `web`, the WebAssembly compiler that make web builds
+# the browser's game with, and the headless browser that make web-test plays it in.
 # As root it installs what is missing; otherwise it names the packages to install.
 set -euo pipefail
 
@@ -34,6 +35,11 @@ if [ "${1:-}" = determinism ]; then
   packages+=(g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user)
   # WebAssembly: Debian's emscripten (its C and C++ libraries come built) and node to run it
   packages+=(emscripten nodejs)
+fi
+if [ "${1:-}" = web ]; then
+  # emcc's optimiser runs under node; Chromium loads the page headless, drawing with
+  # SwiftShader, and the test talks to it over the DevTools protocol with Python's websockets
+  packages+=(emscripten nodejs chromium python3-websockets)
 fi
 
 missing=()

@@ -93,25 +93,8 @@ void drawCountSign(const Pen& pen, const SheetLayout& layout, const ScoreSheetVi
     write(pen, r, text, kSignInk, false);
 }
 
-// What a click does now, and R's part, as the sign's two lines.
-struct KeyLines {
-    const char* click;
-    const char* r;
-};
-
-KeyLines keyLines(SheetKeys keys) {
-    switch (keys) {
-        case SheetKeys::Throw: return {"click  throw", nullptr};
-        case SheetKeys::NextBall: return {"click  next", "R  replay"};
-        case SheetKeys::NextGame: return {"click  again", "R  replay"};
-        case SheetKeys::LeaveReplay: return {nullptr, "R  back"};
-        case SheetKeys::None: break;
-    }
-    return {nullptr, nullptr};
-}
-
 void drawKeysSign(const Pen& pen, const SheetLayout& layout, SheetKeys keys) {
-    const KeyLines lines = keyLines(keys);
+    const SheetKeyLines lines = sheetKeyLines(keys);
     if (lines.click == nullptr && lines.r == nullptr) return;
     const SheetRect r = keysSignBox(layout);
     pen.list->AddRectFilled(topLeft(r), bottomRight(r), kSignBackground, 3.0f * pen.unit);

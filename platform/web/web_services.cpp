@@ -1,0 +1,39 @@
+// The web backend's message boxes (the console and a line on the page), connection watch
+// (nothing to lose) and sound output (none yet).
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+
+#include "platform/audio_output.h"
+#include "platform/display_connection.h"
+#include "platform/message_box.h"
+
+// The page's messages element (#messages), shown with one more line.
+EM_JS(void, addPageMessage, (const char* caption, const char* text), {
+    const list = document.getElementById('messages');
+    if (!list) return;
+    const line = document.createElement('p');
+    line.textContent = UTF8ToString(caption) + ': ' + UTF8ToString(text);
+    list.appendChild(line);
+    list.hidden = false;
+});
+
+// A page cannot block for a box: the message goes to the console and onto the page, and the
+// call returns at once.
+void showMessageBox(const char* caption, const char* text, MessageIcon) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    addPageMessage(caption, text);
+}
+
+void watchDisplayConnections(DisplayLostHandler) {}
+bool displayConnectionLost() { return false; }
+// The page is the display.
+bool environmentNamesDisplay() { return true; }
+
+bool openAudioOutput(AudioOutput& output, int, int, AudioFill, void*, std::string& reason) {
+    output = AudioOutput{};
+    reason = "the browser's game has no sound";
+    return false;
+}
+
+void closeAudioOutput(AudioOutput& output) { output = AudioOutput{}; }
