@@ -26,10 +26,8 @@ trap cleanup EXIT
 source "$(dirname "$0")/../tests/e2e/run-dir-lib.sh"
 make_run_dir "$work" "$game" "$build/run"
 game=$work/lanebrook
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 number <&3
-export DISPLAY=:$number
+source "$(dirname "$0")/private-xvfb-lib.sh"
+start_private_xvfb
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)

@@ -21,10 +21,8 @@ trap cleanup EXIT
 ln -s "$run_dir/data" "$work/data"
 cp "$run_dir/lanebrook-config" "$work/"
 "$work/lanebrook-config" --windowed --resolution 1024x768 --depth 32 --refresh default >/dev/null
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 number <&3
-export DISPLAY=:$number
+source "$(dirname "$0")/private-xvfb-lib.sh"
+start_private_xvfb
 hz=$(getconf CLK_TCK)
 
 # CPU ticks of the timer thread: named "timer", or, in builds that did not name it, the

@@ -23,10 +23,8 @@ trap cleanup EXIT
 # Copies of the programs: data/ and QDX.cfg are found beside them.
 source "$root/tests/e2e/run-dir-lib.sh"
 make_run_dir "$work" "$build/run/lanebrook" "$build/run"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 number <&3
-export DISPLAY=:$number
+source "$root/bench/private-xvfb-lib.sh"
+start_private_xvfb
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk} SDL_DISKAUDIOFILE=$work/sound.raw
 seconds=$(( $(awk '$1 == "end" { print $2 }' "$recording") / 1000 + 1 ))
 

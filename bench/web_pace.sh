@@ -22,17 +22,16 @@ trap cleanup EXIT
 
 source "$root/tests/e2e/run-dir-lib.sh"
 make_run_dir "$work" "$build/run/lanebrook" "$build/run"
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 10 number <&3
+source "$root/bench/private-xvfb-lib.sh"
+start_private_xvfb
 seconds=$(( $(awk '$1 == "end" { print $2 }' "$recording") / 1000 + 1 ))
 
 desktop_replay() {
   local pid
-  (cd "$work" && DISPLAY=:$number LANEBROOK_STATS=1 exec ./lanebrook --replay "$recording") \
+  (cd "$work" && LANEBROOK_STATS=1 exec ./lanebrook --replay "$recording") \
     2>"$work/stderr" &
   pid=$!
-  DISPLAY=:$number timeout 20 xdotool search --sync --name '^Lanebrook$' >/dev/null
+  timeout 20 xdotool search --sync --name '^Lanebrook$' >/dev/null
   sleep "$seconds"
   kill -TERM "$pid"
   wait "$pid" || true
