@@ -52,8 +52,8 @@ web: configure
 	bash scripts/web.sh $(BUILD) $(BUILD_WEB)
 
 # The page in headless Chromium: a stored recording replayed to lanebrook-trace's hash and to
-# lanebrook-render's last picture, and a game played there by scripted input replayed by
-# lanebrook-trace.
+# lanebrook-render's last picture, a game played there by scripted input replayed by
+# lanebrook-trace, and the recording replayed with the sound on heard.
 web-test: web
 	cmake --build $(BUILD) --target lanebrook-render
 	/usr/bin/python3 tests/web/browser_test.py $(BUILD_WEB) \

@@ -106,13 +106,8 @@ void playTick(Program& program) {
     const TickInput input = windowInput(program);
     const bool recording = program.recording.isOpen();
     if (recording) program.recording.record(input);
-    if (program.options.sound.on) {
-        program.heard.clear(static_cast<uint32_t>(program.game.tickCount));
-        tick(program.game, input, &program.heard);
-        program.sound.hand(program.heard);
-    } else {
-        tick(program.game, input);
-    }
+    tickHearing(program.game, input, program.options.sound.on ? &program.sound : nullptr,
+                program.heard);
     if (recording) program.recording.afterTick(program.game);
     if (program.finishWatch.justFinished(program.game.frames)) {
         program.link.finishedGame.publish(program.game.frames);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/run_stats.h"
+#include "play/tick.h"
 
 namespace {
 
@@ -32,11 +33,16 @@ double percentileMs(const SoundLatency& latency, double fraction) {
 
 }  // namespace
 
-void SoundPlayback::start(int volume) {
-    volume_ = std::clamp(volume, 0, 100);
+bool SoundPlayback::start(int volume) {
+    setVolume(volume);
     std::string reason;
-    if (!openAudioOutput(output_, kSampleRate, kBufferFrames, fill, this, reason))
-        std::fprintf(stderr, "lanebrook: no sound, playing silently: %s\n", reason.c_str());
+    if (openAudioOutput(output_, kSampleRate, kBufferFrames, fill, this, reason)) return true;
+    std::fprintf(stderr, "lanebrook: no sound, playing silently: %s\n", reason.c_str());
+    return false;
+}
+
+void SoundPlayback::setVolume(int volume) {
+    volume_.store(std::clamp(volume, 0, 100), std::memory_order_relaxed);
 }
 
 void SoundPlayback::stop() {
@@ -69,8 +75,8 @@ void SoundPlayback::fill(void* context, int16_t* out, int frames) {
     auto& playback = *static_cast<SoundPlayback*>(context);
     playback.takeHanded(steadyNowNs());
     renderSound(playback.synth_, out, frames);
-    for (int i = 0; i < 2 * frames; ++i)
-        out[i] = static_cast<int16_t>(out[i] * playback.volume_ / 100);
+    const int volume = playback.volume_.load(std::memory_order_relaxed);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = static_cast<int16_t>(out[i] * volume / 100);
 }
 
 // A sample written now is heard once the card has played the buffer before it: the device's
@@ -86,4 +92,14 @@ void SoundPlayback::printLatency() const {
                  percentileMs(latency_, 0.99), static_cast<double>(latency_.maxNs) * 1e-6,
                  bufferFrames_, bufferMs, static_cast<double>(latency_.maxNs) * 1e-6 + bufferMs,
                  static_cast<unsigned long long>(dropped_));
+}
+
+void tickHearing(Game& game, const TickInput& input, SoundPlayback* sound, SoundEvents& heard) {
+    if (sound == nullptr) {
+        tick(game, input);
+        return;
+    }
+    heard.clear(static_cast<uint32_t>(game.tickCount));
+    tick(game, input, &heard);
+    sound->hand(heard);
 }

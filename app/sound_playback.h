@@ -3,11 +3,14 @@
 // other: a full queue drops the event (counted), an empty one plays on what rings.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "audio/synth.h"
 #include "platform/audio_output.h"
+#include "play/game.h"
 #include "play/spsc_ring.h"
+#include "play/tick_input.h"
 #include "sim/sound_events.h"
 
 // From contact to the first sample written for it, gathered by the audio thread.
@@ -21,9 +24,11 @@ struct SoundLatency {
 
 class SoundPlayback {
 public:
-    // Opens the sound card; without one the game plays silently, and stderr says why, once.
-    // `volume` is 0 to 100.
-    void start(int volume);
+    // Opens the sound card; without one the game plays silently, and stderr says why, once
+    // (false then). `volume` is 0 to 100.
+    bool start(int volume);
+    // From the next buffer on; 0 to 100.
+    void setVolume(int volume);
     // The audio thread's last call has returned when this returns.
     void stop();
     // Timer thread only: what one tick's step made heard, stamped with the time now.
@@ -42,8 +47,12 @@ private:
     SpscRing<Handed, 8192> queue_;  // a few seconds of a strike's events
     Synth synth_ = makeSynth();
     AudioOutput output_;
-    int volume_ = 0;
+    std::atomic<int> volume_{0};  // set by the game's thread, read by the audio thread
     int bufferFrames_ = 0;  // as the device granted it, kept for the figures
     uint64_t dropped_ = 0;  // the timer thread's
     SoundLatency latency_;  // the audio thread's
 };
+
+// One tick of `game` on `input`, the same with sound or without: with `sound`, what its step
+// makes heard is collected in `heard` and handed over.
+void tickHearing(Game& game, const TickInput& input, SoundPlayback* sound, SoundEvents& heard);

@@ -1,6 +1,7 @@
 // The browser's entry point: the game on the page's canvas, one thread, its ticks run by each
 // animation frame as the clock asks (app/frame_pace.h), the input recorded in memory for the
-// page to save, and a recording the page hands over replayed. The page (app/web/index.html)
+// page to save, a recording the page hands over replayed, and the lane's sound while the
+// player has it on. The page (app/web/index.html)
 // calls the functions exported at the end.
 #include <emscripten/emscripten.h>
 
@@ -17,6 +18,7 @@
 #include "app/picture.h"
 #include "app/replay.h"
 #include "app/sheet_json.h"
+#include "app/sound_playback.h"
 #include "app/window_events.h"
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
@@ -43,6 +45,8 @@ struct WebGame {
     std::unique_ptr<UploadedScene> uploaded;
     Game game{};
     std::unique_ptr<Replay> replay;  // while a recording is replayed
+    std::unique_ptr<SoundPlayback> sound;  // while the player has the sound on
+    SoundEvents heard;                     // one tick's, handed to `sound`
     MemoryRecording recording;       // while a game is played
     FramePace pace;
     bool ended = false;  // by Escape or the replay's last tick: the last picture stays
@@ -99,7 +103,7 @@ void endGame(WebGame& page, const std::string& why) {
 void playTick(WebGame& page) {
     const TickInput input = windowInputOf(page.input, page.game);
     if (page.recording.isOpen()) page.recording.record(input);
-    tick(page.game, input);
+    tickHearing(page.game, input, page.sound.get(), page.heard);
     if (page.recording.isOpen()) page.recording.afterTick(page.game);
     if (page.game.quitAsked) endGame(page, "the game ended (Escape): save its recording or start anew");
 }
@@ -108,7 +112,7 @@ void playTick(WebGame& page) {
 void replayTick(WebGame& page) {
     const TickInput window = page.input.take();
     if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) endGame(page, "the replay ended (Escape)");
-    page.replay->onTimerTick(page.game, window);
+    page.replay->onTimerTick(page.game, window, page.sound.get());
     const std::string end = page.replay->takeEnd();
     if (!end.empty()) {
         page.ended = true;
@@ -250,6 +254,26 @@ EMSCRIPTEN_KEEPALIVE const char* lanebrook_new_game(const char* players) {
     if (*players != '\0' && !splitPlayerNames(players, names, fault)) return handOver(fault);
     startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)), names);
     return "";
+}
+
+// The lane's sound on (at `volume`, 0 to 100) or off; on again sets the volume. "" once it is
+// as asked, else why there is none.
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_sound(int on, int volume) {
+    if (thePage == nullptr) return "the game has not started";
+    std::unique_ptr<SoundPlayback>& sound = thePage->sound;
+    if (on == 0) {
+        if (sound) sound->stop();
+        sound.reset();
+        return "";
+    }
+    if (sound) {
+        sound->setVolume(volume);
+        return "";
+    }
+    sound = std::make_unique<SoundPlayback>();
+    if (sound->start(volume)) return "";
+    sound.reset();
+    return "the browser gives the page no sound (its console says why)";
 }
 
 // The page's figures: the game's ticks, the animation frames run and those that drew, and

@@ -1,5 +1,6 @@
 // The sound card's stream: 16-bit stereo at a rate the caller asks for, each buffer filled by
-// a function that runs on the audio system's own thread whenever the card wants more.
+// a function that runs on the audio system's own thread whenever the card wants more (in a
+// browser, on the page's one thread, between its frames).
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@ using AudioFill = void (*)(void* context, int16_t* out, int frames);
 
 // Stays where it is while open: the audio thread reaches the fill function through it.
 struct AudioOutput {
-    bool playing = false;
+    bool playing = false;  // the device takes sound now (a browser's, after the first click)
     int sampleRate = 0;    // as the device granted it
     int bufferFrames = 0;  // frames the device asks for at a time, as granted
     uint32_t device = 0;   // the backend's handle

@@ -41,7 +41,11 @@
 //   Pointer capture is the browser's Pointer Lock, which needs a click into the canvas: asked
 //   for when captured and on each click until given; Escape (the browser's) or the focus's
 //   loss ends it, and an Escape that ended the lock is not passed on. Message boxes go to the
-//   console and the page's #messages element and do not block. No connection watch, no sound
-//   (opening a device says so). The page's test hook queues scripted keys, buttons and motion
-//   through the functions web/web_events.cpp exports to the page.
+//   console and the page's #messages element and do not block. No connection watch. Its sound
+//   output is Web Audio (web/web_audio.cpp): an AudioContext at the rate asked (refused when
+//   the browser will not give it) and a ScriptProcessorNode of at least 1024 frames whose
+//   calls, on the page's thread, run the fill function; the browser holds the context
+//   suspended until the player's first click or key on the page, and `playing` is false
+//   until then. The page's test hook queues scripted keys, buttons and motion through the
+//   functions web/web_events.cpp exports to the page.
 #pragma once

@@ -1,6 +1,6 @@
-// The page around the game: its messages, the recording saved and replayed, full screen, and
-// the hook the browser test drives (window.lanebrook). Loaded before lanebrook.js, which
-// takes its settings from `Module`.
+// The page around the game: its messages, the recording saved and replayed, full screen, the
+// sound turned on and off, and the hook the browser test drives (window.lanebrook). Loaded
+// before lanebrook.js, which takes its settings from `Module`.
 'use strict';
 
 const page = {
@@ -9,6 +9,8 @@ const page = {
   hash: document.getElementById('world-hash'),
   loading: document.getElementById('loading'),
   sheet: document.getElementById('sheet'),
+  sound: document.getElementById('sound'),
+  volume: document.getElementById('volume'),
   // Animation frames and draws since the replay started, for the figures shown at its end.
   replayStart: null,
   stopped: null,
@@ -120,6 +122,29 @@ function showSheet(sheet) {
   });
 }
 
+// The sound as the checkbox and the slider say; a refusal unticks the box.
+function applySound() {
+  const volume = Number(page.volume.value);
+  const fault = Module.ccall('lanebrook_sound', 'string', ['number', 'number'],
+                             [page.sound.checked ? 1 : 0, volume]);
+  if (fault) {
+    page.sound.checked = false;
+    say('No sound: ' + fault);
+  } else if (page.sound.checked && !navigator.userActivation?.hasBeenActive) {
+    say('Sound on: the browser plays it once you click or press a key on the page.');
+  }
+}
+
+// ?sound=1 turns it on, ?volume=N (0 to 100) sets its volume; anything else is left alone.
+function soundFromAddress(address) {
+  const volume = address.get('volume');
+  if (volume !== null && /^[0-9]{1,3}$/.test(volume) && Number(volume) <= 100)
+    page.volume.value = volume;
+  if (address.get('sound') !== '1') return;
+  page.sound.checked = true;
+  applySound();
+}
+
 function newGame(players) {
   const fault = Module.ccall('lanebrook_new_game', 'string', ['string'], [players]);
   if (fault) {
@@ -145,6 +170,10 @@ function wireButtons() {
     event.target.value = '';
   });
   page.canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  page.sound.addEventListener('change', applySound);
+  page.volume.addEventListener('input', () => {
+    if (page.sound.checked) applySound();
+  });
 }
 
 var Module = {
@@ -167,6 +196,7 @@ var Module = {
     page.loading.hidden = true;
     wireButtons();
     const address = new URLSearchParams(location.search);
+    soundFromAddress(address);
     const players = address.get('players');
     if (players) {
       document.getElementById('players').value = players;
@@ -193,4 +223,6 @@ window.lanebrook = {
   draws: () => Module._lanebrook_draws(),
   ended: () => Module._lanebrook_ended() === 1,
   stopped: () => page.stopped || '',  // why the program aborted, if it did
+  // What the sound output has played: buffers filled, samples not silent, the loudest one.
+  sound: () => Module.lanebrookSoundFigures || { buffers: 0, loudSamples: 0, peak: 0 },
 };

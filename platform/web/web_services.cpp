@@ -1,10 +1,9 @@
-// The web backend's message boxes (the console and a line on the page), connection watch
-// (nothing to lose) and sound output (none yet).
+// The web backend's message boxes (the console and a line on the page) and connection watch
+// (nothing to lose). Its sound output is web_audio.cpp's.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
 
-#include "platform/audio_output.h"
 #include "platform/display_connection.h"
 #include "platform/message_box.h"
 
@@ -30,10 +29,3 @@ bool displayConnectionLost() { return false; }
 // The page is the display.
 bool environmentNamesDisplay() { return true; }
 
-bool openAudioOutput(AudioOutput& output, int, int, AudioFill, void*, std::string& reason) {
-    output = AudioOutput{};
-    reason = "the browser's game has no sound";
-    return false;
-}
-
-void closeAudioOutput(AudioOutput& output) { output = AudioOutput{}; }

@@ -9,12 +9,17 @@ Chromium (SwiftShader's GL) and drives it over the DevTools protocol:
      its world hash must be the one lanebrook-trace --hash gives the same file, and the
      canvas's last picture must look like the one lanebrook-render (RENDER) draws of the same
      tick at the same size: their mean absolute difference under PICTURE_TOLERANCE;
+     and with the sound off (as it is unless asked for) the page makes no AudioContext;
   2. a game of frames for two players (?players=Ann,Bo) played in the page by scripted input
      (the pointer moved, a click, ticks run) shows its score sheet in HTML, and is saved as the
-     page saves it: lanebrook-trace must replay it to its end line's hash, the page's world.
+     page saves it: lanebrook-trace must replay it to its end line's hash, the page's world;
+  3. the same replay with the sound on (?sound=1, its volume from the address) plays through
+     one AudioContext to the same world, its node's buffers loud at the page's volume and
+     silent at volume 0 (Chromium is told to allow sound with no click, and plays it to a
+     fake device where there is none).
 Screenshots and the saved recording go to OUT (default BUILD_WEB/web-test). The page's frames
 and draws a second during the replay are printed: figures, not checked. Exit status 0 when
-both hold. No check depends on time: each wait ends on the page's own state, and only a
+all hold. No check depends on time: each wait ends on the page's own state, and only a
 page that never gets there (60 s of nothing) fails the test.
 """
 import asyncio
@@ -39,6 +44,21 @@ STUCK_SECONDS = 60  # no progress at all for this long: the page is broken, not 
 # with SwiftShader: 0.0011 for the same picture (WebGL's emulated lighting and sampling against
 # Mesa's); 0.0034 with the ball painted out, 0.0065 with a lying pin painted out, 0.44 black.
 PICTURE_TOLERANCE = 0.0025
+# A hundredth of full scale. The stored strike heard at volume 60 peaks near 19 200 (headless
+# Chromium, a fake device); an output that drops the game's samples or scales them to nothing
+# stays under it.
+LOUD_PEAK = 328
+# Counts the AudioContexts the page makes, before any of its own scripts run.
+COUNT_AUDIO_CONTEXTS = """
+window.audioContextsMade = 0;
+for (const name of ['AudioContext', 'webkitAudioContext']) {
+  const Made = window[name];
+  if (!Made) continue;
+  window[name] = class extends Made {
+    constructor(...args) { super(...args); ++window.audioContextsMade; }
+  };
+}
+"""
 
 
 def serve(folder):
@@ -57,7 +77,8 @@ def start_chromium(profile):
     chromium = subprocess.Popen(
         ['chromium', '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
          '--no-sandbox', '--remote-debugging-port=0', '--user-data-dir=' + profile,
-         '--window-size=800,800', '--no-first-run', 'about:blank'],
+         '--window-size=800,800', '--no-first-run', '--autoplay-policy=no-user-gesture-required',
+         'about:blank'],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     for line in chromium.stderr:
         found = re.search(r'DevTools listening on (ws://\S+)', line)
@@ -130,12 +151,15 @@ class Page:
 
 async def open_page(browser_ws, url):
     port = re.search(r':(\d+)/', browser_ws).group(1)
-    request = urllib.request.Request('http://127.0.0.1:%s/json/new?%s' % (port, url), method='PUT')
+    request = urllib.request.Request('http://127.0.0.1:%s/json/new?about:blank' % port,
+                                     method='PUT')
     target = json.load(urllib.request.urlopen(request))
     socket = await websockets.connect(target['webSocketDebuggerUrl'], max_size=None)
     page = Page(socket)
     await page.call('Page.enable')
     await page.call('Runtime.enable')
+    await page.call('Page.addScriptToEvaluateOnNewDocument', source=COUNT_AUDIO_CONTEXTS)
+    await page.call('Page.navigate', url=url)
     return page
 
 
@@ -195,7 +219,9 @@ async def replay_stored(browser_ws, base, trace, render, folder, out):
     print('the canvas after tick %d (%s) against lanebrook-render\'s: mean absolute difference '
           '%s (tolerance %g)' % (tick, size, difference, PICTURE_TOLERANCE))
     same_picture = difference is not None and difference < PICTURE_TOLERANCE
-    return status == 0 and shown == expected and same_picture
+    contexts = await page.evaluate('window.audioContextsMade')
+    print('AudioContexts made with the sound off: %s' % contexts)
+    return status == 0 and shown == expected and same_picture and contexts == 0
 
 
 async def record_in_page(browser_ws, base, trace, out):
@@ -228,6 +254,32 @@ async def record_in_page(browser_ws, base, trace, out):
             'game "Ann" "Bo"' in text and 'Ann' in sheet and 'Bo' in sheet)
 
 
+async def replay_heard(browser_ws, base, trace, folder):
+    """The stored replay with the sound on: the same world, and the sound as loud as asked."""
+    status, expected, error = trace_hash(trace, os.path.join(folder, RECORDING))
+    held = status == 0
+    for volume, loud in ((60, True), (0, False)):
+        page = await open_page(browser_ws, base + 'index.html?replay=%s&sound=1&volume=%d'
+                               % (RECORDING, volume))
+        await page.wait_for("document.getElementById('world-hash').dataset.ended !== undefined")
+        ended = await page.evaluate('lanebrook.sound().buffers')
+        # The node's buffers after the end carry what the last ticks handed over: a few more,
+        # so that all of the replay's sound has been rendered.
+        await page.wait_for('lanebrook.sound().buffers > %d' % (ended + 8),
+                            progress='lanebrook.sound().buffers')
+        shown = await page.evaluate("document.getElementById('world-hash').textContent")
+        heard = await page.evaluate('lanebrook.sound()')
+        contexts = await page.evaluate('window.audioContextsMade')
+        print('replay of %s with the sound on at volume %d: world %s (lanebrook-trace: %s), '
+              '%s AudioContext(s), %d buffers, %d samples not silent, peak %d'
+              % (RECORDING, volume, shown, expected, contexts, heard['buffers'],
+                 heard['loudSamples'], heard['peak']))
+        as_loud = heard['peak'] > LOUD_PEAK if loud else heard['loudSamples'] == 0
+        held = held and shown == expected and contexts == 1 and as_loud
+        await page.socket.close()
+    return held
+
+
 async def main():
     folder, trace, render = (os.path.abspath(path) for path in sys.argv[1:4])
     out = os.path.abspath(sys.argv[4] if len(sys.argv) > 4 else os.path.join(folder, 'web-test'))
@@ -239,13 +291,15 @@ async def main():
         try:
             replayed = await replay_stored(browser_ws, base, trace, render, folder, out)
             recorded = await record_in_page(browser_ws, base, trace, out)
+            heard = await replay_heard(browser_ws, base, trace, folder)
         finally:
             chromium.terminate()
             chromium.wait()
     server.shutdown()
     print('replay of the stored recording:', 'same world and picture' if replayed else 'FAILED')
     print('recording made in the page:', 'replays on the desktop' if recorded else 'FAILED')
-    return 0 if replayed and recorded else 1
+    print('replay with the sound on:', 'heard, same world' if heard else 'FAILED')
+    return 0 if replayed and recorded and heard else 1
 
 
 if __name__ == '__main__':
