@@ -1,8 +1,7 @@
 // The browser's entry point: the game on the page's canvas, one thread, its ticks run by each
 // animation frame as the clock asks (app/frame_pace.h), the input recorded in memory for the
 // page to save, a recording the page hands over replayed, and the lane's sound while the
-// player has it on. The page (app/web/index.html)
-// calls the functions exported at the end.
+// player has it on. The page (app/web/index.html) calls the functions exported at the end.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>

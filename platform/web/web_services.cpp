@@ -28,4 +28,3 @@ void watchDisplayConnections(DisplayLostHandler) {}
 bool displayConnectionLost() { return false; }
 // The page is the display.
 bool environmentNamesDisplay() { return true; }
-
