@@ -4,7 +4,8 @@
 # the page in headless Chromium (SwiftShader, its canvas 753 x 565 in an 800 x 800 window; the
 # figures that make web-test's browser test prints). Each replay runs the recording's length:
 # about 2.4 s of rest before the throw, then the throw; both draw only when the picture
-# changes, so animation frames and pictures drawn are given apart for the page.
+# changes, so animation frames and pictures drawn are given apart for the page. The page's
+# figures come with the sound off and then on (volume 60): what Web Audio's fill costs it.
 #   bench/web_pace.sh BUILD BUILD_WEB [ROUNDS]      (after make web)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,10 +42,12 @@ desktop_replay() {
 browser_replay() {
   /usr/bin/python3 "$root/tests/web/browser_test.py" "$build_web" \
     "$build/tools/lanebrook-trace/lanebrook-trace" "$build/run/lanebrook-render" "$work/web" |
-    sed -n 's/^page figures during the replay: //p'
+    sed -n 's/^page figures during the replay\( with the sound on at volume 60\)\{0,1\}: //p' |
+    paste -sd' '
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "browser: the replay with the sound off, then with it on at volume 60"
 for round in $(seq "$rounds"); do
   echo "desktop $round: $(desktop_replay)"
   echo "browser $round: $(browser_replay)"

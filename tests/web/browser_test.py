@@ -262,6 +262,8 @@ async def replay_heard(browser_ws, base, trace, folder):
         page = await open_page(browser_ws, base + 'index.html?replay=%s&sound=1&volume=%d'
                                % (RECORDING, volume))
         await page.wait_for("document.getElementById('world-hash').dataset.ended !== undefined")
+        figures = await page.evaluate(
+            "JSON.stringify(document.getElementById('world-hash').dataset)")
         ended = await page.evaluate('lanebrook.sound().buffers')
         # The node's buffers after the end carry what the last ticks handed over: a few more,
         # so that all of the replay's sound has been rendered.
@@ -274,6 +276,8 @@ async def replay_heard(browser_ws, base, trace, folder):
               '%s AudioContext(s), %d buffers, %d samples not silent, peak %d'
               % (RECORDING, volume, shown, expected, contexts, heard['buffers'],
                  heard['loudSamples'], heard['peak']))
+        print('page figures during the replay with the sound on at volume %d: %s'
+              % (volume, figures))
         as_loud = heard['peak'] > LOUD_PEAK if loud else heard['loudSamples'] == 0
         held = held and shown == expected and contexts == 1 and as_loud
         await page.socket.close()
