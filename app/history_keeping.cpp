@@ -39,16 +39,14 @@ void addToHistory(HistoryKeeping& history, const PlayedGame& game) {
 
 }  // namespace
 
-void gameFinished(HistoryKeeping& history, const TenFrames& frames, const std::string& recordPath,
-                  Recording& recording) {
+void gameFinished(HistoryKeeping& history, const TenFrames& frames,
+                  const std::string& recordPath) {
     history.waiting = playedGameOf(frames, std::time(nullptr), absolutePathOf(recordPath));
-    history.copiesBefore = recording.copiesTried();
-    if (recording.isOpen()) recording.keepCopyInPlace();
 }
 
 void addWaitingGame(HistoryKeeping& history, const Recording& recording, bool ending) {
     if (!history.waiting) return;
-    const bool copyTried = recording.copiesTried() != history.copiesBefore;
+    const bool copyTried = recording.copiesTried() >= history.finishedSeen;
     if (!ending && recording.isOpen() && !copyTried) return;
     addToHistory(history, *history.waiting);
     history.waiting.reset();

@@ -18,17 +18,16 @@ struct HistoryKeeping {
     bool refusalSaid = false;   // a history that cannot take games is said once
     // A finished game's entry, until its recording's copy in place has been tried.
     std::optional<PlayedGame> waiting;
-    uint32_t copiesBefore = 0;
 };
 
 // A game of frames finished (`frames` as its last tick left it; the caller has counted it in
-// `finishedSeen`), recorded to `recordPath`
-// ("" for none): its entry waits while the writer puts a copy of the recording in place.
-void gameFinished(HistoryKeeping& history, const TenFrames& frames, const std::string& recordPath,
-                  Recording& recording);
-// Adds the waiting entry once the copy has been tried, or at once when the game is `ending`
-// (its recording is then finished whole) or nothing is recorded. A history that cannot take
-// it is said once; the game plays on and its recording is kept.
+// `finishedSeen`, and the timer thread told `recording` of it), recorded to `recordPath` ("" for
+// none): its entry waits while the writer puts a copy of the recording in place.
+void gameFinished(HistoryKeeping& history, const TenFrames& frames,
+                  const std::string& recordPath);
+// Adds the waiting entry once the writer has tried the copy of every finished game, or at once
+// when the game is `ending` (its recording is then finished whole) or nothing is recorded. A
+// history that cannot take it is said once; the game plays on and its recording is kept.
 void addWaitingGame(HistoryKeeping& history, const Recording& recording, bool ending);
 
 // --history: the record of games on stdout; 0, or 2 when it cannot be read.

@@ -110,6 +110,7 @@ void playTick(Program& program) {
                 program.heard);
     if (recording) program.recording.afterTick(program.game);
     if (program.finishWatch.justFinished(program.game.frames)) {
+        if (recording) program.recording.gameFinished(program.game);
         program.link.finishedGame.publish(program.game.frames);
         program.link.finishedCount.fetch_add(1, std::memory_order_release);
     }
@@ -184,7 +185,7 @@ void keepFinishedGame(Program& program, bool ending) {
     TenFrames frames;
     if (count != program.history.finishedSeen && program.link.finishedGame.readLatest(frames)) {
         program.history.finishedSeen = count;
-        gameFinished(program.history, frames, program.options.recordPath, program.recording);
+        gameFinished(program.history, frames, program.options.recordPath);
     }
     addWaitingGame(program.history, program.recording, ending);
 }

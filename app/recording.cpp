@@ -36,28 +36,38 @@ void Recording::writeLines(const std::string& text) {
     stoppedBy_.store(file_.failure(), std::memory_order_release);
 }
 
+// Drained even once stopped. A finished game's copy holds every line before its GameEnd and
+// none after it.
 void Recording::drain() {
     std::string text;
     ScriptEvent event;
-    while (ring_.pop(event)) text += scriptEventLine(event);  // drained even once stopped
+    while (ring_.pop(event)) {
+        if (event.kind != ScriptEventKind::GameEnd) {
+            text += scriptEventLine(event);
+            continue;
+        }
+        if (!text.empty()) writeLines(text);
+        text.clear();
+        copyInPlace(scriptEventLine(event));
+    }
     if (!text.empty()) writeLines(text);
 }
 
 void Recording::runWriter() {
     while (!stopping_.load(std::memory_order_acquire)) {
         drain();
-        if (copyAsked_.exchange(false, std::memory_order_acq_rel)) copyInPlace();
         std::this_thread::sleep_for(kDrainPeriod);
     }
 }
 
-// Writer thread: what was asked of it after the drain, so that the copy holds every line the
-// tick had handed over when the main thread asked.
-void Recording::copyInPlace() {
+// Writer thread: the file so far and `endLine`, as a finished game's whole recording.
+void Recording::copyInPlace(const std::string& endLine) {
     std::string error;
     const std::string fault = recordingTargetFault(file_.target(), gameFiles_, programFolder_);
     if (!fault.empty()) error = named(file_.target()) + " " + fault;
-    if (fault.empty() && !file_.copyInPlace(error)) error = "cannot copy it: " + error;
+    if (fault.empty() && file_.failure() != 0) error = "its writing stopped before the game ended";
+    if (fault.empty() && error.empty() && !file_.copyInPlace(endLine, error))
+        error = "cannot copy it: " + error;
     if (!error.empty())
         std::fprintf(stderr, "lanebrook: the finished game is only in %s: %s\n",
                      named(file_.temporaryPath()).c_str(), error.c_str());

@@ -36,12 +36,13 @@ public:
     // the game it left, for the checkpoints. Never blocks.
     void record(const TickInput& input) { journal_.record(input); }
     void afterTick(const Game& game) { journal_.afterTick(game); }
-    // Main thread: a game of frames has just finished. The writer puts a copy of the file so
-    // far, through that game's last tick, in FILE's place too, so that the history's entry
-    // names a file that replays the game even when the program is killed later (the file goes
-    // on, and the end takes the place again). copiesTried() counts the copies the writer has
-    // made or failed to make (a failure is said on stderr).
-    void keepCopyInPlace() { copyAsked_.store(true, std::memory_order_release); }
+    // Timer thread, after the tick on which a game of frames finished (after afterTick). The
+    // writer puts a copy of the file through that tick, with the end line of that tick and
+    // game, in FILE's place, so that the history's entry names a file that replays and scores
+    // the whole game even when the program is killed later (the file goes on, and the end
+    // takes the place again). copiesTried() counts the copies the writer has made or failed to
+    // make (a failure is said on stderr): one for each finished game, in turn.
+    void gameFinished(const Game& game) { journal_.gameFinished(game); }
     uint32_t copiesTried() const { return copiesTried_.load(std::memory_order_acquire); }
     // Main thread: the reason the recording stopped (a write failed), once; else nothing.
     std::string takeStop();
@@ -58,7 +59,7 @@ private:
     void drain();
     void runWriter();
     bool putInPlace();
-    void copyInPlace();
+    void copyInPlace(const std::string& endLine);
 
     JournalRing ring_;
     ScriptJournal journal_{ring_};
@@ -67,7 +68,6 @@ private:
     files::LineFile file_;
     GameFiles gameFiles_;  // what the file may not become, checked again before it does
     std::string programFolder_;
-    std::atomic<bool> copyAsked_{false};
     std::atomic<uint32_t> copiesTried_{0};
     std::atomic<int> stoppedBy_{0};  // errno of the failed write, until the main thread takes it
 };

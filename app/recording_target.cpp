@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "session/script.h"
@@ -69,7 +70,7 @@ std::string gameFileFault(const std::string& resolved, const GameFiles& files,
 std::string firstBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {};
-    char bytes[32];
+    char bytes[128];  // a first line: a seed or format line is under 50 bytes
     const ssize_t got = ::read(fd, bytes, sizeof bytes);
     ::close(fd);
     return got > 0 ? std::string(bytes, static_cast<size_t>(got)) : std::string();
@@ -91,8 +92,17 @@ std::string existingFileFault(const std::string& path, const struct stat& status
 bool startsAsRecording(const std::string& text) {
     const size_t end = text.find('\n');
     if (end == std::string::npos) return false;
-    const ScriptParse line = parseScript(text.substr(0, end + 1));
-    return line.ok && line.hasSeed;
+    const std::string first = text.substr(0, end + 1);
+    const ScriptParse line = parseScript(first);
+    if (line.ok && (line.hasSeed || line.format != 1)) return true;
+    // A format line of a format this version does not read is still a recording's.
+    char word[16] = {};
+    unsigned long format = 0, simulation = 0;
+    int used = 0;
+    return std::sscanf(first.c_str(), "recording %lu %15s %lu%n", &format, word, &simulation,
+                       &used) == 3 &&
+           std::strcmp(word, "simulation") == 0 && first.find_first_not_of(" \t\r\n", used) ==
+                                                         std::string::npos;
 }
 
 std::string recordingTargetFault(const std::string& path, const GameFiles& files,

@@ -12,5 +12,6 @@
 std::string recordingTargetFault(const std::string& path, const GameFiles& files,
                                  const std::string& programDir);
 
-// True when `text`, a file's first bytes, starts as a recording does: its seed line.
+// True when `text`, a file's first bytes, starts as a recording of any format does: its
+// format line, or the seed line that began the recordings before there was one.
 bool startsAsRecording(const std::string& text);

@@ -113,7 +113,7 @@ bool LineFile::commit(std::string& error) {
 }
 
 // Copies the first `size_` bytes (the whole lines) a block at a time.
-bool LineFile::copyInPlace(std::string& error) const {
+bool LineFile::copyInPlace(std::string_view lastLines, std::string& error) const {
     constexpr size_t kBlock = 1 << 16;
     if (fd_ < 0) {
         error = reason(temporary_, EBADF);
@@ -139,6 +139,7 @@ bool LineFile::copyInPlace(std::string& error) const {
         }
         at += got > 0 ? static_cast<uint64_t>(got) : 0;
     }
+    if (failed == 0 && writeAll(copy, lastLines) != lastLines.size()) failed = errno;
     if (failed == 0 && ::fsync(copy) != 0) failed = errno;
     if (::close(copy) != 0 && failed == 0) failed = errno;
     if (failed == 0 && ::rename(copyPath.c_str(), target_.c_str()) == 0) return true;

@@ -28,10 +28,10 @@ public:
     // Writes the file to disk, closes it and renames it onto the target; false with the
     // reason, and the temporary file stays.
     bool commit(std::string& error);
-    // Puts a copy of the lines written so far in the target's place (through a second
-    // temporary file beside it, synced and renamed) and goes on writing: what is finished so
-    // far outlives a kill. False with the reason, the target as it was.
-    bool copyInPlace(std::string& error) const;
+    // Puts a copy of the lines written so far, followed by `lastLines`, in the target's place
+    // (through a second temporary file beside it, synced and renamed) and goes on writing:
+    // what is finished so far outlives a kill. False with the reason, the target as it was.
+    bool copyInPlace(std::string_view lastLines, std::string& error) const;
     // Closes and removes the temporary file.
     void discard();
 

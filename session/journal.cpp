@@ -7,15 +7,18 @@ void ScriptJournal::queue(ScriptEventKind kind, int32_t a, int32_t b) {
     if (!ring_.push(ScriptEvent{tick_, kind, a, b})) lost_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void ScriptJournal::afterTick(const Game& game) {
-    if (tick_ == 0 || tick_ % kCheckpointTicks != 0) return;
+void ScriptJournal::queueHash(ScriptEventKind kind, const Game& game) {
     const uint64_t hash = hashGame(game);
-    // The event's tick is where a replay's check stands: once that many ticks have run.
-    if (!ring_.push(ScriptEvent{tick_, ScriptEventKind::Checkpoint,
-                                static_cast<int32_t>(static_cast<uint32_t>(hash >> 32)),
-                                static_cast<int32_t>(static_cast<uint32_t>(hash))}))
-        lost_.fetch_add(1, std::memory_order_relaxed);
+    queue(kind, static_cast<int32_t>(static_cast<uint32_t>(hash >> 32)),
+          static_cast<int32_t>(static_cast<uint32_t>(hash)));
 }
+
+void ScriptJournal::afterTick(const Game& game) {
+    // The event's tick is where a replay's check stands: once that many ticks have run.
+    if (tick_ != 0 && tick_ % kCheckpointTicks == 0) queueHash(ScriptEventKind::Checkpoint, game);
+}
+
+void ScriptJournal::gameFinished(const Game& game) { queueHash(ScriptEventKind::GameEnd, game); }
 
 void ScriptJournal::record(const TickInput& input) {
     // A replay's pointer is back home after every reading, so only a move is news.

@@ -29,12 +29,16 @@ public:
     // Timer thread, after each tick: every kCheckpointTicks ticks, a checkpoint with the
     // game's hash.
     void afterTick(const Game& game);
+    // Timer thread, after the tick on which a game of frames finished (after afterTick): a
+    // GameEnd event with the game's hash, where the game's own recording ends.
+    void gameFinished(const Game& game);
     // Ticks recorded so far, and events dropped; read by any thread.
     uint64_t ticks() const { return ticks_.load(std::memory_order_acquire); }
     uint64_t lost() const { return lost_.load(std::memory_order_relaxed); }
 
 private:
     void queue(ScriptEventKind kind, int32_t a, int32_t b);
+    void queueHash(ScriptEventKind kind, const Game& game);
 
     JournalRing& ring_;
     uint64_t tick_ = 0;  // the tick being recorded (timer thread)

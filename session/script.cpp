@@ -11,6 +11,11 @@
 
 namespace {
 
+// A Checkpoint's or GameEnd's hash, from its two halves.
+uint64_t eventHash(const ScriptEvent& event) {
+    return uint64_t{static_cast<uint32_t>(event.a)} << 32 | static_cast<uint32_t>(event.b);
+}
+
 constexpr size_t kExcerptBytes = 32;
 
 std::string pastTheLongestGame() {
@@ -329,9 +334,9 @@ std::string scriptEventLine(const ScriptEvent& event) {
         case ScriptEventKind::RightClick:
             return line + " rclick\n";
         case ScriptEventKind::Checkpoint:
-            return scriptCheckpointLine(
-                {event.tick,
-                 uint64_t{static_cast<uint32_t>(event.a)} << 32 | static_cast<uint32_t>(event.b)});
+            return scriptCheckpointLine({event.tick, eventHash(event)});
+        case ScriptEventKind::GameEnd:
+            return scriptEndLine(event.tick, eventHash(event));
     }
     return line + "\n";
 }

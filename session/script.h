@@ -27,7 +27,10 @@
 
 // Checkpoint: a `check` line as the recording's journal queues it (a and b: the hash's high
 // and low halves); the reader keeps checkpoints in ScriptParse::checkpoints, never as events.
-enum class ScriptEventKind { Cursor, KeyDown, KeyUp, LeftClick, RightClick, Checkpoint };
+// GameEnd: a game of frames finished once `tick` ticks had run (a and b: the game's hash
+// then); its line is the end line of a recording that stops there, which the recording's
+// writer puts on a copy of the file so far, never in the file itself.
+enum class ScriptEventKind { Cursor, KeyDown, KeyUp, LeftClick, RightClick, Checkpoint, GameEnd };
 
 struct ScriptEvent {
     uint64_t tick;

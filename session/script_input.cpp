@@ -22,6 +22,7 @@ void EventInput::apply(const ScriptEvent& event) {
             rightClick_ = true;
             break;
         case ScriptEventKind::Checkpoint:
+        case ScriptEventKind::GameEnd:
             break;  // no input
     }
 }

@@ -1,6 +1,7 @@
 // The running game's record of games on real files and the recording's real writer thread: a
-// finished game's entry goes into the history only once a copy of its recording is in place,
-// so a game killed afterwards leaves a history whose recording replays the game.
+// finished game's entry goes into the history only once a copy of its recording, ending where
+// the game ended, is in place, so a game killed afterwards leaves a history whose recording
+// replays the whole game.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "app/history_keeping.h"
 #include "app/recording.h"
 #include "play/game.h"
+#include "play/game_hash.h"
 #include "session/script_file.h"
 #include "temp_dir.h"
 
@@ -39,7 +41,7 @@ TEST(HistoryKeeping, AGameKilledAfterItsEntryLeavesARecordingThatHoldsIt) {
     history.folder = dir.file("data");
     const std::string target = dir.file("game.rec");
     std::string error;
-    std::vector<std::string> lines;
+    uint64_t finishedHash = 0;
     {
         Recording recording;
         ASSERT_TRUE(recording.open(target, 7, {"Ann"}, GameFiles{dir.file("files"), ""},
@@ -47,20 +49,24 @@ TEST(HistoryKeeping, AGameKilledAfterItsEntryLeavesARecordingThatHoldsIt) {
             << error;
         recording.start();
         Game game = startGame(7, {"Ann"});
-        for (int tick = 0; tick < 50; ++tick) {
+        // The game finishes after tick 50 and play goes on: the copy stops at the finish.
+        for (int tick = 0; tick < 80; ++tick) {
             TickInput input{};
             input.pointerRead = true;
-            input.pointerX = 300 + tick;
+            input.pointerX = 400 + tick;  // never the pointer's home
             recording.record(input);
             ++game.tickCount;
             recording.afterTick(game);
+            if (tick != 49) continue;
+            recording.gameFinished(game);
+            finishedHash = hashGame(game);
         }
         history.finishedSeen = 1;
-        gameFinished(history, finishedFrames(), target, recording);
+        gameFinished(history, finishedFrames(), target);
         // The entry waits for the writer's copy; until then the history is not written.
         for (int pass = 0; pass < 1000 && history.waiting; ++pass) {
             const std::string written = contents(historyPath(history.folder));
-            if (recording.copiesTried() == history.copiesBefore) {
+            if (recording.copiesTried() == 0) {
                 EXPECT_EQ(written, "<none>");
             }
             addWaitingGame(history, recording, false);
@@ -72,7 +78,11 @@ TEST(HistoryKeeping, AGameKilledAfterItsEntryLeavesARecordingThatHoldsIt) {
     const ScriptFile copy = readScriptFile(target);
     ASSERT_TRUE(copy.read && copy.script.ok) << contents(target);
     EXPECT_EQ(copy.script.seed, 7u);
-    EXPECT_FALSE(copy.script.events.empty());  // the ticks' pointer readings are in it
+    ASSERT_EQ(copy.script.events.size(), 50u);  // the finished game's pointer readings
+    EXPECT_EQ(copy.script.events.back().tick, 49u);
+    EXPECT_TRUE(copy.script.hasEnd);
+    EXPECT_EQ(copy.script.endTicks, 50u);
+    EXPECT_EQ(copy.script.endHash, finishedHash);
     std::vector<PlayedGame> games;
     ASSERT_TRUE(readHistoryFile(historyPath(history.folder), games, error)) << error;
     ASSERT_EQ(games.size(), 1u);
@@ -87,7 +97,8 @@ TEST(HistoryKeeping, AnUnrecordedOrEndingGameIsAddedAtOnce) {
     Recording none;
     HistoryKeeping history;
     history.folder = dir.file("data");
-    gameFinished(history, finishedFrames(), "", none);
+    history.finishedSeen = 1;
+    gameFinished(history, finishedFrames(), "");
     addWaitingGame(history, none, false);
     EXPECT_FALSE(history.waiting);
 
@@ -96,7 +107,8 @@ TEST(HistoryKeeping, AnUnrecordedOrEndingGameIsAddedAtOnce) {
     ASSERT_TRUE(open.open(dir.file("b.rec"), 1, {"Ann"}, GameFiles{dir.file("files"), ""},
                           dir.file("bin"), error))
         << error;  // no writer started: no copy will come
-    gameFinished(history, finishedFrames(), dir.file("b.rec"), open);
+    history.finishedSeen = 2;
+    gameFinished(history, finishedFrames(), dir.file("b.rec"));
     addWaitingGame(history, open, false);
     EXPECT_TRUE(history.waiting);
     addWaitingGame(history, open, true);

@@ -97,9 +97,9 @@ TEST(LineFile, TheTargetIsReplacedOnlyByACommittedFile) {
         << error;
 }
 
-// A copy in place: the target holds the lines so far (more than one block of the copy's), the
-// file goes on, and a kill after it leaves the copy, not the older file. A failed write's
-// whole lines are copied as they are.
+// A copy in place: the target holds the lines so far (more than one block of the copy's) and
+// the last lines given, the file goes on without them, and a kill after it leaves the copy,
+// not the older file. A failed write's whole lines are copied as they are.
 TEST(LineFile, ACopyInPlaceOutlivesAKillAndTheFileGoesOn) {
     TempDir dir;
     dir.write("game.rec", {'o', 'l', 'd', '\n'});
@@ -109,13 +109,13 @@ TEST(LineFile, ACopyInPlaceOutlivesAKillAndTheFileGoesOn) {
         files::LineFile file;
         ASSERT_TRUE(file.create(dir.file("game.rec"), error)) << error;
         ASSERT_TRUE(file.append(sofar));
-        ASSERT_TRUE(file.copyInPlace(error)) << error;
-        EXPECT_EQ(contents(dir, "game.rec"), sofar);
+        ASSERT_TRUE(file.copyInPlace("end\n", error)) << error;
+        EXPECT_EQ(contents(dir, "game.rec"), sofar + "end\n");
         ASSERT_TRUE(file.append(lines(1)));
-        EXPECT_EQ(contents(dir, "game.rec"), sofar);
+        EXPECT_EQ(contents(dir, "game.rec"), sofar + "end\n");
         EXPECT_EQ(dir.entries().size(), 2u);  // the copy's own temporary file is gone
     }  // killed
-    EXPECT_EQ(contents(dir, "game.rec"), sofar);
+    EXPECT_EQ(contents(dir, "game.rec"), sofar + "end\n");
 
     files::LineFile stopped;
     ASSERT_TRUE(stopped.create(dir.file("stopped.rec"), error)) << error;
@@ -123,7 +123,7 @@ TEST(LineFile, ACopyInPlaceOutlivesAKillAndTheFileGoesOn) {
         FileSizeLimit limit(30);
         EXPECT_FALSE(stopped.append(lines(5)));
     }
-    ASSERT_TRUE(stopped.copyInPlace(error)) << error;
+    ASSERT_TRUE(stopped.copyInPlace("", error)) << error;
     EXPECT_EQ(contents(dir, "stopped.rec"), lines(2));
 }
 
@@ -136,7 +136,7 @@ TEST(LineFile, ACopyThatCannotTakeThePlaceLeavesTheTarget) {
     ASSERT_TRUE(file.append(lines(2)));
     ASSERT_EQ(mkdir(dir.file("game.rec").c_str(), 0700), 0);  // a folder took the name
     ASSERT_EQ(mkdir(dir.file("game.rec/inside").c_str(), 0700), 0);
-    EXPECT_FALSE(file.copyInPlace(error));
+    EXPECT_FALSE(file.copyInPlace("", error));
     EXPECT_NE(error.find("game.rec: "), std::string::npos) << error;
     EXPECT_EQ(dir.entries().size(), 2u);  // the folder and the file's own temporary file
 }
