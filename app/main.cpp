@@ -33,6 +33,7 @@
 #include "platform/periodic_timer.h"
 #include "platform/pointer_capture.h"
 #include "platform/process.h"
+#include "platform/tick_clock.h"
 #include "platform/window.h"
 #include "play/game_hash.h"
 #include "play/input_mailbox.h"
@@ -80,7 +81,7 @@ struct Program {
     RunStats stats;
     SoundPlayback sound;  // --sound; its audio thread runs while the timer does
     SoundEvents heard;    // the timer thread's: one tick's step's, handed to `sound`
-    PeriodicTimer timer;
+    PeriodicTimer timer{tickClock()};
     Game game{};                    // the timer thread's alone once the timer runs
     FinishedGameWatch finishWatch;  // the timer thread's too
     SheetOfGame sheetOfGame;        // the timer thread's too

@@ -14,6 +14,7 @@
 //   the X-connection watch      platform/display_connection.h
 //   sound output                platform/audio_output.h: openAudioOutput, closeAudioOutput
 //   timer priority              platform/periodic_timer.h (shared by all: POSIX threads only)
+//   the ticks' clock            platform/tick_clock.h
 //
 // lb_platform_sdl (sdl/, also named lb_platform): SDL2 and Xlib. Provides all of it; needs a
 //   display a person could see (X11, or Wayland through SDL). Its sound output is SDL's
@@ -25,7 +26,9 @@
 //   display. Its video always starts; it offers one mode, 1024 x 768 at 60 Hz, which is also
 //   the desktop's; its window is a handle with nothing on any screen, whose GL context is
 //   lb_headless_gl's (nothing is shown, swaps do not wait); its events come from a list given
-//   beforehand (platform/null/null_events.h), a Quit after the last; the pointer's motion
+//   beforehand (platform/null/null_events.h), a Quit after the last, SIGTERM, SIGINT and
+//   SIGHUP a Quit too; with LANEBROOK_NULL_CLOCK=virtual the ticks and the list's delays run
+//   in virtual time (platform/null/virtual_clock.h), as fast as the ticks go; the pointer's motion
 //   is the list's own, summed while captured; message boxes go to standard error only; there
 //   is no connection to lose; there is no sound device (opening one says so).
 // lb_platform_web (web/, emscripten builds only): a browser page through emscripten's HTML5

@@ -57,6 +57,9 @@ bool parseLine(const std::string& line, ScriptedEvent& out) {
     } else if (kind == "close") {
         e.type = PlatformEventType::Close;
         ok = true;
+    } else if (kind == "pause") {
+        out.pause = true;
+        ok = true;
     } else if (kind == "quit") {
         e.type = PlatformEventType::Quit;
         ok = static_cast<bool>(in >> e.quit.exitCode);

@@ -5,6 +5,8 @@
 //   DELAY motion DX DY
 //   DELAY close
 //   DELAY quit CODE              the window system's quit, with exit status CODE
+//   DELAY pause                  the list ends with no quit: the game runs on (in virtual
+//                                time, time stands still) until a signal ends it
 // DELAY is in milliseconds after the event before; '#' starts a comment, blank lines are
 // skipped.
 #pragma once

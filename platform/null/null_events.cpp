@@ -5,21 +5,31 @@
 #include <thread>
 
 #include "platform/null/null_state.h"
+#include "platform/null/virtual_clock.h"
 #include "platform/pointer_capture.h"
 
 namespace {
 
 constexpr int64_t kNsPerMs = 1'000'000;
 
+int64_t nextDueNs(const NullBackend& b) {
+    return b.lastTakenNs + b.script.front().delayMs * kNsPerMs;
+}
+
 // Nanoseconds until the next scripted event is due; 0 when it is, or when none is left.
 int64_t untilNextDue(const NullBackend& b) {
     if (b.script.empty() || !b.scriptStarted) return 0;
-    const int64_t due = b.lastTakenNs + b.script.front().delayMs * kNsPerMs;
-    return std::max<int64_t>(0, due - nullClockNs());
+    return std::max<int64_t>(0, nextDueNs(b) - nullClockNs());
 }
 
-bool scriptedDue(const NullBackend& b) {
-    return b.scriptStarted && !b.script.empty() && untilNextDue(b) == 0;
+// In virtual time an event is due once every tick before it has run; the ticks up to it are
+// granted here. `timeoutMs`: how long to wait for them.
+bool scriptedDue(const NullBackend& b, int timeoutMs = 0) {
+    if (!b.scriptStarted || b.script.empty()) return false;
+    if (!nullClockVirtual()) return untilNextDue(b) == 0;
+    VirtualClock& clock = nullVirtualClock();
+    clock.grantBefore(nextDueNs(b));
+    return clock.reached(nextDueNs(b), timeoutMs);
 }
 
 void notePointerMotion(NullBackend& b, const PlatformEvent& event) {
@@ -29,9 +39,14 @@ void notePointerMotion(NullBackend& b, const PlatformEvent& event) {
 
 bool takeScripted(NullBackend& b, PlatformEvent& out) {
     if (!scriptedDue(b)) return false;
+    if (b.script.front().pause) {  // the list ends here, with no quit: time stands
+        b.script.clear();
+        b.scriptQuitTaken = true;
+        return false;
+    }
     out = b.script.front().event;
+    b.lastTakenNs = nullClockVirtual() ? nextDueNs(b) : nullClockNs();
     b.script.pop_front();
-    b.lastTakenNs = nullClockNs();
     if (out.type != PlatformEventType::Quit && b.windowExists) out.window = nullWindowHandle();
     notePointerMotion(b, out);
     return true;
@@ -56,6 +71,11 @@ void setScriptedEvents(std::vector<ScriptedEvent> events) {
 
 bool pollEvent(PlatformEvent& out) {
     NullBackend& b = nullBackend();
+    if (nullQuitSignalled()) {
+        out = PlatformEvent{};
+        out.type = PlatformEventType::Quit;
+        return true;
+    }
     if (!b.waiting.empty()) {
         out = b.waiting.front();
         b.waiting.pop_front();
@@ -74,8 +94,10 @@ bool pollEvent(PlatformEvent& out) {
 
 bool waitForEvent(int timeoutMs) {
     NullBackend& b = nullBackend();
-    if (!b.waiting.empty() || b.quitPosted || scriptedDue(b)) return true;
+    if (!b.waiting.empty() || b.quitPosted || nullQuitSignalled()) return true;
+    if (scriptedDue(b, nullClockVirtual() ? timeoutMs : 0)) return true;
     if (b.scriptStarted && b.script.empty() && !b.scriptQuitTaken) return true;
+    if (nullClockVirtual() && !b.script.empty()) return false;
     const int64_t timeoutNs = static_cast<int64_t>(timeoutMs) * kNsPerMs;
     const int64_t until = b.script.empty() ? timeoutNs : std::min(timeoutNs, untilNextDue(b));
     std::this_thread::sleep_for(std::chrono::nanoseconds(until));

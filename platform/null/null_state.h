@@ -29,4 +29,7 @@ struct NullBackend {
 // The one backend of the process, as the free functions of the platform find it.
 NullBackend& nullBackend();
 PlatformWindow* nullWindowHandle();
+// The monotonic clock, or in virtual time the time of the last tick.
 int64_t nullClockNs();
+// A SIGTERM, SIGINT or SIGHUP came (handlers set when the window system opens).
+bool nullQuitSignalled();

@@ -1,5 +1,6 @@
 // The null backend's window system, display modes, window and GL context: a window that is
 // nowhere, drawn into by a headless GL context.
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/gl_context.h"
 #include "platform/null/event_list.h"
 #include "platform/null/null_state.h"
+#include "platform/null/virtual_clock.h"
 #include "platform/video.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -29,10 +31,21 @@ PlatformWindow* nullWindowHandle() {
 }
 
 int64_t nullClockNs() {
+    if (nullClockVirtual()) return nullVirtualClock().now();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
+
+namespace {
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void noteQuitSignal(int) { quitSignalled = 1; }
+
+}  // namespace
+
+bool nullQuitSignalled() { return quitSignalled != 0; }
 
 bool startVideo(std::string&) { return true; }
 void stopVideo() {}
@@ -41,6 +54,8 @@ bool openWindowSystem() {
     NullBackend& b = nullBackend();
     if (b.windowSystemOpen || !loadEventListFromEnvironment()) return false;
     b.windowSystemOpen = true;
+    // As a window system's session would: these end the game as its close box does.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, noteQuitSignal);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sdl/hangup.h"
+#include "platform/tick_clock.h"
 #include "platform/video.h"
 
 namespace {
@@ -45,3 +46,5 @@ bool closeWindowSystem() {
 }
 
 bool windowSystemOpen() { return opened; }
+
+TimerClock& tickClock() { return monotonicClock(); }

@@ -6,6 +6,7 @@
 
 #include "platform/display_connection.h"
 #include "platform/message_box.h"
+#include "platform/tick_clock.h"
 
 // The page's messages element (#messages), shown with one more line.
 EM_JS(void, addPageMessage, (const char* caption, const char* text), {
@@ -28,3 +29,6 @@ void watchDisplayConnections(DisplayLostHandler) {}
 bool displayConnectionLost() { return false; }
 // The page is the display.
 bool environmentNamesDisplay() { return true; }
+
+// The page's frames pace the game; a timer on this clock is for the tools alone.
+TimerClock& tickClock() { return monotonicClock(); }

@@ -39,9 +39,9 @@ ReplayRequest requestOf(const TraceOptions& options) {
 
 // The game at the plan's end, or where it left the recording's checkpoints, its JSON lines
 // written on the way unless only a hash or the sheets are asked; with `sound`, the game's
-// sound hashed on the way.
+// sound hashed on the way; every game's sheets into `sheets`.
 Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
-            CheckpointCheck& check, SoundHash* sound) {
+            CheckpointCheck& check, SoundHash* sound, GameSheets& sheets) {
     Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
@@ -51,6 +51,7 @@ Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptPar
             json.format(now, line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
+        if (options.score) sheets.afterTick(now);
         return check.holds(t + 1, now);
     };
     if (sound == nullptr) {
@@ -126,11 +127,12 @@ int main(int argc, char** argv) {
     const ReplayPlan plan = planReplay(requestOf(parsed.options), script);
     CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
     auto sound = parsed.options.soundHash ? std::make_unique<SoundHash>() : nullptr;
-    const Game game = replay(parsed.options, plan, script, check, sound.get());
+    GameSheets sheets;
+    const Game game = replay(parsed.options, plan, script, check, sound.get(), sheets);
     const uint64_t hash = hashGame(game);
     if (parsed.options.hash) std::printf("%s\n", gameHashText(hash).c_str());
     if (sound) std::printf("%s\n", gameHashText(sound->value()).c_str());
-    if (parsed.options.score) std::fputs(playerSheets(game).c_str(), stdout);
+    if (parsed.options.score) std::fputs(sheets.text(game).c_str(), stdout);
     if (flushed() != 0) return kExitFailure;
     if (!check.divergence().empty()) {
         std::fprintf(stderr, "lanebrook-trace: %s\n", check.divergence().c_str());

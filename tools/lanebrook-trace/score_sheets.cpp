@@ -46,3 +46,21 @@ std::string playerSheets(const Game& game) {
     }
     return text;
 }
+
+void GameSheets::afterTick(const Game& game) {
+    if (watch_.justFinished(game.frames)) finished_.push_back(playerSheets(game));
+}
+
+std::string GameSheets::text(const Game& last) const {
+    std::vector<std::string> games = finished_;
+    bool begun = false;
+    for (int i = 0; i < last.frames.playerCount; ++i) begun |= last.frames.bowlers[i].ballCount > 0;
+    // A finished game stays on the lane, over, until the next one begins.
+    const bool over = last.frames.on == flag::kOn && framesOver(last.frames);
+    if (!over && (begun || games.empty())) games.push_back(playerSheets(last));
+    if (games.size() == 1) return games[0];
+    std::string text;
+    for (size_t i = 0; i < games.size(); ++i)
+        text += "game " + std::to_string(i + 1) + "\n" + games[i];
+    return text;
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/finished_game.h"
 #include "play/game.h"
 
 // The counts of "10,7,3,..." into `pins`; empty, or "ball N: ..." for an item that is no
@@ -17,3 +18,18 @@ std::string rollsSheet(const std::vector<int>& pins, std::string& refusal);
 
 // Each player's "player NAME" line and sheet, in turn; nothing for free play.
 std::string playerSheets(const Game& game);
+
+// The sheets of every game of frames a replay plays: each one as it finishes, and the one
+// begun after the last of them, when a ball of it was counted.
+class GameSheets {
+public:
+    // After each tick.
+    void afterTick(const Game& game);
+    // The sheets of the replay that ended in `last`: one game's alone, or each game's after a
+    // "game N" line when there are more.
+    std::string text(const Game& last) const;
+
+private:
+    FinishedGameWatch watch_;
+    std::vector<std::string> finished_;
+};
