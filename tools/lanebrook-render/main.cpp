@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -161,6 +162,9 @@ bool drawPictures(const RenderOptions& options, const RenderScript& script, uint
 
 int main(int argc, char** argv) {
     files::openClosedStandardDescriptors();
+    // A file-size limit makes a write fail with EFBIG, which is said and cleaned up, instead of
+    // ending the process with its part file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     const RenderOptionsParse parsed = parseRenderOptions(argc, argv);
     if (!parsed.ok) {
         std::fprintf(stderr, "lanebrook-render: %s\n%s", parsed.error.c_str(), kRenderUsage);

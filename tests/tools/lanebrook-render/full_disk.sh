@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# lanebrook-render on a full disk, made with a file-size limit (ulimit -f, SIGXFSZ ignored so
-# that write fails with EFBIG as on a full disk): exit 1 with a message naming the file, and
-# no part of a file left in the folder: no temporary file, no cut PNG or animation. The PNGs
-# finished before the failure stay, each whole.
+# lanebrook-render on a full disk, made with a file-size limit (ulimit -f; the tool ignores
+# SIGXFSZ itself, so that write fails with EFBIG as on a full disk): exit 1 with a message
+# naming the file, and no part of a file left in the folder: no temporary file, no cut PNG,
+# animation or sound track. The PNGs finished before the failure stay, each whole.
 #   full_disk.sh TOOL SOURCE_ROOT
 set -euo pipefail
 tool=$1
@@ -29,7 +29,7 @@ for entry in "${cases[@]}"; do
   out=$scratch/out
   rm -rf "$out"
   status=0
-  (trap '' XFSZ; ulimit -f "$limit"; exec "$tool" "$strike" --out "$out" "${argv[@]}") \
+  (ulimit -f "$limit"; exec "$tool" "$strike" --out "$out" "${argv[@]}") \
     >/dev/null 2>"$scratch/err" || status=$?
   [ "$status" -eq 1 ] || fail "$why" "exit $status, not 1: $(cat "$scratch/err")"
   grep -qE "cannot write .*/$file: File too large" "$scratch/err" ||
@@ -46,4 +46,15 @@ for entry in "${cases[@]}"; do
     fi
   done
 done
-[ "$failures" -eq 0 ] && echo "full disk: ${#cases[@]} cases, no part of a file left"
+
+# The sound track alone, cut mid-way.
+mkdir -p "$scratch/sound"
+status=0
+(ulimit -f 64; exec "$tool" "$strike" --audio "$scratch/sound/strike.wav") \
+  >/dev/null 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] || fail "the sound track" "exit $status, not 1: $(cat "$scratch/err")"
+grep -qE "cannot write .*/strike\.wav: File too large" "$scratch/err" ||
+  fail "the sound track" "no message naming strike.wav: $(cat "$scratch/err")"
+left=$(ls -A "$scratch/sound")
+[ -z "$left" ] || fail "the sound track" "$left left in the folder"
+[ "$failures" -eq 0 ] && echo "full disk: $((${#cases[@]} + 1)) cases, no part of a file left"
