@@ -32,6 +32,12 @@ bool Replay::load(const std::string& path, std::string& error) {
     if (!otherSimulation.empty())
         std::fprintf(stderr, "lanebrook: %s: %s\n", name_.c_str(), otherSimulation.c_str());
     plan_ = planReplay(ReplayRequest{}, file.script);
+    // A replay plays at the recorded pace, so its length is news worth a line.
+    std::fprintf(stderr, "lanebrook: replaying %s: %s of play at its own pace\n", name_.c_str(),
+                 playTime(plan_.ticks).c_str());
+    const std::string longIdle = longIdleNote(plan_, file.script);
+    if (!longIdle.empty())
+        std::fprintf(stderr, "lanebrook: %s %s\n", name_.c_str(), longIdle.c_str());
     check_ = CheckpointCheck(std::move(file.script.checkpoints), plan_.checkCheckpoints);
     events_ = std::move(file.script.events);
     players_ = std::move(file.script.players);

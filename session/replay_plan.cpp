@@ -1,6 +1,8 @@
 // A script's replay plan.
 #include "session/replay_plan.h"
 
+#include <cstdio>
+
 #include "play/game.h"
 
 ReplayPlan planReplay(const ReplayRequest& request, const ScriptParse& script) {
@@ -27,4 +29,20 @@ std::string otherSimulationNote(const ScriptParse& script) {
     if (script.format < 2 || script.simulation == kSimulationVersion) return {};
     return "recorded by simulation " + std::to_string(script.simulation) + ", and this is " +
            std::to_string(kSimulationVersion) + ": the replay may leave the recorded game";
+}
+
+std::string playTime(uint64_t ticks) {
+    const uint64_t seconds = ticks / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu:%02u:%02u",
+                  static_cast<unsigned long long>(seconds / 3600),
+                  static_cast<unsigned>(seconds / 60 % 60), static_cast<unsigned>(seconds % 60));
+    return text;
+}
+
+std::string longIdleNote(const ReplayPlan& plan, const ScriptParse& script) {
+    const uint64_t lastEvent = script.events.empty() ? 0 : script.events.back().tick + 1;
+    if (plan.ticks <= lastEvent || plan.ticks - lastEvent <= kLongIdleTicks) return {};
+    return "asks for " + playTime(plan.ticks) + " of play, " + playTime(plan.ticks - lastEvent) +
+           " of it after its last event";
 }

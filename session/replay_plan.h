@@ -32,3 +32,12 @@ struct ReplayPlan {
 // nothing; its replay may well leave the recorded game.
 std::string otherSimulationNote(const ScriptParse& script);
 ReplayPlan planReplay(const ReplayRequest& request, const ScriptParse& script);
+
+// Ticks of play beyond a script's last event past which a replay is said to be long: an hour,
+// longer than any wait for a ball's count, as a recording whose end line was made up asks.
+constexpr uint64_t kLongIdleTicks = 3'600'000;
+// "H:MM:SS" of `ticks` one-millisecond ticks.
+std::string playTime(uint64_t ticks);
+// What a reader says of a plan that runs more than kLongIdleTicks beyond the script's last
+// event ("asks for 24:00:00 of play, 24:00:00 of it after its last event"), or nothing.
+std::string longIdleNote(const ReplayPlan& plan, const ScriptParse& script);

@@ -5,7 +5,8 @@
 # replays in lanebrook-trace to the world hash the game wrote), escape (Escape ends the game
 # with status 0), escape-tap (so does Escape let go in the same moment, before any tick),
 # killed (a recording game killed: what it wrote still replays, and the older recording it
-# was to replace stays), closed-stderr (the recording never takes descriptor 2).
+# was to replace stays), closed-stderr (the recording never takes descriptor 2), replay-length
+# (--replay says how long the replay plays, and names one that asks for hours of nothing).
 set -uo pipefail
 
 case_name=$1
@@ -122,6 +123,16 @@ closed-stderr)
     [ "$status" -eq 0 ] || fail "exit status $status"
     "$trace" --hash "$work/closed.rec" > /dev/null 2> "$work/trace-err" ||
         fail "the recording does not replay: $(cat "$work/trace-err")"
+    ;;
+replay-length)
+    printf 'seed 5\nend 86400000 0000000000000001\n' > "$work/idle.rec"
+    printf '100 key 0x1B down\n30000 quit 3\n' > "$work/events"
+    run_game --replay "$work/idle.rec"
+    [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status after Escape"; }
+    for line in "replaying $work/idle.rec: 24:00:00 of play at its own pace" \
+                "$work/idle.rec asks for 24:00:00 of play, 24:00:00 of it after its last event"; do
+        grep -qF "lanebrook: $line" "$work/stderr" || fail "no line \"$line\": $(cat "$work/stderr")"
+    done
     ;;
 *)
     fail "unknown case $case_name"

@@ -40,4 +40,28 @@ TEST(ReplayPlan, PlansAReplayFromOptionsRecordingOrDefaults) {
     }
 }
 
+// A replay that asks for more than an hour beyond its last event is named as long; the real
+// game's longest waits are seconds.
+TEST(ReplayPlan, NamesAReplayThatRunsLongPastItsLastEvent) {
+    struct Case {
+        const char* script;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"seed 5\nend 86400000 0000000000000001\n",
+         "asks for 24:00:00 of play, 24:00:00 of it after its last event"},
+        {"seed 5\n10 lclick\nend 3600011 0000000000000001\n", ""},  // an hour to the tick
+        {"seed 5\n10 lclick\nend 3600012 0000000000000001\n",
+         "asks for 1:00:00 of play, 1:00:00 of it after its last event"},
+        {"seed 5\n7200000 lclick\nend 7201000 0000000000000001\n", ""},  // busy to the end
+    };
+    for (const Case& c : cases) {
+        const ScriptParse script = parseScript(c.script);
+        ASSERT_TRUE(script.ok) << script.error;
+        EXPECT_EQ(longIdleNote(planReplay({}, script), script), c.note) << c.script;
+    }
+    EXPECT_EQ(playTime(3'599'999), "0:59:59");
+    EXPECT_EQ(playTime(86'400'000), "24:00:00");
+}
+
 }  // namespace

@@ -37,11 +37,32 @@ ReplayRequest requestOf(const TraceOptions& options) {
     return request;
 }
 
+// A replay that runs long (over an hour of play) says on stderr how far it is, at each tenth.
+struct Progress {
+    std::string name;
+    uint64_t ticks = 0;
+    uint64_t step = 0;  // 0: silent
+
+    Progress(const std::string& file, uint64_t planned)
+        : name(file), ticks(planned), step(planned > kLongIdleTicks ? planned / 10 : 0) {}
+    void after(uint64_t done) const {
+        if (step == 0 || done % step != 0 || done >= ticks) return;
+        std::fprintf(stderr, "lanebrook-trace: %s: %s of %s replayed\n", name.c_str(),
+                     playTime(done).c_str(), playTime(ticks).c_str());
+    }
+};
+
+// What the replay gathers besides the game: every game's sheets, and its progress.
+struct ReplayWatch {
+    GameSheets sheets;
+    Progress progress;
+};
+
 // The game at the plan's end, or where it left the recording's checkpoints, its JSON lines
 // written on the way unless only a hash or the sheets are asked; with `sound`, the game's
-// sound hashed on the way; every game's sheets into `sheets`.
+// sound hashed on the way.
 Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptParse& script,
-            CheckpointCheck& check, SoundHash* sound, GameSheets& sheets) {
+            CheckpointCheck& check, SoundHash* sound, ReplayWatch& watch) {
     Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
@@ -51,7 +72,8 @@ Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptPar
             json.format(now, line);
             std::fwrite(line.data(), 1, line.size(), stdout);
         }
-        if (options.score) sheets.afterTick(now);
+        if (options.score) watch.sheets.afterTick(now);
+        watch.progress.after(t + 1);
         return check.holds(t + 1, now);
     };
     if (sound == nullptr) {
@@ -127,12 +149,15 @@ int main(int argc, char** argv) {
     const ReplayPlan plan = planReplay(requestOf(parsed.options), script);
     CheckpointCheck check(script.checkpoints, plan.checkCheckpoints);
     auto sound = parsed.options.soundHash ? std::make_unique<SoundHash>() : nullptr;
-    GameSheets sheets;
-    const Game game = replay(parsed.options, plan, script, check, sound.get(), sheets);
+    const std::string longIdle = longIdleNote(plan, script);
+    if (!longIdle.empty())
+        std::fprintf(stderr, "lanebrook-trace: %s %s\n", file.name.c_str(), longIdle.c_str());
+    ReplayWatch watch{GameSheets(), Progress(file.name, plan.ticks)};
+    const Game game = replay(parsed.options, plan, script, check, sound.get(), watch);
     const uint64_t hash = hashGame(game);
     if (parsed.options.hash) std::printf("%s\n", gameHashText(hash).c_str());
     if (sound) std::printf("%s\n", gameHashText(sound->value()).c_str());
-    if (parsed.options.score) std::fputs(sheets.text(game).c_str(), stdout);
+    if (parsed.options.score) std::fputs(watch.sheets.text(game).c_str(), stdout);
     if (flushed() != 0) return kExitFailure;
     if (!check.divergence().empty()) {
         std::fprintf(stderr, "lanebrook-trace: %s\n", check.divergence().c_str());

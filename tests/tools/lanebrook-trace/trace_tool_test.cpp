@@ -327,6 +327,25 @@ TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastWholeEventSayingSo) {
     EXPECT_EQ(midLine.err.rfind("line 3: cut short", 0), 0u) << midLine.err;
 }
 
+// A recording whose end asks for over an hour of nothing is named at once, and the run says how
+// far it is at each tenth; a short one says nothing.
+TEST_F(TraceTool, ARecordingThatAsksForHoursOfNothingIsSaidAndShowsItsProgress) {
+    const ToolRun idle = run({"--hash", tempScript("seed 5\nend 3700000 0000000000000001\n")});
+    EXPECT_EQ(idle.status, 3) << idle.err;  // the made-up end's world is not reached
+    std::istringstream lines(idle.err);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_NE(first.find("asks for 1:01:40 of play, 1:01:40 of it after its last event"),
+              std::string::npos)
+        << idle.err;
+    int progress = 0;
+    for (std::string line; std::getline(lines, line);)
+        progress += line.find(" of 1:01:40 replayed") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(progress, 9) << idle.err;
+    const ToolRun brief = run({"--hash", tempScript("seed 5\n0 lclick\n")});
+    EXPECT_EQ(brief.err, "");
+}
+
 // Files of /proc say they hold 0 bytes: read to their end, they are text but no script.
 TEST_F(TraceTool, AFileIsReadToItsEndNotToItsStatSize) {
     const ToolRun r = run({"--hash", "/proc/self/status"});
