@@ -97,7 +97,8 @@ struct Program {
 }
 
 void publishFrame(Program& program) {
-    program.link.frames.publish(pictureOf(program.game, program.sheetOfGame));
+    program.link.frames.publish(
+        pictureOf(program.game, program.sheetOfGame, program.options.replaying));
 }
 
 TickInput windowInput(Program& program) { return windowInputOf(program.link.input, program.game); }

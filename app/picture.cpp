@@ -10,9 +10,10 @@ bool samePicture(const Picture& a, const Picture& b) {
     return sameFrameView(a.scene, b.scene) && sameSheet(a.sheet, b.sheet);
 }
 
-Picture pictureOf(const Game& game, SheetOfGame& sheets) {
+Picture pictureOf(const Game& game, SheetOfGame& sheets, bool replaying) {
     Picture picture{frameViewOf(shownWorld(game), game.cameraPitch, showsCollisionSpheres(game)),
                     sheets.of(game)};
+    if (replaying && picture.sheet.playerCount > 0) picture.sheet.keys = SheetKeys::Replaying;
     picture.scene.holdPinDeckInView = holdsPinDeckInView(game);
     return picture;
 }

@@ -16,8 +16,10 @@ struct Picture {
 
 bool samePicture(const Picture& a, const Picture& b);
 
-// The picture of `game` as its tick left it; `sheets` keeps the sheet between ticks.
-Picture pictureOf(const Game& game, SheetOfGame& sheets);
+// The picture of `game` as its tick left it; `sheets` keeps the sheet between ticks. In a
+// recording's replay the clicks and R of the game recorded do nothing, so the sheet's sign
+// shows the replay's own keys instead.
+Picture pictureOf(const Game& game, SheetOfGame& sheets, bool replaying = false);
 
 // The tick's input from the window: keys and clicks from the mailbox, and the captured
 // pointer's movement since its last reading, on the ticks that read it. Without the capture

@@ -146,7 +146,7 @@ void takePageEvents(WebGame& page) {
 // Draws the game's picture when it differs from the one shown, or the page asked for it; a
 // game of frames' sheet goes to the page, which writes it in HTML.
 void drawIfChanged(WebGame& page) {
-    const Picture next = pictureOf(page.game, page.sheets);
+    const Picture next = pictureOf(page.game, page.sheets, page.replay != nullptr);
     const bool asked = page.repaintAsked;
     page.repaintAsked = false;
     if (page.anyShown && !asked && samePicture(next, page.shown)) return;

@@ -43,6 +43,7 @@ SheetKeyLines sheetKeyLines(SheetKeys keys) {
         case SheetKeys::NextBall: return {"click  next", "R  replay"};
         case SheetKeys::NextGame: return {"click  again", "R  replay"};
         case SheetKeys::LeaveReplay: return {nullptr, "R  back"};
+        case SheetKeys::Replaying: return {"Up/Dn  pace", "Esc  end"};
         case SheetKeys::None: break;
     }
     return {nullptr, nullptr};

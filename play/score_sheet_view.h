@@ -38,9 +38,11 @@ enum class SheetKeys : int16_t {
     NextBall,        // a count was taken: a click brings the next ball, R replays it
     NextGame,        // the game is over: a click starts the next one, R replays the last ball
     LeaveReplay,     // the replay is shown: R (or a click) goes back to the game
+    Replaying,       // a recording is replayed: the arrows set its pace, Escape ends it
 };
 
-// The keys' sign as two lines of text: what a click does, and R's part; nullptr for none.
+// The keys' sign as two lines of text: what a click does, and R's part (in a recording's
+// replay, the pace keys and Escape); nullptr for none.
 struct SheetKeyLines {
     const char* click;
     const char* r;

@@ -8,6 +8,7 @@ namespace {
 // In pixels of the sheet at 640 x 480; every length is multiplied by the layout's unit.
 constexpr float kBoxWidth = 18.0f;
 constexpr float kNameWidth = 72.0f;
+constexpr float kNameMargin = 3.0f;  // between a name and its box's sides
 constexpr float kNumberHeight = 12.0f;
 constexpr float kMarkHeight = 15.0f;
 constexpr float kTotalHeight = 14.0f;
@@ -84,3 +85,25 @@ SheetRect keysSignBox(const SheetLayout& layout) {
     return SheetRect{layout.sheet.x - (kRowGap + kKeysSignWidth) * layout.unit, rowY(layout, 0),
                      kKeysSignWidth * layout.unit, (kMarkHeight + kTotalHeight) * layout.unit};
 }
+
+SheetRect keysSignLineBox(const SheetLayout& layout, int line, int lines) {
+    SheetRect r = keysSignBox(layout);
+    if (lines < 2) return r;
+    r.height /= 2.0f;
+    r.y += static_cast<float>(line) * r.height;
+    return r;
+}
+
+std::string fittedName(const std::string& name, float room,
+                       const std::function<float(const std::string&)>& widthOf) {
+    if (widthOf(name) <= room) return name;
+    for (size_t keep = name.size(); keep-- > 0;) {
+        std::string cut = name.substr(0, keep);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();  // "Ann ..." reads as two words
+        cut += "...";
+        if (widthOf(cut) <= room) return cut;
+    }
+    return {};
+}
+
+float nameRoom(const SheetLayout& layout) { return (kNameWidth - 2.0f * kNameMargin) * layout.unit; }

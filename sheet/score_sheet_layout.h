@@ -3,6 +3,9 @@
 // the bottom of the picture, centred: the pins stand in its upper two thirds at any tilt.
 #pragma once
 
+#include <functional>
+#include <string>
+
 struct SheetRect {
     float x;
     float y;
@@ -35,7 +38,16 @@ SheetRect ballBox(const SheetLayout& layout, int player, int frame, int ball);
 SheetRect totalBox(const SheetLayout& layout, int player, int frame);
 // The player's whole row, name to tenth frame.
 SheetRect rowBox(const SheetLayout& layout, int player);
+// A name as its box shows it: whole when `widthOf` it fits `room`, else cut and ended with
+// "..." to fit (the dots alone, or nothing, in a box narrower still).
+std::string fittedName(const std::string& name, float room,
+                       const std::function<float(const std::string&)>& widthOf);
+// The room a name has in its box: the box less a margin on each side.
+float nameRoom(const SheetLayout& layout);
 // The small sign of a ball's count, just right of the thrower's row.
 SheetRect countSignBox(const SheetLayout& layout, int player);
 // The sign of the keys that act now, just left of the first row: two lines of text.
 SheetRect keysSignBox(const SheetLayout& layout);
+// Where the sign writes line `line` of `lines` (1 or 2), each centred in its box: one line in
+// the middle of the sign, two in its halves.
+SheetRect keysSignLineBox(const SheetLayout& layout, int line, int lines);

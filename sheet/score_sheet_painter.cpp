@@ -69,7 +69,11 @@ void drawRow(const Pen& pen, const SheetLayout& layout, const SheetRow& row, int
              bool up) {
     box(pen, rowBox(layout, player), up ? kPlayerUp : kPaper);
     box(pen, nameBox(layout, player), 0);
-    write(pen, nameBox(layout, player), row.name, kInk, false);
+    const auto widthOf = [&pen](const std::string& text) {
+        return pen.font->CalcTextSizeA(pen.size, FLT_MAX, 0.0f, text.c_str()).x;
+    };
+    const std::string name = fittedName(row.name, nameRoom(layout), widthOf);
+    write(pen, nameBox(layout, player), name.c_str(), kInk, false);
     for (int f = 0; f < kFramesInGame; ++f) {
         const int boxes = f == kFramesInGame - 1 ? kBallBoxesInTenth : kBallBoxesInFrame;
         for (int b = 0; b < boxes; ++b)
@@ -98,10 +102,12 @@ void drawKeysSign(const Pen& pen, const SheetLayout& layout, SheetKeys keys) {
     if (lines.click == nullptr && lines.r == nullptr) return;
     const SheetRect r = keysSignBox(layout);
     pen.list->AddRectFilled(topLeft(r), bottomRight(r), kSignBackground, 3.0f * pen.unit);
-    const SheetRect top{r.x, r.y, r.width, r.height / 2.0f};
-    const SheetRect bottom{r.x, r.y + r.height / 2.0f, r.width, r.height / 2.0f};
-    if (lines.click != nullptr) write(pen, top, lines.click, kSignInk, false);
-    if (lines.r != nullptr) write(pen, lines.click != nullptr ? bottom : top, lines.r, kSignInk, false);
+    const int count = (lines.click != nullptr ? 1 : 0) + (lines.r != nullptr ? 1 : 0);
+    int line = 0;
+    for (const char* text : {lines.click, lines.r}) {
+        if (text == nullptr) continue;
+        write(pen, keysSignLineBox(layout, line++, count), text, kSignInk, false);
+    }
 }
 
 void drawSheet(const Pen& pen, const SheetLayout& layout, const ScoreSheetView& sheet) {
