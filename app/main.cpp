@@ -192,9 +192,14 @@ void keepFinishedGame(Program& program, bool ending) {
     addWaitingGame(program.history, program.recording, ending);
 }
 
-// A recording the game chose for itself is kept only for a game the history holds.
+// A recording the game chose for itself is kept only for a game the history holds; one that
+// goes is said, since start-up named it.
 void dropOwnRecording(Program& program) {
-    if (ownRecordingUnused(program.history)) unlink(program.options.recordPath.c_str());
+    if (!ownRecordingUnused(program.history)) return;
+    const std::string& path = program.options.recordPath;
+    if (unlink(path.c_str()) != 0) return;
+    std::fprintf(stderr, "lanebrook: no game of ten frames finished, so its recording %s is removed\n",
+                 files::printable(path).c_str());
 }
 
 // Takes one event per pass; when none is waiting, draws if the picture has changed, else

@@ -151,12 +151,30 @@ void answerClicks(Game& game, const TickInput& input) {
     if (input.rightClick) resetRackAndView(game, rack::kFresh);
 }
 
+// Escape ends free play, and a finished game, while held. A game of frames under way asks
+// first: one press arms, the next ends; a click disarms and acts as ever.
+void answerEscape(const Controls& c, const TickInput& input) {
+    Game& game = c.game;
+    const bool held = c.held(vk::kEscape);
+    const bool pressed = held && game.escapeKeyLatch == 0;
+    game.escapeKeyLatch = held ? 1 : 0;
+    if (game.frames.on != flag::kOn || framesOver(game.frames)) {
+        game.quitArmed = false;
+        if (held) game.quitAsked = true;
+        return;
+    }
+    if (input.leftClick || input.rightClick) game.quitArmed = false;
+    if (!pressed) return;
+    if (game.quitArmed) game.quitAsked = true;
+    game.quitArmed = true;
+}
+
 }  // namespace
 
 void processControls(Game& game, const TickInput& input) {
     const Controls c{game, input};
     if (readsPointer(game)) steer(game.world.ball, input);
-    if (c.held(vk::kEscape)) game.quitAsked = true;
+    answerEscape(c, input);
     tiltCamera(c);
     toggleSpheresOnPress(c);
     toggleReplayOnPress(c);

@@ -17,6 +17,8 @@ Game startGame(uint32_t seed) {
     resetRack(game.world, lane::kPinStandingHeight, rack::kFresh);
     game.showCollisionSpheres = 0;
     game.quitAsked = false;
+    game.quitArmed = false;
+    game.escapeKeyLatch = 0;
     return game;
 }
 

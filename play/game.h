@@ -26,6 +26,11 @@ struct Game {
     int16_t upKeyRepeat;
     int16_t downKeyRepeat;
     bool quitAsked;    // Escape was held: the program ends (no part of the game's hash)
+    // A game of frames under way asks before Escape ends it: the first press arms, the sheet
+    // says so, a second press ends and a click plays on. Neither touches the world or the
+    // rules, so neither is part of the hash.
+    bool quitArmed;
+    int16_t escapeKeyLatch;
     TenFrames frames;  // a game of ten frames' rules, when on
     InstantReplay replay;  // of a game of frames' last ball (a view: no part of the hash)
 };
@@ -41,11 +46,10 @@ inline const World& shownWorld(const Game& game) {
     return replayShown(game.replay) ? game.replay.shown : game.world;
 }
 
-// Whether the picture keeps the pin deck in view: in a game of frames, while a ball's count is
-// still to be taken and while the instant replay shows it again.
-inline bool holdsPinDeckInView(const Game& game) {
-    return game.frames.on == flag::kOn && (!countTaken(game.frames) || replayShown(game.replay));
-}
+// Whether the picture keeps the pin deck in view: always in a game of frames, so that a count
+// can be checked against the pins it counted until the next ball is brought, and an instant
+// replay shows the deck too. Free play follows the ball into the pit.
+inline bool holdsPinDeckInView(const Game& game) { return game.frames.on == flag::kOn; }
 
 // Whether the picture shows the pins' collision spheres: only at 1, the value C toggles to.
 inline bool showsCollisionSpheres(const Game& game) { return game.showCollisionSpheres == 1; }

@@ -44,6 +44,7 @@ SheetKeyLines sheetKeyLines(SheetKeys keys) {
         case SheetKeys::NextGame: return {"click  again", "R  replay"};
         case SheetKeys::LeaveReplay: return {nullptr, "R  back"};
         case SheetKeys::Replaying: return {"Up/Dn  pace", "Esc  end"};
+        case SheetKeys::ConfirmQuit: return {"Esc again", "ends game"};
         case SheetKeys::None: break;
     }
     return {nullptr, nullptr};
@@ -69,6 +70,7 @@ ScoreSheetView scoreSheetViewOf(const TenFrames& frames) {
 ScoreSheetView scoreSheetViewOf(const Game& game) {
     ScoreSheetView view = scoreSheetViewOf(game.frames);
     if (view.playerCount > 0 && replayShown(game.replay)) view.keys = SheetKeys::LeaveReplay;
+    if (view.playerCount > 0 && game.quitArmed) view.keys = SheetKeys::ConfirmQuit;
     return view;
 }
 
@@ -79,12 +81,13 @@ const ScoreSheetView& SheetOfGame::of(const Game& game) {
     const auto shown = static_cast<int16_t>(replayShown(game.replay));
     const bool same = now.on == read_.on && now.playerCount == read_.playerCount &&
                       now.turn == read_.turn && now.watch == read_.watch &&
-                      shown == replayShown_ &&
+                      shown == replayShown_ && game.quitArmed == quitArmed_ &&
                       std::memcmp(now.bowlers, read_.bowlers, sizeof now.bowlers) == 0;
     if (same) return view_;
     view_ = scoreSheetViewOf(game);
     read_ = now;
     replayShown_ = shown;
+    quitArmed_ = game.quitArmed;
     return view_;
 }
 

@@ -39,6 +39,7 @@ enum class SheetKeys : int16_t {
     NextGame,        // the game is over: a click starts the next one, R replays the last ball
     LeaveReplay,     // the replay is shown: R (or a click) goes back to the game
     Replaying,       // a recording is replayed: the arrows set its pace, Escape ends it
+    ConfirmQuit,     // Escape was pressed in a game under way: again ends it, a click plays on
 };
 
 // The keys' sign as two lines of text: what a click does, and R's part (in a recording's
@@ -76,6 +77,7 @@ public:
 private:
     TenFrames read_{};
     int16_t replayShown_ = -1;
+    bool quitArmed_ = false;
     ScoreSheetView view_{};
 };
 

@@ -201,7 +201,8 @@ game)
     steer -4 5; xdo click 1; sleep 6.5
     xdo click 1; sleep 0.3; xdo click 1; sleep 6.5
     [ -z "$input_lost" ] || fail "input not sent: ${input_lost#; }"
-    press Escape || fail "could not send Escape"
+    # A game under way asks: the first Escape arms, the second ends it.
+    press Escape && press Escape || fail "could not send Escape"
     wait_for_exit 5
     [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
     [ "$(sed -n 3p "$work/game.rec")" = 'game "Ann" "Bo"' ] ||

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "play/score_sheet_view.h"
 #include "sim/lane_geometry.h"
 #include "tests/play/controls_test_world.h"
 
@@ -127,6 +128,41 @@ TEST_F(ControlsTest, EscapeRequestsTheEnd) {
     hold(vk::kEscape);
     runControls(1);
     EXPECT_TRUE(game.quitAsked);
+}
+
+// A game of frames under way asks before Escape ends it: a press arms (the sheet asks), a second
+// press ends, a click in between plays on and asks again at the next press. A held Escape acts
+// once; a finished game ends at once, as free play does.
+TEST_F(ControlsTest, EscapeInAGameOfFramesAsksFirst) {
+    game = startGame(1, {"Ann"});
+    runControls(1);
+    hold(vk::kEscape);
+    runControls(50);
+    EXPECT_TRUE(game.quitArmed);
+    EXPECT_FALSE(game.quitAsked) << "a held Escape acted twice";
+    EXPECT_EQ(scoreSheetViewOf(game).keys, SheetKeys::ConfirmQuit);
+    release(vk::kEscape);
+    click(MouseButton::Left);
+    runControls(1);
+    EXPECT_FALSE(game.quitArmed) << "a click plays on";
+    hold(vk::kEscape);
+    runControls(1);
+    release(vk::kEscape);
+    runControls(1);
+    EXPECT_FALSE(game.quitAsked);
+    hold(vk::kEscape);
+    runControls(1);
+    EXPECT_TRUE(game.quitAsked);
+
+    Game over = startGame(1, {"Ann"});
+    over.frames.bowlers[0].ballCount = 20;  // twenty gutter balls: the tenth frame is complete
+    game = over;
+    release(vk::kEscape);
+    runControls(1);
+    EXPECT_FALSE(game.quitAsked);
+    hold(vk::kEscape);
+    runControls(1);
+    EXPECT_TRUE(game.quitAsked) << "a finished game asks nothing";
 }
 
 TEST_F(ControlsTest, OtherKeysChangeNothing) {

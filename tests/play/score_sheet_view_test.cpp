@@ -179,6 +179,18 @@ TEST(SheetKeysOfAGame, TheReplayShownOffersTheWayBack) {
     EXPECT_EQ(scoreSheetViewOf(freePlay).keys, SheetKeys::None);
 }
 
+// A game of frames keeps the pin deck in view at every stage, a counted ball's pins among them
+// until the next ball is brought; free play follows the ball.
+TEST(PinDeckInView, IsHeldThroughoutAGameOfFramesOnly) {
+    Game game = startGame(1, {"Ann"});
+    for (const int16_t watch : {ball_watch::kAwaitingThrow, ball_watch::kRolling,
+                                ball_watch::kCounted}) {
+        game.frames.watch = watch;
+        EXPECT_TRUE(holdsPinDeckInView(game)) << "watch " << watch;
+    }
+    EXPECT_FALSE(holdsPinDeckInView(startGame(1)));
+}
+
 // The sheet kept between ticks is the sheet built afresh after each change a game sees, and
 // the same after a change it does not read.
 TEST(SheetOfGame, FollowsEveryChangeTheSheetReads) {
