@@ -1,4 +1,4 @@
-// From a game of frames to the history: seeing it end tick by tick, its entry, and the name
+// From a game of frames to the history: its entry, and the name
 // of the recording the game keeps of itself in games/ when no --record was asked for.
 #pragma once
 
@@ -7,21 +7,6 @@
 
 #include "history/game_history.h"
 #include "play/ten_frames.h"
-
-// Sees the moment a game of frames ends: true once for the tick after which every player's
-// tenth frame is complete. Free play never ends so.
-class FinishedGameWatch {
-public:
-    bool justFinished(const TenFrames& frames) {
-        const bool over = frames.on == flag::kOn && framesOver(frames);
-        const bool finished = over && !wasOver_;
-        wasOver_ = over;
-        return finished;
-    }
-
-private:
-    bool wasOver_ = false;
-};
 
 // The entry of a finished game (`frames` as its last tick left it).
 PlayedGame playedGameOf(const TenFrames& frames, std::time_t when, const std::string& recording);

@@ -55,6 +55,21 @@ ScoreCard bowlerCard(const Bowler& bowler);
 // The last player's tenth frame is complete.
 bool framesOver(const TenFrames& frames);
 
+// Sees the moment a game of frames ends: true once for the tick after which every player's
+// tenth frame is complete. Free play never ends so.
+class FinishedGameWatch {
+public:
+    bool justFinished(const TenFrames& frames) {
+        const bool over = frames.on == flag::kOn && framesOver(frames);
+        const bool finished = over && !wasOver_;
+        wasOver_ = over;
+        return finished;
+    }
+
+private:
+    bool wasOver_ = false;
+};
+
 // After each physics step: sees the throw, then takes the ball's count once the pins rest,
 // moving the turn on when the frame is complete.
 void watchPinfall(TenFrames& frames, const World& world);

@@ -253,7 +253,10 @@ replay)
     [ "${same%.*}" -lt 50 ] || fail "the second replay ended elsewhere ($same pixels differ)"
     press Escape; wait_for_exit 5
     [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-    [ -s "$work/stderr" ] && { cat "$work/stderr" >&2; fail "the replay said something"; }
+    # It says how long it plays, and nothing else.
+    grep -qx "lanebrook: replaying $work/game.rec: 0:00:0[0-9] of play at its own pace" \
+        "$work/stderr" || { cat "$work/stderr" >&2; fail "the replay did not say how long it plays"; }
+    [ "$(wc -l < "$work/stderr")" -eq 1 ] || { cat "$work/stderr" >&2; fail "the replay said more"; }
     echo "rack pixels: $changed changed by the throw; $moved after the end; $slowed slowed"
     ;;
 replay-matches-render)

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "history/finished_game.h"
 #include "play/game.h"
 
 // The counts of "10,7,3,..." into `pins`; empty, or "ball N: ..." for an item that is no
