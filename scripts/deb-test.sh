@@ -40,7 +40,13 @@ echo "deb-test: installed $(basename "$deb") with what it depends on"
 in_apt install --no-install-recommends xvfb xauth > /dev/null
 after_tools=$(in_system find / -xdev \( -path /proc -o -path /tmp -o -path /var/cache -o -path /var/lib/apt/lists -o -path /var/log \) -prune -o -print | sort)
 mkdir -p "$system/home/player"
-run_as_player() { chroot "$system" env -i PATH=/usr/bin:/bin HOME=/home/player sh -c "cd / && $*"; }
+# A user's PATH as Debian's login.defs gives it: the games are in /usr/games.
+run_as_player() {
+  chroot "$system" env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    HOME=/home/player sh -c "cd / && $*"
+}
+exec_line=$(sed -n 's/^Exec=//p' "$system/usr/share/applications/lanebrook.desktop")
+[ -x "$system$exec_line" ] || { echo "deb-test: the desktop entry runs $exec_line, not a program" >&2; exit 1; }
 run_as_player "lanebrook --version"
 run_as_player "lanebrook-config --windowed --resolution 640x480"
 [ -s "$system/home/player/.config/lanebrook/QDX.cfg" ] || { echo "deb-test: no QDX.cfg written" >&2; exit 1; }

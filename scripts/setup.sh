@@ -20,6 +20,8 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   desktop-file-utils
+  # the icon's test and scripts/icon-pictures.sh draw it as desktops do, with librsvg
+  librsvg2-bin
   # a window manager, for the tests of focus and minimising
   openbox
   # SDL's X11 message box needs a core font ("-*-*-medium-r-normal--*-120-*"); without one

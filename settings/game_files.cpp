@@ -15,7 +15,9 @@
 namespace {
 
 constexpr const char* kDataFolder = "data";
-constexpr const char* kInstalledData = "share/lanebrook/data";
+// Above the program's folder: `make install`'s PREFIX/bin, then the Debian package's
+// /usr/games beside /usr/share/games, where Debian keeps a game's data.
+constexpr const char* kInstalledData[] = {"share/lanebrook/data", "share/games/lanebrook/data"};
 constexpr const char* kSettingsFolder = "lanebrook";
 
 bool isFolder(const std::string& path) {
@@ -80,8 +82,12 @@ std::optional<std::string> accountHome() {
 GameFiles locateGameFiles(const std::string& executableDir, const UserFolders& user) {
     if (executableDir.empty()) return {kDataFolder, display_file::kFileName, false};
     const std::string beside = joined(executableDir, kDataFolder);
-    const std::string installed = joined(parentOf(executableDir), kInstalledData);
-    if (!isFolder(beside) && isFolder(installed)) return {installed, userSettingsPath(user), true};
+    if (!isFolder(beside)) {
+        for (const char* data : kInstalledData) {
+            const std::string installed = joined(parentOf(executableDir), data);
+            if (isFolder(installed)) return {installed, userSettingsPath(user), true};
+        }
+    }
     return {beside, joined(executableDir, display_file::kFileName), false};
 }
 

@@ -1,6 +1,7 @@
 // Where the game's files live, for the game and the configurator alike: data/ and QDX.cfg
-// beside the executable (a build's run directory), or the installed layout (PREFIX/bin beside
-// PREFIX/share/lanebrook/data, with QDX.cfg in the user's configuration folder).
+// beside the executable (a build's run directory), or an installed layout (PREFIX/bin beside
+// PREFIX/share/lanebrook/data, or the Debian package's /usr/games beside
+// /usr/share/games/lanebrook/data, with QDX.cfg in the user's configuration folder).
 #pragma once
 
 #include <optional>
@@ -22,7 +23,8 @@ struct GameFiles {
 // The game's files for an executable in `executableDir` (without a trailing slash; "" when
 // the system cannot tell, and then data/ and QDX.cfg are taken from the current directory):
 //   - executableDir/data is a folder: data/ and QDX.cfg beside the executable;
-//   - else executableDir/../share/lanebrook/data is one: that data, and QDX.cfg in
+//   - else executableDir/../share/lanebrook/data or ../share/games/lanebrook/data is one
+//     (the first of them): that data, and QDX.cfg in
 //     $XDG_CONFIG_HOME/lanebrook/ ($HOME/.config/lanebrook/ when that is unset or relative);
 //   - else beside the executable, so that a failure names the files it looked for there.
 GameFiles locateGameFiles(const std::string& executableDir, const UserFolders& user);

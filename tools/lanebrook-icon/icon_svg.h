@@ -1,5 +1,7 @@
-// The game's icon drawn from its own models: a pin and the ball in a flat-shaded SVG picture,
-// made without GL or a display. Axes as the game's: x across, y up, z toward the viewer.
+// The game's icon drawn from its own models: a pin and the ball as SVG silhouettes, each one
+// path filled with gradients, made without GL or a display. One shape a solid leaves no seam
+// between faces at any size, and keeps the file small. Axes as the game's: x across, y up,
+// z toward the viewer, who looks straight along -z.
 #pragma once
 
 #include <string>
@@ -8,15 +10,21 @@
 #include "model/bmp_decoder.h"
 #include "model/model.h"
 
-// A model to draw, its images by material (none: the material's diffuse colour) and where its
-// origin goes in the picture's world.
-struct IconPart {
+// How light falls on a solid: a column is lit from one side across its width; a sphere from
+// a highlight on its upper left.
+enum class IconShading { Column, Sphere };
+
+// A solid turned about its own y axis (the pin, the ball). Its first mesh is its body, drawn
+// as its outline turned about y; further meshes are marks cut into it (the ball's finger
+// holes), drawn as ellipses where they face the viewer: a sphere is turned so that the marks
+// face the viewer together.
+struct IconSolid {
     const Model* model = nullptr;
-    std::vector<const RgbImage*> images;  // one per material, or null
-    float offset[3] = {};
+    std::vector<const RgbImage*> images;  // one per material, or null: its colour
+    float axisX = 0.0f;                   // where its axis stands; its lowest point is on y 0
+    IconShading shading = IconShading::Column;
 };
 
-// The SVG text of the parts seen from a little above and to the side, fitted to a square of
-// `size` pixels: the faces turned toward the viewer, far ones first, each filled with its
-// image's colour at its middle under one light.
-std::string renderIconSvg(const std::vector<IconPart>& parts, int size);
+// The SVG text of the solids, far ones first, fitted to a square of `size` pixels. A body
+// takes its image's colours along its front, band by band from foot to top.
+std::string renderIconSvg(const std::vector<IconSolid>& solids, int size);

@@ -1,5 +1,5 @@
-// lanebrook-icon: writes the game's icon, a pin and the ball from data/'s own models and
-// images, as an SVG file. The build runs it; no display is needed.
+// lanebrook-icon: writes the game's icon, the silhouettes of a pin and the ball from data/'s
+// own models and images, as an SVG file. The build runs it; no display is needed.
 //   lanebrook-icon DATA_DIR OUTPUT.svg
 #include <cstdio>
 #include <fstream>
@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kSize = 256;  // the picture's side in pixels; it scales to any size
+// Where the solids' axes stand, in the models' units: the ball hides the pin's lower left.
+constexpr float kPinAxis = 2.5f;
+constexpr float kBallAxis = -2.5f;
 
 // The images of a model's materials, decoded once each; a missing or undecodable one leaves
 // the material's colour, and the decoder's message on stderr as the game's box would say it.
@@ -39,16 +42,6 @@ std::vector<const RgbImage*> materialImages(const Model& model, const std::strin
     return images;
 }
 
-// The lowest point of the model: it stands on the floor at y 0.
-float lowestY(const Model& model) {
-    float lowest = 0.0f;
-    for (int32_t i = 0; i < model.vertexCount; ++i) {
-        if (i == 0 || model.vertices[i].position[1] < lowest)
-            lowest = model.vertices[i].position[1];
-    }
-    return lowest;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,9 +57,11 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::optional<RgbImage>> images;
     // The pin behind and to the right, the ball before it on the left, both on the floor.
-    IconPart pinPart{&pin, materialImages(pin, dataDir, images), {3.0f, -lowestY(pin), -2.0f}};
-    IconPart ballPart{&ball, materialImages(ball, dataDir, images), {-1.0f, -lowestY(ball), 6.0f}};
-    const std::string svg = renderIconSvg({pinPart, ballPart}, kSize);
+    const IconSolid pinSolid{&pin, materialImages(pin, dataDir, images), kPinAxis,
+                             IconShading::Column};
+    const IconSolid ballSolid{&ball, materialImages(ball, dataDir, images), kBallAxis,
+                              IconShading::Sphere};
+    const std::string svg = renderIconSvg({pinSolid, ballSolid}, kSize);
 
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out << svg;

@@ -43,10 +43,16 @@ fs::path dataFolder(const std::string& option) {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return fs::path();
     // A build's run directory has data/ beside the programs; an installed layout has it in
-    // PREFIX/share/lanebrook beside PREFIX/bin, as the game finds it.
+    // PREFIX/share/lanebrook beside PREFIX/bin, or (the Debian package) in /usr/share/games/
+    // lanebrook beside /usr/games, as the game finds it.
     const fs::path beside = self.parent_path() / "data";
-    const fs::path installed = self.parent_path().parent_path() / "share" / "lanebrook" / "data";
-    return fs::is_directory(beside, ec) || !fs::is_directory(installed, ec) ? beside : installed;
+    if (fs::is_directory(beside, ec)) return beside;
+    const fs::path share = self.parent_path().parent_path() / "share";
+    for (const fs::path& installed :
+         {share / "lanebrook" / "data", share / "games" / "lanebrook" / "data"}) {
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    return beside;
 }
 
 std::string checkDataFolder(const fs::path& data, bool given) {
