@@ -8,6 +8,7 @@
 #include "app/window_failure.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "platform/window_system.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ WindowRequest windowRequestFor(const char* title, const DisplaySettings& setting
 }
 
 DisplaySetup setupDisplayWith(const DisplayServices& services) {
+    if (services.reachDisplay && !services.reachDisplay()) return DisplaySetup::NoDisplay;
     DisplaySettings settings;
     const char* path = services.settingsPath.c_str();
     if (!readDisplaySettingsFile(path, settings)) {
@@ -116,6 +118,8 @@ std::string configuratorPath() {
 DisplaySetup setupDisplay(const char* title, const std::string& settingsPath, GlWindow& window) {
     DisplayServices services;
     services.settingsPath = settingsPath;
+    // The window system stays open for the window (createGlWindow takes it open).
+    services.reachDisplay = [] { return windowSystemOpen() || openWindowSystem(); };
     services.runConfigurator = [] { return runProgramAndWait(configuratorPath()); };
     services.showMessage = [](const char* caption, const char* text) {
         showMessageBox(caption, text, MessageIcon::Information);

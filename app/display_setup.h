@@ -14,12 +14,17 @@ enum class DisplaySetup {
     WindowCreated,
     WindowFailed,  // the window could not be opened; its message has been shown
     WaitFailed,    // waiting for the configurator failed; its message shown, no window made
+    NoDisplay,     // no display could be reached: said in one line, nothing else run or shown
 };
 
 // What the display step needs from outside: the game's come from setupDisplay below, tests
 // bring their own.
 struct DisplayServices {
     std::string settingsPath;                     // the settings file
+    // Reaches the display the window is to open on, first of all, saying in one line on
+    // stderr why when it cannot: a display that is not there needs no configurator, mode
+    // advice or message box. May be empty.
+    std::function<bool()> reachDisplay;
     std::function<ProgramRun()> runConfigurator;  // runs it and waits for its end
     std::function<void(const char* caption, const char* text)> showMessage;
     std::function<bool(const DisplaySettings&)> createWindow;
@@ -41,11 +46,12 @@ DisplaySettings windowedFallback(const DisplaySettings& asked, int screenWidth, 
 // The window the settings ask for, titled `title`: the one request the window is opened with.
 WindowRequest windowRequestFor(const char* title, const DisplaySettings& settings);
 
-// Reads the settings file; when it cannot be opened, runs the configurator, waits for it and
-// reads the file once more, keeping the defaults if it is still missing. Then opens the
-// window, unless the wait failed. A fullscreen mode that cannot be had (the built-in one on
-// a display without it, say) falls back to a window that fits the screen, said on stderr.
-// Every failure is shown in a message, which waits for the user before this goes on.
+// Reaches the display first (a display that cannot be reached ends this there). Reads the
+// settings file; when it cannot be opened, runs the configurator, waits for it and reads the
+// file once more, keeping the defaults if it is still missing. Then opens the window, unless
+// the wait failed. A fullscreen mode that cannot be had (the built-in one on a display
+// without it, say) falls back to a window that fits the screen, said on stderr. Every other
+// failure is shown in a message, which waits for the user before this goes on.
 DisplaySetup setupDisplayWith(const DisplayServices& services);
 
 // The game's display step: the settings file at `settingsPath` (see settings/game_files.h),

@@ -2,17 +2,19 @@
 #include "app/game_options.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "files/printable.h"
+#include "command_line/arguments.h"
+#include "command_line/output.h"
 #include "play/ten_frames.h"
 
 namespace {
 
 constexpr int kGoOn = -1;
-constexpr int kExitBadCommandLine = 2;
+constexpr int kExitOutputLost = 1;
 
 constexpr char kUsage[] =
     "Usage: lanebrook [--game | --free-play] [--players NAMES]\n"
@@ -58,13 +60,14 @@ constexpr char kUsage[] =
     "  Up / Down          faster / slower (slow motion 1 to 100)\n"
     "  1 to 9, 0          slow motion 1 to 9, 0 for 50\n"
     "  Escape             quit (a replay: Up, Down and the digits set its pace)\n"
+    "  R                  in a game of frames, once a ball is counted: replay it four\n"
+    "                     times slower, from its throw to its count (R again, a\n"
+    "                     click or Return ends the replay)\n"
     "\n"
     "  In a game of frames the rules choose the rack: a click or Return brings the\n"
     "  next ball once the pins have settled and the ball is counted, a fresh rack\n"
     "  after a strike or a frame's second ball, and after the tenth frame the next\n"
     "  game; the right click and Return before the throw bring no rack by hand.\n"
-    "  R replays the last ball, four times slower, from its throw to its count (R\n"
-    "  again, a click or Return ends it).\n"
     "\n"
     "SETTINGS\n"
     "  lanebrook.cfg, beside QDX.cfg, keeps the game's own settings; lanebrook-config\n"
@@ -91,7 +94,8 @@ constexpr char kUsage[] =
     "EXIT STATUS\n"
     "  0  the game ended with Escape or the close box (or --help, --version)\n"
     "  1  the game could not start (no display, a missing model, no window), the\n"
-    "     display went away, or the recording could not be finished\n"
+    "     display went away, the recording could not be finished, or the output\n"
+    "     (--help, --version, --history) could not be written\n"
     "  2  a bad command line (more than four players, a bad name), a --record or\n"
     "     --replay FILE refused, a broken lanebrook.cfg, or a broken history for\n"
     "     --history\n"
@@ -116,48 +120,31 @@ constexpr char kUsage[] =
     "  LANEBROOK_STATS   1: print one line of the game's pace on stderr at exit (run\n"
     "                    time, ticks per second, tick lateness, frames per second,\n"
     "                    CPU time), and with --sound a line of the time from a\n"
-    "                    contact to its sound\n";
+    "                    contact to its sound\n"
+    "  LANEBROOK_SOUND_DEBUG  1: let the sound library (ALSA) say on stderr what it\n"
+    "                    tried when no sound card can be opened\n";
 
 constexpr char kVersion[] = "lanebrook " LANEBROOK_VERSION "\n";
+constexpr char kProgram[] = "lanebrook";
 
-int refuse(const std::string& fault) {
-    std::fprintf(stderr, "lanebrook: %s\n%s", fault.c_str(), kUsage);
-    return kExitBadCommandLine;
-}
-
-// "--name FILE" or "--name=FILE" at argv[i], for an option not given before; advances i.
-// `what` names the value in a message.
-std::string readPath(int argc, const char* const* argv, int& i, std::string_view name,
-                     std::string& path, std::string_view what = "a FILE") {
-    const std::string_view arg = argv[i];
-    if (!path.empty()) return std::string(name) + " is given twice";
-    if (arg.size() > name.size()) {
-        path = std::string(arg.substr(name.size() + 1));
-    } else if (i + 1 < argc) {
-        path = argv[++i];
-    } else {
-        return std::string(name) + " needs " + std::string(what);
-    }
-    if (path.empty()) return std::string(name) + " needs " + std::string(what);
-    return {};
-}
-
-bool isOption(std::string_view arg, std::string_view name) {
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                           arg[name.size()] == '=');
-}
+const std::vector<command_line::Option> kOptions = {
+    {"--game"},
+    {"--free-play"},
+    {"--history"},
+    {"--players", command_line::Takes::Value},
+    {"--sound"},
+    {"--volume", command_line::Takes::Value},
+    {"--record", command_line::Takes::Value},
+    {"--replay", command_line::Takes::Value},
+};
 
 // The names of "--players NAMES", split at the commas, each checked.
-std::string readPlayers(int argc, const char* const* argv, int& i, GameOptions& options) {
-    std::string list;
-    const std::string fault = readPath(argc, argv, i, "--players", list, "NAMES");
-    if (!fault.empty()) return fault;
-    if (!options.players.empty()) return "--players is given twice";
+std::string readPlayers(std::string_view list, GameOptions& options) {
     for (size_t start = 0;;) {
         const size_t comma = std::min(list.find(',', start), list.size());
-        const std::string name = list.substr(start, comma - start);
+        const std::string name(list.substr(start, comma - start));
         const std::string nameFault = playerNameFault(name);
-        if (!nameFault.empty()) return nameFault + ", not '" + files::printable(name, 32) + "'";
+        if (!nameFault.empty()) return nameFault + ", not " + command_line::quoted(name);
         options.players.push_back(name);
         if (comma == list.size()) break;
         start = comma + 1;
@@ -167,67 +154,63 @@ std::string readPlayers(int argc, const char* const* argv, int& i, GameOptions& 
     return {};
 }
 
-// "--volume N": a whole number 0 to 100.
-std::string readVolume(int argc, const char* const* argv, int& i, bool& given, int& volume) {
-    std::string text;
-    const std::string fault = readPath(argc, argv, i, "--volume", text, "a number 0 to 100");
-    if (!fault.empty()) return fault;
-    if (given) return "--volume is given twice";
-    given = true;
-    const bool digits =
-        text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || std::stoi(text) > 100)
-        return "--volume is a number 0 to 100, not '" + files::printable(text, 32) + "'";
-    volume = std::stoi(text);
+// One option's value into `options`; what is wrong with it, or nothing.
+std::string takeOption(const command_line::Given& given, GameOptions& options, bool& game) {
+    const std::string_view name = given.name;
+    if (name == "--game") {
+        game = true;
+    } else if (name == "--free-play") {
+        options.freePlayGiven = true;
+    } else if (name == "--history") {
+        options.showHistory = true;
+    } else if (name == "--players") {
+        return readPlayers(given.value, options);
+    } else if (name == "--sound") {
+        options.soundGiven = true;
+        options.sound.on = true;
+    } else if (name == "--volume") {
+        uint64_t volume = 0;
+        options.volumeGiven = true;
+        const std::string fault = command_line::wholeNumber(name, given.value, 0, 100, volume);
+        options.sound.volume = static_cast<int>(volume);
+        return fault;
+    } else {
+        (name == "--record" ? options.recordPath : options.replayPath) = std::string(given.value);
+    }
+    return {};
+}
+
+// Options that ask for two things at once.
+std::string conflictOf(const GameOptions& options, bool game, int argc) {
+    if (!options.recordPath.empty() && !options.replayPath.empty())
+        return "--record and --replay cannot be given together";
+    if (!options.replayPath.empty() && (game || !options.players.empty()))
+        return "--game and --players cannot go with --replay: the recording says which game";
+    if (options.freePlayGiven && (game || !options.players.empty()))
+        return "--free-play cannot go with --game or --players";
+    if (options.showHistory && argc > 2) return "--history goes alone";
     return {};
 }
 
 }  // namespace
 
 int readGameOptions(int argc, const char* const* argv, GameOptions& options) {
+    const command_line::Arguments arguments = command_line::readArguments(argc, argv, kOptions, 0);
+    if (!arguments.fault.empty()) return command_line::refuse(kProgram, arguments.fault, kUsage);
     bool game = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string fault;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--version") {
-            std::fputs(kVersion, stdout);
-            return 0;
-        } else if (arg == "--game") {
-            game = true;
-        } else if (arg == "--free-play") {
-            options.freePlayGiven = true;
-        } else if (arg == "--history") {
-            options.showHistory = true;
-        } else if (isOption(arg, "--players")) {
-            fault = readPlayers(argc, argv, i, options);
-        } else if (arg == "--sound") {
-            if (options.soundGiven) fault = "--sound is given twice";
-            options.soundGiven = true;
-            options.sound.on = true;
-        } else if (isOption(arg, "--volume")) {
-            fault = readVolume(argc, argv, i, options.volumeGiven, options.sound.volume);
-        } else if (isOption(arg, "--record")) {
-            fault = readPath(argc, argv, i, "--record", options.recordPath);
-        } else if (isOption(arg, "--replay")) {
-            fault = readPath(argc, argv, i, "--replay", options.replayPath);
-        } else {
-            fault = "unknown argument '" + files::printable(arg, 32) + "'";
-        }
-        if (!fault.empty()) return refuse(fault);
+    for (const command_line::Given& given : arguments.given) {
+        const std::string fault = takeOption(given, options, game);
+        if (!fault.empty()) return command_line::refuse(kProgram, fault, kUsage);
     }
-    if (!options.recordPath.empty() && !options.replayPath.empty())
-        return refuse("--record and --replay cannot be given together");
+    if (arguments.help || arguments.version) {
+        const bool written =
+            command_line::writeOutput(kProgram, arguments.help ? kUsage : kVersion);
+        return written ? 0 : kExitOutputLost;
+    }
+    const std::string conflict = conflictOf(options, game, argc);
+    if (!conflict.empty()) return command_line::refuse(kProgram, conflict, kUsage);
     options.replaying = !options.replayPath.empty();
-    if (options.replaying && (game || !options.players.empty()))
-        return refuse(
-            "--game and --players cannot go with --replay: the recording says which game");
     options.gameGiven = game || !options.players.empty();
-    if (options.freePlayGiven && options.gameGiven)
-        return refuse("--free-play cannot go with --game or --players");
-    if (options.showHistory && argc > 2) return refuse("--history goes alone");
     if (options.gameGiven && options.players.empty()) options.players.push_back("Player 1");
     return kGoOn;
 }

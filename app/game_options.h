@@ -27,7 +27,8 @@ struct GameOptions {
 };
 
 // Reads the command line into `options`. -1 to go on; otherwise the exit status to end with
-// (0 after --help or --version, 2 after a bad command line, said on stderr).
+// (0 after --help or --version, 1 when their output could not be written, 2 after a bad
+// command line; each failure said on stderr).
 int readGameOptions(int argc, const char* const* argv, GameOptions& options);
 
 // Whether the game needs its settings file: not for a replay (the recording says which game)

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <vector>
 
+#include "command_line/output.h"
 #include "files/printable.h"
 #include "history/finished_game.h"
 #include "history/history_report.h"
@@ -66,6 +67,5 @@ int showHistory(const HistoryKeeping& history) {
         std::fprintf(stderr, "lanebrook: %s\n", error.c_str());
         return 2;
     }
-    std::fputs(historyReport(games, path, kGamesListed).c_str(), stdout);
-    return 0;
+    return command_line::writeOutput("lanebrook", historyReport(games, path, kGamesListed)) ? 0 : 1;
 }

@@ -30,7 +30,8 @@ void gameFinished(HistoryKeeping& history, const TenFrames& frames,
 // history that cannot take it is said once; the game plays on and its recording is kept.
 void addWaitingGame(HistoryKeeping& history, const Recording& recording, bool ending);
 
-// --history: the record of games on stdout; 0, or 2 when it cannot be read.
+// --history: the record of games on stdout; 0, 1 when it could not be written, or 2 when it
+// cannot be read.
 int showHistory(const HistoryKeeping& history);
 
 // Whether a recording the game chose for itself is to go: no finished game names it.

@@ -10,6 +10,7 @@ set -euo pipefail
 # fails when the two differ: change both together.
 layers="
 files:
+command_line: files
 math:
 sim: math
 audio: sim math
@@ -21,12 +22,12 @@ sheet: play
 play: sim math
 session: play sim math files
 history: play files
-app: history session play render sheet model settings platform audio sim math files
-tools/lanebrook-trace: session audio play sim math files
+app: history session play render sheet model settings platform audio sim math command_line files
+tools/lanebrook-trace: session audio play sim math command_line files
 tools/lanebrook-assets: model sim math
-tools/lanebrook-config: settings platform files
+tools/lanebrook-config: settings platform command_line files
 tools/lanebrook-icon: model
-tools/lanebrook-render: session audio render sheet play model sim math platform files
+tools/lanebrook-render: session audio render sheet play model sim math platform command_line files
 "
 # Who may include SDL or Xlib, who EGL, and who GL (path prefixes).
 window_system="platform/ tools/lanebrook-config/"

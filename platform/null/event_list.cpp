@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include "platform/stderr_note.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ bool loadEventListFromEnvironment() {
     std::vector<ScriptedEvent> events;
     std::string error = "cannot be read";
     if (!file || !parseEventList(text.str(), events, error)) {
-        std::fprintf(stderr, "The event list %s: %s.\n", path, error.c_str());
+        noteOnStderr(std::string("the event list ") + path + ": " + error);
         return false;
     }
     setScriptedEvents(events);

@@ -1,14 +1,14 @@
 // The null backend's message boxes (standard error only), connection watch (nothing to lose)
 // and current-context check (only the headless context is ever current).
-#include <cstdio>
+#include <string>
 
 #include "platform/display_connection.h"
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
+#include "platform/stderr_note.h"
 
 void showMessageBox(const char* caption, const char* text, MessageIcon) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-    std::fflush(stderr);
+    noteOnStderr(std::string(caption) + ": " + text);
 }
 
 void watchDisplayConnections(DisplayLostHandler) {}

@@ -10,6 +10,7 @@
 #include "platform/null/event_list.h"
 #include "platform/null/null_state.h"
 #include "platform/null/virtual_clock.h"
+#include "platform/stderr_note.h"
 #include "platform/video.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
@@ -84,8 +85,9 @@ PlatformWindow* createWindow(const WindowRequest& request) {
     const bool offered = request.width == kOnlyMode.width && request.height == kOnlyMode.height &&
                          (request.refreshRate == 0 || request.refreshRate == kOnlyMode.refreshRate);
     if (request.fullscreen && !offered) {
-        std::fprintf(stderr, "The display offers no mode %d x %d at %d Hz.\n", request.width,
-                     request.height, request.refreshRate);
+        noteOnStderr("the display offers no mode " + std::to_string(request.width) + " x " +
+                     std::to_string(request.height) + " at " + std::to_string(request.refreshRate) +
+                     " Hz");
         return nullptr;
     }
     b.windowExists = true;
@@ -135,7 +137,7 @@ PlatformGlContext* createGlContext(PlatformDrawable* drawable) {
     if (drawable == nullptr || b.context != nullptr) return nullptr;
     auto context = std::make_unique<HeadlessGlContext>(b.width, b.height);
     if (!context->ok()) {
-        std::fprintf(stderr, "No headless GL context: %s\n", context->error().c_str());
+        noteOnStderr("no headless GL context: " + context->error());
         return nullptr;
     }
     b.context = std::move(context);

@@ -2,8 +2,32 @@
 #include "platform/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace {
+
+// ALSA's error handler, as alsa/error.h declares it; set through the library SDL loads.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using SetAlsaErrorHandler = int (*)(AlsaErrorHandler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card ALSA writes a line to stderr for each device SDL tries ("ALSA lib
+// pcm.c:...") before the game can say its one line of why it plays silently. Those lines are
+// kept off stderr unless LANEBROOK_SOUND_DEBUG asks for them. SDL loads libasound itself when
+// it starts its audio; loaded here first, it is the same library, and stays loaded.
+void keepAlsaQuiet() {
+    const char* debug = std::getenv("LANEBROOK_SOUND_DEBUG");
+    if (debug != nullptr && *debug != '\0') return;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) return;  // no ALSA: nothing to keep quiet
+    const auto set =
+        reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set != nullptr) set(ignoreAlsaError);
+}
 
 void SDLCALL onAudio(void* userdata, Uint8* stream, int bytes) {
     const auto* output = static_cast<const AudioOutput*>(userdata);
@@ -15,6 +39,7 @@ void SDLCALL onAudio(void* userdata, Uint8* stream, int bytes) {
 
 bool openAudioOutput(AudioOutput& output, int sampleRate, int bufferFrames, AudioFill fill,
                      void* context, std::string& reason) {
+    keepAlsaQuiet();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;

@@ -8,11 +8,12 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "platform/sdl/display_connection_watch.h"
+#include "platform/stderr_note.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ pthread_t mainThread;
 int reportIoError(Display* display) {
     if (!lost.exchange(true)) {
         const char* name = display != nullptr ? DisplayString(display) : "";
-        std::fprintf(stderr, "Lanebrook: the connection to the X server %s was lost; ending.\n",
-                     name != nullptr ? name : "");
-        std::fflush(stderr);
+        noteOnStderr(std::string("the connection to the X server ") +
+                     (name != nullptr ? name : "") + " was lost; ending");
     }
     return 0;
 }

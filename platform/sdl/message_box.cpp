@@ -3,14 +3,14 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <string>
 
 #include "platform/retry.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/stderr_note.h"
 
 void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-    std::fflush(stderr);
+    noteOnStderr(std::string(caption) + ": " + text);
     const Uint32 flags =
         icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
     // Owned by the game's window while there is one: transient for it, the box stays above it
@@ -23,6 +23,6 @@ void showMessageBox(const char* caption, const char* text, MessageIcon icon) {
     // No display, or one that cannot show the box (an X server with no core font that fits,
     // and no zenity to fall back on): the text above is all the user gets, so say why, and
     // go on as if the box had been dismissed.
-    std::fprintf(stderr, "%s: (no message box could be shown: %s)\n", caption, SDL_GetError());
-    std::fflush(stderr);
+    noteOnStderr(std::string(caption) + ": (no message box could be shown: " + SDL_GetError() +
+                 ")");
 }

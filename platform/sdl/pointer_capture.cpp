@@ -6,10 +6,11 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
-#include <cstdio>
+#include <string>
 
 #include "platform/sdl/pointer_motion.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/stderr_note.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool capturePointer(PlatformWindow* window, int x, int y) {
     if (sdl == nullptr || SDL_GetKeyboardFocus() != sdl) return false;
     if (capturing != nullptr) return true;
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
-        std::fprintf(stderr, "The mouse cannot steer: %s\n", SDL_GetError());
+        noteOnStderr(std::string("the mouse cannot steer: ") + SDL_GetError());
         return false;
     }
     motionX.store(0, std::memory_order_relaxed);  // nothing from before the capture

@@ -3,16 +3,22 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <string>
 
 #include "platform/sdl/display_connection_watch.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_lifetime.h"
+#include "platform/stderr_note.h"
 
 namespace {
 
+std::string noModeText(const char* what, int width, int height, int refreshRate) {
+    return std::string(what) + " " + std::to_string(width) + " x " + std::to_string(height) +
+           " at " + std::to_string(refreshRate) + " Hz";
+}
+
 void reportSdlFailure(const char* what) {
-    std::fprintf(stderr, "%s failed: %s\n", what, SDL_GetError());
+    noteOnStderr(std::string(what) + " failed: " + SDL_GetError());
 }
 
 // The pixel format goes with the window: SDL picks the X visual when it creates it. Sizes are
@@ -39,8 +45,8 @@ void requestPixelFormat(int colorBits) {
 bool prepareFullscreen(SDL_Window* window, const WindowRequest& request) {
     SDL_DisplayMode mode;
     if (!findExactDisplayMode(request.width, request.height, request.refreshRate, mode)) {
-        std::fprintf(stderr, "The display offers no mode %d x %d at %d Hz.\n", request.width,
-                     request.height, request.refreshRate);
+        noteOnStderr(noModeText("the display offers no mode", request.width, request.height,
+                                request.refreshRate));
         return false;
     }
     if (SDL_SetWindowDisplayMode(window, &mode) != 0) {
@@ -68,8 +74,8 @@ bool fullscreenModeTook(SDL_Window* window) {
                       current.w == wanted.w && current.h == wanted.h &&
                       (wanted.refresh_rate == 0 || current.refresh_rate == wanted.refresh_rate);
     if (!took) {
-        std::fprintf(stderr, "The display did not change to %d x %d at %d Hz.\n", wanted.w,
-                     wanted.h, wanted.refresh_rate);
+        noteOnStderr(
+            noModeText("the display did not change to", wanted.w, wanted.h, wanted.refresh_rate));
     }
     return took;
 }

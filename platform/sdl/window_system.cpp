@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/sdl/hangup.h"
+#include "platform/stderr_note.h"
 #include "platform/tick_clock.h"
 #include "platform/video.h"
 
@@ -26,7 +26,7 @@ bool openWindowSystem() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     std::string why;
     if (!startVideo(why)) {
-        std::fprintf(stderr, "No display available: %s.\n", why.c_str());
+        noteOnStderr("no display to open a window on: " + why);
         return false;
     }
     // Neither the screen saver nor display power-saving starts while the game runs.

@@ -186,6 +186,25 @@ TEST(DisplaySetup, TheWindowErrorSaysWhatToDo) {
     EXPECT_EQ(messages, expected);
 }
 
+// A display that cannot be reached ends the set-up at once, with or without a settings file:
+// no configurator (it could not show itself either), no window tried, no message box.
+TEST(DisplaySetup, ADisplayThatCannotBeReachedEndsItBeforeAnythingRuns) {
+    for (const bool withFile : {false, true}) {
+        TempDir dir;
+        if (withFile) dir.write("QDX.cfg", std::vector<uint8_t>(13, 0));
+        int run = 0;
+        DisplayServices services;
+        services.settingsPath = dir.file("QDX.cfg");
+        services.reachDisplay = [] { return false; };
+        services.runConfigurator = [&] { return ++run, ProgramRun::Ended; };
+        services.showMessage = [&](const char*, const char*) { ++run; };
+        services.createWindow = [&](const DisplaySettings&) { return ++run, true; };
+        services.explainWindowFailure = [&](const DisplaySettings&) { ++run; };
+        EXPECT_EQ(setupDisplayWith(services), DisplaySetup::NoDisplay) << withFile;
+        EXPECT_EQ(run, 0) << withFile;
+    }
+}
+
 // A first run ends in a game: the built-in fullscreen mode, which a display may not give,
 // falls back to a window that fits the screen, and stderr says so and how to choose.
 TEST(DisplaySetup, AFullscreenModeThatFailsFallsBackToAWindow) {

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,30 @@ TEST(CommandLineOverFile, FreePlayAndAGameTogetherAreRefused) {
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind(
                   "lanebrook: --free-play cannot go with --game or --players\n", 0),
               0u);
+}
+
+// The game reads its line by the rules of every Lanebrook program: an unknown option is
+// refused whatever else is given, --help among them.
+TEST(GameCommandLine, RefusesAsEveryProgramDoes) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--help", "--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus", "--version"}, "unknown option '--bogus'"},
+        {{"--game", "--game"}, "--game is given twice"},
+        {{"--volume", "-0"}, "--volume takes a whole number from 0 to 100, not '-0'"},
+        {{"--volume=101"}, "--volume takes a whole number from 0 to 100, not '101'"},
+        {{"--record="}, "--record needs a value"},
+        {{"--sound=on"}, "--sound takes no value"},
+        {{"game.rec"}, "unexpected argument 'game.rec'"},
+    };
+    for (const auto& [arguments, fault] : cases) {
+        std::vector<const char*> argv = {"lanebrook"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        GameOptions options;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(readGameOptions(static_cast<int>(argv.size()), argv.data(), options), 2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.substr(0, said.find('\n')), "lanebrook: " + fault) << arguments[0];
+    }
 }
 
 }  // namespace

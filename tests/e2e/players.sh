@@ -23,7 +23,7 @@ refused "--players names one to four players, not 5" --players "Ann,Bo,Cy,Di,Ed"
 refused "a player's name must not be empty" --players "Ann,,Bo"
 refused "a player's name is printable ASCII" --players 'A"B'
 refused "a player's name has at most 23 bytes" --players "$(printf 'x%.0s' {1..24})"
-refused "--players needs NAMES" --players
+refused "--players needs a value" --players
 refused "--players is given twice" --players Ann --players=Bo
 refused "--game and --players cannot go with --replay" --game --replay "$work/none.rec"
 echo PASS

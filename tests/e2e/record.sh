@@ -434,7 +434,8 @@ bad-input)
         status=$?
         [ "$status" -eq 2 ] || fail "lanebrook-trace: exit $status on ${bad%:*}"
         [ ! -s "$work/out" ] || fail "lanebrook-trace ran ${bad%:*}"
-        grep -q "^line $line: " "$work/err" || fail "lanebrook-trace on ${bad%:*}: $(cat "$work/err")"
+        grep -q "^lanebrook-trace: $file: line $line: " "$work/err" ||
+            fail "lanebrook-trace on ${bad%:*}: $(cat "$work/err")"
         (cd "$work" && timeout 20 "$game" --replay "$file") > "$work/out" 2> "$work/err"
         status=$?
         [ "$status" -eq 2 ] || fail "lanebrook --replay: exit $status on ${bad%:*}"

@@ -53,7 +53,7 @@ expect_refusal "too many pins in a frame" "ball 14: 7 + 5 is more than the 10 pi
 run --rolls 10,10,10,10,10,10,10,10,10,10,10,10,10
 expect_refusal "a ball after the end" "ball 13: the game is over after ball 12"
 run --rolls 3,-1
-expect_refusal "a negative count" "ball 2: -1 is not a count of pins, 0 to 10"
+expect_refusal "a negative count" "ball 2: '-1' is not a count of pins, 0 to 10"
 run --rolls 3,seven
 expect_refusal "no number" "ball 2: 'seven' is not a count of pins"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end checks of the real game: its window, the ways it ends, the cursor, no display.
 #   spine-run.sh CASE GAME RUN_DIR [CLOSE_REQUEST]
-# CASE: window | close | cursor | throw | missing-model | no-display | signal-NAME
-# (NAME: TERM, INT, HUP). Every case but no-display needs an X display (tests/with-display.sh).
+# CASE: window | close | cursor | throw | missing-model | no-display | unreachable-display |
+# signal-NAME (NAME: TERM, INT, HUP). Every case but the two without a display needs an X
+# display (tests/with-display.sh).
 set -uo pipefail
 
 case_name=$1
@@ -170,6 +171,31 @@ no-display)
     expected="lanebrook: no display to open the game's window on: set DISPLAY to an X display (for example DISPLAY=:0) and start the game again"
     [ "$(cat "$work/stderr")" = "$expected" ] || fail "standard error is not the one line: $(cat "$work/stderr")"
     [ "$status" -eq 1 ] || fail "exit status $status without a display"
+    ;;
+unreachable-display)
+    # DISPLAY names a display no X server serves: one line naming it, whether or not a
+    # QDX.cfg is there (without one the configurator is not started: it could not show itself).
+    number=7301
+    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+        number=$((number + 1))
+    done
+    expected="lanebrook: no display to open a window on: the X display ':$number' that DISPLAY names cannot be reached (is its X server running, and may this user connect to it?)"
+    for settings in kept removed; do
+        [ "$settings" = kept ] || rm -f "$work/QDX.cfg"
+        # A runtime folder as a login session has one: without it the Wayland library SDL
+        # tries next says so on stderr itself.
+        mkdir -p -m 700 "$work/runtime"
+        (cd "$work" && exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$number" \
+            XDG_RUNTIME_DIR="$work/runtime" timeout 30 "$game") \
+            > "$work/stdout" 2> "$work/stderr" < /dev/null
+        status=$?
+        [ "$status" -ne 124 ] || fail "QDX.cfg $settings: hung on a display that is not there"
+        [ "$(cat "$work/stderr")" = "$expected" ] ||
+            fail "QDX.cfg $settings: standard error is not the one line: $(cat "$work/stderr")"
+        [ "$status" -eq 1 ] || fail "QDX.cfg $settings: exit status $status"
+        [ ! -e "$work/QDX.cfg" ] || [ "$settings" = kept ] ||
+            fail "the configurator wrote QDX.cfg on a display that is not there"
+    done
     ;;
 *)
     fail "unknown case $case_name"

@@ -22,6 +22,9 @@ endforeach()
 add_test(NAME e2e.spine.no_display
          COMMAND bash ${spine_run} no-display $<TARGET_FILE:lanebrook> ${LANEBROOK_RUN_DIR})
 set_tests_properties(e2e.spine.no_display PROPERTIES TIMEOUT 60)
+add_test(NAME e2e.spine.unreachable_display
+         COMMAND bash ${spine_run} unreachable-display $<TARGET_FILE:lanebrook> ${LANEBROOK_RUN_DIR})
+set_tests_properties(e2e.spine.unreachable_display PROPERTIES TIMEOUT 60)
 
 # Its own X servers, killed under it: no display of the tests' own is needed.
 add_test(NAME e2e.x_server_killed

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A message box that cannot be shown leaves its text and SDL's reason on stderr, once each,
-# and the caller goes on at once.
+# each line begun with the program's name, and the caller goes on at once.
 #   message_box_unshown.sh SHOW_MESSAGE_BOX
 set -euo pipefail
 probe=$1
@@ -26,9 +26,9 @@ for entry in "${cases[@]}"; do
     problem="exit status $status"
   elif [ "$(cat "$scratch/out")" != returned ]; then
     problem="the caller did not go on"
-  elif [ "$(grep -c '^Error: The text of the box\.$' "$scratch/err")" -ne 1 ]; then
+  elif [ "$(grep -c '^show_message_box: Error: The text of the box\.$' "$scratch/err")" -ne 1 ]; then
     problem="the text is not on stderr exactly once"
-  elif [ "$(grep -c '^Error: (no message box could be shown: .\+)$' "$scratch/err")" -ne 1 ]; then
+  elif [ "$(grep -c '^show_message_box: Error: (no message box could be shown: .\+)$' "$scratch/err")" -ne 1 ]; then
     problem="the reason is not on stderr exactly once"
   fi
   if [ -n "$problem" ]; then

@@ -42,6 +42,7 @@ struct NoDisplayCase {
     const char* why;
     const char* videoDriver;  // SDL_VIDEODRIVER, or null for SDL's own choice
     const char* display;      // DISPLAY, or null for none
+    const char* reason;       // what the refusal says
 };
 void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.why; }
 
@@ -57,6 +58,7 @@ TEST_P(StartVideoRefuses, ADisplayNobodySeesAndLeavesNothingStarted) {
         ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
         EXPECT_FALSE(startVideo(why));
         EXPECT_FALSE(why.empty()) << "a refusal says why";
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     }
     // A driver left running would be the one the next start finds.
     ASSERT_TRUE(startVideo(why)) << "on the real display after the refusal: " << why;
@@ -65,10 +67,13 @@ TEST_P(StartVideoRefuses, ADisplayNobodySeesAndLeavesNothingStarted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartVideoRefuses,
-    ::testing::Values(NoDisplayCase{"the dummy driver", "dummy", nullptr},
-                      NoDisplayCase{"the offscreen driver", "offscreen", nullptr},
-                      NoDisplayCase{"no display set", nullptr, nullptr},
-                      NoDisplayCase{"a display nobody serves", nullptr, ":4711"}));
+    ::testing::Values(NoDisplayCase{"the dummy driver", "dummy", nullptr,
+                                    "SDL's invisible \"dummy\""},
+                      NoDisplayCase{"the offscreen driver", "offscreen", ":4711",
+                                    "SDL's invisible \"offscreen\""},
+                      NoDisplayCase{"no display set", nullptr, nullptr, ""},
+                      NoDisplayCase{"a display nobody serves", nullptr, ":4711",
+                                    "the X display ':4711' that DISPLAY names cannot be reached"}));
 
 TEST(StartVideo, StartsOnARealDisplayAndAgainAfterAStop) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run through tests/with-display.sh";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "command_line/output.h"
 #include "files/standard_descriptors.h"
 #include "platform/display_connection.h"
 #include "platform/process.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
+constexpr char kProgram[] = "lanebrook-config";
 constexpr int kExitWritten = 0;
 constexpr int kExitCancelled = 1;
-constexpr int kExitBadOption = 2;
 constexpr int kExitFailed = 3;
 
 int failed(const std::string& error) {
@@ -97,15 +98,14 @@ int main(int argc, char** argv) {
     const CommandLine command = parseCommandLine(argc, argv);
     switch (command.action) {
         case CommandLine::Action::ShowHelp:
-            std::fputs(usageText(), stdout);
-            return kExitWritten;
-        case CommandLine::Action::ShowVersion:
-            std::fputs(versionText(), stdout);
-            return kExitWritten;
+        case CommandLine::Action::ShowVersion: {
+            const bool help = command.action == CommandLine::Action::ShowHelp;
+            const bool written =
+                command_line::writeOutput(kProgram, help ? usageText() : versionText());
+            return written ? kExitWritten : kExitFailed;
+        }
         case CommandLine::Action::Invalid:
-            // The usage, as every Lanebrook program gives it with a bad option.
-            std::fprintf(stderr, "lanebrook-config: %s\n%s", command.error.c_str(), usageText());
-            return kExitBadOption;
+            return command_line::refuse(kProgram, command.error, usageText());
         case CommandLine::Action::WriteFile:
         case CommandLine::Action::OpenWindow:
             break;

@@ -1,6 +1,12 @@
 // Parsing the configurator's options into display-file codes.
 #include "tools/lanebrook-config/options.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "command_line/arguments.h"
+
 namespace {
 
 // A whole non-negative decimal number that fits in 32 bits, or -1.
@@ -29,103 +35,80 @@ int32_t refreshFromText(const std::string& text) {
     return hertz > 0 ? display_file::refreshCode(hertz) : -1;
 }
 
-// Splits "--name=value" into name and value (unset for "--name" alone); false when the
-// argument is not an option at all.
-bool splitOption(const std::string& argument, std::string& name,
-                 std::optional<std::string>& value) {
-    const size_t equals = argument.find('=');
-    name = argument.substr(0, equals);
-    if (equals != std::string::npos) value = argument.substr(equals + 1);
-    return argument.rfind("--", 0) == 0 || argument == "-h";
+const std::vector<command_line::Option> kOptions = {
+    {"--windowed"},
+    {"--fullscreen"},
+    {"--resolution", command_line::Takes::Value},
+    {"--depth", command_line::Takes::Value},
+    {"--refresh", command_line::Takes::Value},
+    {"--game"},
+    {"--free-play"},
+    {"--players", command_line::Takes::Value},
+    {"--sound"},
+    {"--no-sound"},
+    {"--volume", command_line::Takes::Value},
+};
+
+// Each choice is made by one option of its pair at most.
+constexpr std::pair<std::string_view, std::string_view> kEitherOr[] = {
+    {"--windowed", "--fullscreen"}, {"--game", "--free-play"}, {"--sound", "--no-sound"}};
+
+std::string conflictOf(const std::vector<command_line::Given>& given) {
+    auto named = [&given](std::string_view name) {
+        return std::any_of(given.begin(), given.end(),
+                           [name](const command_line::Given& g) { return g.name == name; });
+    };
+    for (const auto& [one, other] : kEitherOr) {
+        if (named(one) && named(other))
+            return std::string(one) + " and " + std::string(other) + " cannot be given together";
+    }
+    return {};
 }
 
-struct Parser {
+// One option into `result`; what is wrong with its value, or nothing.
+std::string takeOption(const command_line::Given& given, CommandLine& result) {
+    const std::string_view name = given.name;
+    const std::string value(given.value);
+    ChosenCodes& chosen = result.chosen;
+    ChosenGame& game = result.chosenGame;
+    if (name == "--windowed" || name == "--fullscreen") {
+        chosen.fullscreen = name == "--fullscreen";
+    } else if (name == "--game" || name == "--free-play") {
+        game.game = name == "--game";
+    } else if (name == "--sound" || name == "--no-sound") {
+        game.sound = name == "--sound";
+    } else if (name == "--resolution") {
+        chosen.resolution = resolutionFromText(value);
+        if (*chosen.resolution < 0)
+            return command_line::refusedValue(name, "a size that --help lists", value);
+    } else if (name == "--depth") {
+        chosen.depth = display_file::depthCode(wholeNumber(value));
+        if (*chosen.depth < 0) return command_line::refusedValue(name, "16 or 32", value);
+    } else if (name == "--refresh") {
+        chosen.refresh = refreshFromText(value);
+        if (*chosen.refresh < 0)
+            return command_line::refusedValue(name, "a rate that --help lists or 'default'", value);
+    } else if (name == "--players") {
+        std::vector<std::string> names;
+        std::string fault;
+        if (!splitPlayerNames(value, names, fault)) return "--players: " + fault;
+        game.players = names;
+    } else {
+        uint64_t volume = 0;
+        const std::string fault =
+            command_line::wholeNumber(name, value, 0, SoundSettings::kMostVolume, volume);
+        game.volume = static_cast<int>(volume);
+        return fault;
+    }
+    return {};
+}
+
+CommandLine invalid(const std::string& error) {
     CommandLine result;
-    bool wantsHelp = false;
-    bool wantsVersion = false;
-
-    bool fail(const std::string& message) {
-        result.action = CommandLine::Action::Invalid;
-        result.error = message;
-        return false;
-    }
-
-    template <typename T>
-    bool setOnce(std::optional<T>& slot, T value, const std::string& what) {
-        if (slot) return fail(what + " is given more than once");
-        slot = value;
-        return true;
-    }
-
-    bool valued(const std::string& name, const std::string& value) {
-        ChosenCodes& chosen = result.chosen;
-        if (name == "--resolution") {
-            const int32_t code = resolutionFromText(value);
-            if (code < 0) return fail("unknown resolution '" + value + "'");
-            return setOnce(chosen.resolution, code, "the resolution");
-        }
-        if (name == "--depth") {
-            const int32_t code = display_file::depthCode(wholeNumber(value));
-            if (code < 0) return fail("unknown colour depth '" + value + "'");
-            return setOnce(chosen.depth, code, "the colour depth");
-        }
-        if (name == "--players") {
-            std::vector<std::string> names;
-            std::string fault;
-            if (!splitPlayerNames(value, names, fault)) return fail("--players: " + fault);
-            return setOnce(result.chosenGame.players, names, "--players");
-        }
-        if (name == "--volume") {
-            const int32_t volume = wholeNumber(value);
-            if (volume < 0 || volume > SoundSettings::kMostVolume)
-                return fail("--volume takes 0 to 100, not '" + value + "'");
-            return setOnce(result.chosenGame.volume, static_cast<int>(volume), "the volume");
-        }
-        const int32_t code = refreshFromText(value);
-        if (code < 0) return fail("unknown refresh rate '" + value + "'");
-        return setOnce(chosen.refresh, code, "the refresh rate");
-    }
-
-    bool flag(const std::string& name) {
-        if (name == "--help" || name == "-h") {
-            wantsHelp = true;
-            return true;
-        }
-        if (name == "--version") {
-            wantsVersion = true;
-            return true;
-        }
-        if (name == "--game" || name == "--free-play")
-            return setOnce(result.chosenGame.game, name == "--game", "the game");
-        if (name == "--sound" || name == "--no-sound")
-            return setOnce(result.chosenGame.sound, name == "--sound", "the sound");
-        return setOnce(result.chosen.fullscreen, name == "--fullscreen", "the display mode");
-    }
-
-    // Takes argv[i], and its value from argv[i + 1] when it is not given as --name=value.
-    bool option(int argc, const char* const* argv, int& i) {
-        std::string name;
-        std::optional<std::string> value;
-        if (!splitOption(argv[i], name, value)) {
-            return fail(std::string("unexpected argument '") + argv[i] + "'");
-        }
-        const bool isFlag = name == "--help" || name == "-h" || name == "--version" ||
-                            name == "--windowed" || name == "--fullscreen" || name == "--game" ||
-                            name == "--free-play" || name == "--sound" || name == "--no-sound";
-        const bool isValued = name == "--resolution" || name == "--depth" || name == "--refresh" ||
-                              name == "--players" || name == "--volume";
-        if (isFlag) {
-            if (value) return fail("option '" + name + "' takes no value");
-            return flag(name);
-        }
-        if (!isValued) return fail("unknown option '" + name + "'");
-        if (!value) {
-            if (i + 1 >= argc) return fail("option '" + name + "' needs a value");
-            value = argv[++i];
-        }
-        return valued(name, *value);
-    }
-};
+    result.action = CommandLine::Action::Invalid;
+    result.error = error;
+    return result;
+}
 
 }  // namespace
 
@@ -144,18 +127,24 @@ GameSettings ChosenGame::over(const GameSettings& current) const {
 }
 
 CommandLine parseCommandLine(int argc, const char* const* argv) {
-    Parser parser;
-    for (int i = 1; i < argc; ++i) {
-        if (!parser.option(argc, argv, i)) return parser.result;
+    const command_line::Arguments arguments = command_line::readArguments(argc, argv, kOptions, 0);
+    if (!arguments.fault.empty()) return invalid(arguments.fault);
+    CommandLine result;
+    for (const command_line::Given& given : arguments.given) {
+        const std::string fault = takeOption(given, result);
+        if (!fault.empty()) return invalid(fault);
     }
-    if (parser.wantsHelp) {
-        parser.result.action = CommandLine::Action::ShowHelp;
-    } else if (parser.wantsVersion) {
-        parser.result.action = CommandLine::Action::ShowVersion;
-    } else if (parser.result.chosen.any() || parser.result.chosenGame.any()) {
-        parser.result.action = CommandLine::Action::WriteFile;
+    const std::string conflict = conflictOf(arguments.given);
+    if (arguments.help) {
+        result.action = CommandLine::Action::ShowHelp;
+    } else if (arguments.version) {
+        result.action = CommandLine::Action::ShowVersion;
+    } else if (!conflict.empty()) {
+        return invalid(conflict);
+    } else if (result.chosen.any() || result.chosenGame.any()) {
+        result.action = CommandLine::Action::WriteFile;
     }
-    return parser.result;
+    return result;
 }
 
 const char* usageText() {
@@ -186,7 +175,8 @@ const char* usageText() {
            "  --free-play         free play when lanebrook starts (default)\n"
            "  --players NAMES     the game's one to four players, separated by commas\n"
            "                      (none: \"Player 1\")\n"
-           "  --sound, --no-sound sound on or off (default: off)\n"
+           "  --sound, --no-sound\n"
+           "                      sound on or off (default: off)\n"
            "  --volume N          the sound's volume, 0 to 100 (default: 80)\n"
            "  -h, --help          show this help and exit\n"
            "  --version           show the version and exit\n"
@@ -197,7 +187,8 @@ const char* usageText() {
            "  2  a bad option: nothing written\n"
            "  3  no window could be opened, no folder to keep the file in, or the file\n"
            "     could not be written (a lanebrook.cfg that is broken or not a Lanebrook\n"
-           "     settings file is never overwritten: mend it or remove it)\n"
+           "     settings file is never overwritten: mend it or remove it); or the\n"
+           "     output of --help or --version could not be written\n"
            "\n"
            "FILES\n"
            "  QDX.cfg   beside this program when data/ is beside it too (a build's run\n"

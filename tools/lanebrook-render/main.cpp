@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "command_line/output.h"
 #include "files/printable.h"
 #include "files/standard_descriptors.h"
 #include "model/scene_models.h"
@@ -20,8 +21,8 @@
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
-#include "sheet/score_sheet_painter.h"
 #include "session/run_script.h"
+#include "sheet/score_sheet_painter.h"
 #include "tools/lanebrook-render/frame_budget.h"
 #include "tools/lanebrook-render/frame_files.h"
 #include "tools/lanebrook-render/progress_bar.h"
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kProgram[] = "lanebrook-render";
 constexpr int kExitFailure = 1;   // no GL, no models, or the output could not be written
 constexpr int kExitBadInput = 2;  // bad options or script: nothing was written
 
@@ -172,18 +174,11 @@ int main(int argc, char** argv) {
     // ending the process with its part file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
     const RenderOptionsParse parsed = parseRenderOptions(argc, argv);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "lanebrook-render: %s\n%s", parsed.error.c_str(), kRenderUsage);
-        return kExitBadInput;
-    }
+    if (!parsed.ok) return command_line::refuse(kProgram, parsed.error, kRenderUsage);
     const RenderOptions& options = parsed.options;
-    if (options.help) {
-        std::fputs(kRenderUsage, stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::fputs(kRenderVersion, stdout);
-        return 0;
+    if (options.help || options.version) {
+        const char* answer = options.help ? kRenderUsage : kRenderVersion;
+        return command_line::writeOutput(kProgram, answer) ? 0 : kExitFailure;
     }
     const RenderScript script = readRenderScript(options.script);
     if (!script.ok) return fail(kExitBadInput, script.error);

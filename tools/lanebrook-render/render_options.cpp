@@ -3,7 +3,9 @@
 
 #include <limits>
 #include <string_view>
+#include <vector>
 
+#include "command_line/arguments.h"
 #include "session/script.h"
 
 // The last tick drawn is where the longest recording ends.
@@ -63,80 +65,57 @@ const char* const kRenderVersion = "lanebrook-render " LANEBROOK_VERSION "\n";
 
 namespace {
 
-bool isOption(std::string_view arg, std::string_view name) {
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                           arg[name.size()] == '=');
-}
-
-// The value of the option at argv[i], as "--name V" or "--name=V"; advances i past it.
-bool optionText(int argc, const char* const* argv, int& i, std::string_view name,
-                std::string_view& text) {
-    const std::string_view arg = argv[i];
-    if (arg.size() > name.size() && arg[name.size()] == '=') {
-        text = arg.substr(name.size() + 1);
-        return true;
-    }
-    if (i + 1 >= argc) return false;
-    text = argv[++i];
-    return true;
-}
-
-std::string readNumber(std::string_view name, std::string_view text, uint64_t min, uint64_t max,
-                       uint64_t& value) {
-    if (!parseDecimal(text, max, value) || value < min) {
-        return std::string(name) + " takes a whole number from " + std::to_string(min) + " to " +
-               std::to_string(max) + ", not " + quoted(text);
-    }
-    return {};
-}
+const std::vector<command_line::Option> kOptions = {
+    {"--out", command_line::Takes::Value},        {"--audio", command_line::Takes::Value},
+    {"--every", command_line::Takes::Value},      {"--size", command_line::Takes::Value},
+    {"--from", command_line::Takes::Value},       {"--to", command_line::Takes::Value},
+    {"--seed", command_line::Takes::Value},       {"--data", command_line::Takes::Value},
+    {"--max-frames", command_line::Takes::Value},
+};
 
 std::string readSize(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
     uint64_t w = 0;
     uint64_t h = 0;
-    if (x == std::string_view::npos || !parseDecimal(text.substr(0, x), kMaxSide, w) ||
-        !parseDecimal(text.substr(x + 1), kMaxSide, h) || w < kMinSide || h < kMinSide) {
-        return "--size takes WxH, each side from " + std::to_string(kMinSide) + " to " +
-               std::to_string(kMaxSide) + " pixels, not " + quoted(text);
+    if (x == std::string_view::npos ||
+        !command_line::readWholeNumber(text.substr(0, x), kMinSide, kMaxSide, w) ||
+        !command_line::readWholeNumber(text.substr(x + 1), kMinSide, kMaxSide, h)) {
+        return command_line::refusedValue("--size",
+                                          "WxH, each side from " + std::to_string(kMinSide) +
+                                              " to " + std::to_string(kMaxSide) + " pixels",
+                                          text);
     }
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return {};
 }
 
-// One option at argv[i] into `options`; what is wrong with it, or nothing.
-std::string readOption(int argc, const char* const* argv, int& i, RenderOptions& options) {
-    const std::string_view arg = argv[i];
-    static constexpr std::string_view kValued[] = {"--out",  "--audio", "--every", "--size",
-                                                   "--from", "--to",    "--seed",  "--data",
-                                                   "--max-frames"};
-    std::string_view name;
-    for (std::string_view candidate : kValued)
-        if (isOption(arg, candidate)) name = candidate;
-    if (name.empty()) return "unknown option " + quoted(arg);
-    std::string_view text;
-    if (!optionText(argc, argv, i, name, text)) return std::string(name) + " needs a value";
+// One option or the SCRIPT into `options`; what is wrong with it, or nothing.
+std::string takeOption(const command_line::Given& given, RenderOptions& options) {
+    const std::string_view name = given.name;
+    const std::string_view text = given.value;
     uint64_t value = 0;
     std::string fault;
-    if (name == "--out" || name == "--data") {
-        if (text.empty()) return std::string(name) + " needs a folder";
-        (name == "--out" ? options.out : options.data) = std::string(text);
-    } else if (name == "--audio") {
-        if (text.empty()) return "--audio needs a file";
-        options.audio = std::string(text);
+    if (name.empty()) {
+        options.script = std::string(text);
+    } else if (name == "--out" || name == "--data" || name == "--audio") {
+        (name == "--out"    ? options.out
+         : name == "--data" ? options.data
+                            : options.audio) = std::string(text);
     } else if (name == "--every") {
-        fault = readNumber(name, text, 1, kMaxRenderTick, options.every);
+        fault = command_line::wholeNumber(name, text, 1, kMaxRenderTick, options.every);
     } else if (name == "--size") {
         fault = readSize(text, options.width, options.height);
     } else if (name == "--from") {
-        fault = readNumber(name, text, 0, kMaxRenderTick, options.from);
+        fault = command_line::wholeNumber(name, text, 0, kMaxRenderTick, options.from);
     } else if (name == "--max-frames") {
-        fault = readNumber(name, text, 1, kMaxFramesLimit, options.maxFrames);
+        fault = command_line::wholeNumber(name, text, 1, kMaxFramesLimit, options.maxFrames);
     } else if (name == "--to") {
-        fault = readNumber(name, text, 0, kMaxRenderTick, value);
+        fault = command_line::wholeNumber(name, text, 0, kMaxRenderTick, value);
         options.to = value;
     } else {
-        fault = readNumber(name, text, 0, std::numeric_limits<uint32_t>::max(), value);
+        fault =
+            command_line::wholeNumber(name, text, 0, std::numeric_limits<uint32_t>::max(), value);
         options.seed = static_cast<uint32_t>(value);
     }
     return fault;
@@ -157,26 +136,16 @@ std::string checkWhole(const RenderOptions& options) {
 RenderOptionsParse parseRenderOptions(int argc, const char* const* argv) {
     RenderOptionsParse result;
     RenderOptions& options = result.options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string fault;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            fault = readOption(argc, argv, i, options);
-        } else if (!options.script.empty()) {
-            fault = "only one SCRIPT may be given";
-        } else {
-            options.script = std::string(arg);
-        }
-        if (!fault.empty()) {
-            result.error = fault;
-            return result;
-        }
+    const command_line::Arguments arguments = command_line::readArguments(argc, argv, kOptions, 1);
+    result.error = arguments.fault;
+    for (const command_line::Given& given : arguments.given) {
+        if (!result.error.empty()) break;
+        result.error = takeOption(given, options);
     }
-    if (!options.help && !options.version) result.error = checkWhole(options);
+    options.help = arguments.help;
+    options.version = arguments.version;
+    if (result.error.empty() && !options.help && !options.version)
+        result.error = checkWhole(options);
     result.ok = result.error.empty();
     return result;
 }

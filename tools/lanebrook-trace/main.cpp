@@ -3,13 +3,12 @@
 // game of frames' score sheets; or scores a list of pin counts.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "command_line/output.h"
 #include "files/standard_descriptors.h"
 #include "play/game_hash.h"
 #include "session/checkpoint_check.h"
@@ -23,6 +22,7 @@
 
 namespace {
 
+constexpr char kProgram[] = "lanebrook-trace";
 constexpr int kExitFailure = 1;     // the output could not be written
 constexpr int kExitBadInput = 2;    // bad options or script: nothing was run
 constexpr int kExitOtherWorld = 3;  // a recording replayed to another final world
@@ -89,11 +89,7 @@ Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptPar
 }
 
 // The output written and flushed, or the exit status of a failure.
-int flushed() {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "lanebrook-trace: cannot write the output: %s\n", std::strerror(errno));
-    return kExitFailure;
-}
+int flushed() { return command_line::outputWritten(kProgram) ? 0 : kExitFailure; }
 
 // --rolls: the sheet of one player's counts, nothing replayed.
 int scoreRolls(const std::string& list) {
@@ -113,17 +109,10 @@ int scoreRolls(const std::string& list) {
 int main(int argc, char** argv) {
     files::openClosedStandardDescriptors();
     const TraceOptionsParse parsed = parseTraceOptions(argc, argv);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "lanebrook-trace: %s\n%s", parsed.error.c_str(), kTraceUsage);
-        return kExitBadInput;
-    }
-    if (parsed.options.help) {
-        std::fputs(kTraceUsage, stdout);
-        return 0;
-    }
-    if (parsed.options.version) {
-        std::fputs(kTraceVersion, stdout);
-        return 0;
+    if (!parsed.ok) return command_line::refuse(kProgram, parsed.error, kTraceUsage);
+    if (parsed.options.help || parsed.options.version) {
+        const char* answer = parsed.options.help ? kTraceUsage : kTraceVersion;
+        return command_line::writeOutput(kProgram, answer) ? 0 : kExitFailure;
     }
     if (parsed.options.rollsGiven) return scoreRolls(parsed.options.rolls);
     const ScriptFile file = readScriptFile(parsed.options.script, true);
@@ -133,7 +122,7 @@ int main(int argc, char** argv) {
     }
     const ScriptParse& script = file.script;
     if (!script.ok) {
-        std::fprintf(stderr, "%s\n", script.error.c_str());
+        std::fprintf(stderr, "lanebrook-trace: %s: %s\n", file.name.c_str(), script.error.c_str());
         return kExitBadInput;
     }
     if (parsed.options.score && script.players.empty()) {
@@ -142,7 +131,8 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     const std::string cut = cutShortNote(script);
-    if (!cut.empty()) std::fprintf(stderr, "%s\n", cut.c_str());
+    if (!cut.empty())
+        std::fprintf(stderr, "lanebrook-trace: %s: %s\n", file.name.c_str(), cut.c_str());
     const std::string otherSimulation = otherSimulationNote(script);
     if (!otherSimulation.empty())
         std::fprintf(stderr, "lanebrook-trace: %s\n", otherSimulation.c_str());

@@ -1,9 +1,12 @@
 // Reads lanebrook-trace's options; a value out of range is an error, never clamped.
 #include "tools/lanebrook-trace/trace_options.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
+#include <vector>
 
+#include "command_line/arguments.h"
 #include "play/ten_frames.h"
 #include "session/script.h"
 
@@ -73,41 +76,67 @@ const char* const kTraceVersion = "lanebrook-trace " LANEBROOK_VERSION "\n";
 
 namespace {
 
-// One valued option at argv[i], as "--name V" or "--name=V"; advances i past its value.
-std::string readOption(int argc, const char* const* argv, int& i, std::string_view name,
-                       uint64_t min, uint64_t max, uint64_t& value) {
-    std::string_view arg = argv[i];
-    std::string_view text;
-    if (arg.size() > name.size() && arg[name.size()] == '=') {
-        text = arg.substr(name.size() + 1);
-    } else if (i + 1 < argc) {
-        text = argv[++i];
-    } else {
-        return std::string(name) + " needs a value";
+constexpr uint64_t kMostPins = 10;
+
+const std::vector<command_line::Option> kOptions = {
+    {"--hash"},
+    {"--sound-hash"},
+    {"--score"},
+    {"--rolls", command_line::Takes::ValueOrEmpty},
+    {"--seed", command_line::Takes::Value},
+    {"--ticks", command_line::Takes::Value},
+    {"--every", command_line::Takes::Value},
+};
+
+// Each count of "10,7,3,..." a whole number of pins; whether the game can have them is the
+// scorer's to say. Nothing for "": no ball yet.
+std::string checkRolls(std::string_view list) {
+    if (list.empty()) return {};
+    for (size_t start = 0, ball = 1;; ++ball) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view item = list.substr(start, comma - start);
+        uint64_t pins = 0;
+        if (!command_line::readWholeNumber(item, 0, kMostPins, pins)) {
+            return "--rolls: ball " + std::to_string(ball) + ": " + command_line::quoted(item) +
+                   " is not a count of pins, 0 to 10";
+        }
+        if (comma == list.size()) return {};
+        start = comma + 1;
     }
-    if (!parseDecimal(text, max, value) || value < min) {
-        return std::string(name) + " takes a whole number from " + std::to_string(min) + " to " +
-               std::to_string(max) + ", not " + quoted(text);
-    }
-    return {};
 }
 
-bool isOption(std::string_view arg, std::string_view name) {
-    return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                           arg[name.size()] == '=');
-}
-
-std::string readRolls(int argc, const char* const* argv, int& i, TraceOptions& options) {
-    const std::string_view arg = argv[i];
-    if (arg.size() > 7) {
-        options.rolls = std::string(arg.substr(8));
-    } else if (i + 1 < argc) {
-        options.rolls = argv[++i];
+// One option's value into `options`; what is wrong with it, or nothing.
+std::string takeOption(const command_line::Given& given, TraceOptions& options) {
+    constexpr uint64_t kAny = std::numeric_limits<uint64_t>::max();
+    const std::string_view name = given.name;
+    uint64_t value = 0;
+    std::string fault;
+    if (name.empty()) {
+        options.script = std::string(given.value);
+    } else if (name == "--hash") {
+        options.hash = true;
+    } else if (name == "--sound-hash") {
+        options.soundHash = true;
+    } else if (name == "--score") {
+        options.score = true;
+    } else if (name == "--rolls") {
+        options.rolls = std::string(given.value);
+        options.rollsGiven = true;
+        fault = checkRolls(given.value);
+    } else if (name == "--seed") {
+        fault = command_line::wholeNumber(name, given.value, 0,
+                                          std::numeric_limits<uint32_t>::max(), value);
+        options.seed = static_cast<uint32_t>(value);
+        options.seedGiven = true;
+    } else if (name == "--ticks") {
+        fault = command_line::wholeNumber(name, given.value, 0, kMaxScriptTicks, value);
+        options.ticks = value;
+        options.ticksGiven = true;
     } else {
-        return "--rolls needs a LIST";
+        fault = command_line::wholeNumber(name, given.value, 1, kAny, value);
+        options.every = value;
     }
-    options.rollsGiven = true;
-    return {};
+    return fault;
 }
 
 // Options that ask for two things at once.
@@ -125,50 +154,18 @@ std::string conflictOf(const TraceOptions& options, bool haveScript) {
 TraceOptionsParse parseTraceOptions(int argc, const char* const* argv) {
     TraceOptionsParse result;
     TraceOptions& options = result.options;
+    const command_line::Arguments arguments = command_line::readArguments(argc, argv, kOptions, 1);
+    result.error = arguments.fault;
     bool haveScript = false;
-    constexpr uint64_t kAny = std::numeric_limits<uint64_t>::max();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        uint64_t value = 0;
-        std::string fault;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--version") {
-            options.version = true;
-        } else if (arg == "--hash") {
-            options.hash = true;
-        } else if (arg == "--sound-hash") {
-            options.soundHash = true;
-        } else if (arg == "--score") {
-            options.score = true;
-        } else if (isOption(arg, "--rolls")) {
-            fault = readRolls(argc, argv, i, options);
-        } else if (isOption(arg, "--seed")) {
-            fault =
-                readOption(argc, argv, i, "--seed", 0, std::numeric_limits<uint32_t>::max(), value);
-            options.seed = static_cast<uint32_t>(value);
-            options.seedGiven = true;
-        } else if (isOption(arg, "--ticks")) {
-            fault = readOption(argc, argv, i, "--ticks", 0, kMaxScriptTicks, value);
-            options.ticks = value;
-            options.ticksGiven = true;
-        } else if (isOption(arg, "--every")) {
-            fault = readOption(argc, argv, i, "--every", 1, kAny, value);
-            options.every = value;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            fault = "unknown option " + quoted(arg);
-        } else if (haveScript) {
-            fault = "only one SCRIPT may be given";
-        } else {
-            options.script = std::string(arg);
-            haveScript = true;
-        }
-        if (!fault.empty()) {
-            result.error = fault;
-            return result;
-        }
+    for (const command_line::Given& given : arguments.given) {
+        if (!result.error.empty()) break;
+        haveScript = haveScript || given.name.empty();
+        result.error = takeOption(given, options);
     }
-    result.error = conflictOf(options, haveScript);
+    options.help = arguments.help;
+    options.version = arguments.version;
+    const bool answers = options.help || options.version;
+    if (result.error.empty() && !answers) result.error = conflictOf(options, haveScript);
     result.ok = result.error.empty();
     return result;
 }

@@ -54,6 +54,36 @@ TEST(TraceOptions, QuotesABadArgumentAsAShortPrintableExcerpt) {
     }
 }
 
+// Every option once, its value whole: a number refused is quoted as it was given.
+TEST(TraceOptions, RefusesRepeatsAndBadNumbersInOneWording) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--seed", "1", "--seed=2"}, "--seed is given twice"},
+        {{"--hash", "--hash"}, "--hash is given twice"},
+        {{"--every", "-0"},
+         "--every takes a whole number from 1 to 18446744073709551615, not '-0'"},
+        {{"--seed", "+5"}, "--seed takes a whole number from 0 to 4294967295, not '+5'"},
+        {{"--ticks", "86400001"},
+         "--ticks takes a whole number from 0 to 86400000, not '86400001'"},
+        {{"--ticks", "18446744073709551616"},
+         "--ticks takes a whole number from 0 to 86400000, not '18446744073709551616'"},
+        {{"--hash=yes"}, "--hash takes no value"},
+        {{"--help", "--fast"}, "unknown option '--fast'"},
+        {{"--fast", "--version"}, "unknown option '--fast'"},
+        {{"one.txt", "two.txt"}, "unexpected argument 'two.txt'"},
+    };
+    for (const auto& [args, error] : cases) EXPECT_EQ(parseArgs(args).error, error) << args[0];
+}
+
+// "--" ends the options: a SCRIPT may start with '-'. Help is answered beside other options.
+TEST(TraceOptions, TakesAScriptAfterTheEndOfOptionsAndHelpBesideOptions) {
+    TraceOptionsParse parse = parseArgs({"--hash", "--", "-odd.txt"});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_EQ(parse.options.script, "-odd.txt");
+    parse = parseArgs({"--hash", "--score", "--help"});
+    ASSERT_TRUE(parse.ok) << parse.error;
+    EXPECT_TRUE(parse.options.help);
+}
+
 TEST(TraceOptions, RejectsValuesOutOfRange) {
     const std::vector<std::vector<const char*>> bad = {
         {"--seed", "4294967296"}, {"--seed", "-1"}, {"--every", "0"},
@@ -81,7 +111,14 @@ TEST(TraceOptions, RollsAndScoreSheets) {
     EXPECT_EQ(parse.options.script, "game.txt");
 
     const std::vector<std::pair<std::vector<const char*>, std::string>> bad = {
-        {{"--rolls"}, "--rolls needs a LIST"},
+        {{"--rolls"}, "--rolls needs a value"},
+        {{"--rolls", "-0"}, "--rolls: ball 1: '-0' is not a count of pins, 0 to 10"},
+        {{"--rolls", "3,-1"}, "--rolls: ball 2: '-1' is not a count of pins, 0 to 10"},
+        {{"--rolls=10,11"}, "--rolls: ball 2: '11' is not a count of pins, 0 to 10"},
+        {{"--rolls", "3,seven"}, "--rolls: ball 2: 'seven' is not a count of pins, 0 to 10"},
+        {{"--rolls", "3,"}, "--rolls: ball 2: '' is not a count of pins, 0 to 10"},
+        {{"--rolls", "+3"}, "--rolls: ball 1: '+3' is not a count of pins, 0 to 10"},
+        {{"--rolls", "5", "--rolls", "6"}, "--rolls is given twice"},
         {{"--rolls", "1", "game.txt"}, "--rolls replays nothing: it takes no other option"},
         {{"--seed", "2", "--rolls", "1"}, "--rolls replays nothing: it takes no other option"},
         {{"--hash", "--score"}, "--hash, --sound-hash and --score cannot be given together"},

@@ -96,7 +96,7 @@ bool untouched(const JsonValue& pin, const lane::Spot& spot) {
            pin["active"].number == flag::kOn;
 }
 
-// --- Errors: exit 2, a "line N: ..." message, and nothing run ---------------------------------
+// --- Errors: exit 2, a "lanebrook-trace: FILE: line N: ..." message, and nothing run ----------
 
 struct BadScript {
     const char* text;
@@ -107,10 +107,11 @@ void PrintTo(const BadScript& c, std::ostream* os) { *os << c.message; }
 class TraceToolBadScript : public TraceTool, public ::testing::WithParamInterface<BadScript> {};
 
 TEST_P(TraceToolBadScript, ExitsTwoAndPrintsNothing) {
-    const ToolRun r = run({tempScript(GetParam().text)});
+    const std::string path = tempScript(GetParam().text);
+    const ToolRun r = run({path});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind(GetParam().message, 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("lanebrook-trace: " + path + ": " + GetParam().message, 0), 0u) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +130,7 @@ TEST_F(TraceTool, BadScriptOnStandardInputIsReportedTheSameWay) {
     const ToolRun r = run({"--ticks", "5"}, "0 cursor 1\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("line 1: ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("lanebrook-trace: standard input: line 1: ", 0), 0u) << r.err;
 }
 
 TEST_F(TraceTool, UnreadableScriptIsNamedAndNothingRuns) {
@@ -283,10 +284,12 @@ TEST_F(TraceTool, ARecordingStopsAtTheFirstCheckpointItMisses) {
     // From another seed nothing is checked.
     EXPECT_EQ(run({"--hash", "--seed", "6", tempScript(head + "2000 check " + wrong)}).status, 0);
 
-    const ToolRun otherFormat = run({tempScript("recording 3 simulation 1\nseed 5\n")});
+    const std::string otherFormatPath = tempScript("recording 3 simulation 1\nseed 5\n");
+    const ToolRun otherFormat = run({otherFormatPath});
     EXPECT_EQ(otherFormat.status, 2);
-    EXPECT_EQ(otherFormat.err.rfind("line 1: a recording of format 3, which this program does "
-                                    "not read",
+    EXPECT_EQ(otherFormat.err.rfind("lanebrook-trace: " + otherFormatPath +
+                                        ": line 1: a recording of format 3, which this program "
+                                        "does not read",
                                     0),
               0u)
         << otherFormat.err;
@@ -321,10 +324,12 @@ TEST_F(TraceTool, ARecordingCutShortRunsPastItsLastWholeEventSayingSo) {
     EXPECT_EQ(atLineEnd.status, 0) << atLineEnd.err;
     EXPECT_EQ(atLineEnd.err, "");
     EXPECT_EQ(worldLines(atLineEnd.out).size(), 41u);
-    const ToolRun midLine = run({tempScript("seed 5\n0 lclick\n40 rcl")});
+    const std::string cut = tempScript("seed 5\n0 lclick\n40 rcl");
+    const ToolRun midLine = run({cut});
     EXPECT_EQ(midLine.status, 0) << midLine.err;
     EXPECT_EQ(worldLines(midLine.out).size(), 1u);
-    EXPECT_EQ(midLine.err.rfind("line 3: cut short", 0), 0u) << midLine.err;
+    EXPECT_EQ(midLine.err.rfind("lanebrook-trace: " + cut + ": line 3: cut short", 0), 0u)
+        << midLine.err;
 }
 
 // A recording whose end asks for over an hour of nothing is named at once, and the run says how
@@ -351,7 +356,8 @@ TEST_F(TraceTool, AFileIsReadToItsEndNotToItsStatSize) {
     const ToolRun r = run({"--hash", "/proc/self/status"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("line 1: bad tick 'Name:'", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("lanebrook-trace: /proc/self/status: line 1: bad tick 'Name:'", 0), 0u)
+        << r.err;
 }
 
 TEST_F(TraceTool, TheSeedSetsThePinsYawsOnly) {
