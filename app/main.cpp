@@ -22,6 +22,7 @@
 #include "app/run_stats.h"
 #include "app/sound_playback.h"
 #include "app/window_events.h"
+#include "files/printable.h"
 #include "files/standard_descriptors.h"
 #include "history/finished_game.h"
 #include "history/game_history.h"
