@@ -34,6 +34,15 @@ foreach(case windowed-800x600 fullscreen-1024x768 no-configurator configurator-c
     LABELS display-e2e RESOURCE_LOCK x-pointer TIMEOUT 90 SKIP_RETURN_CODE 77)
 endforeach()
 
+# What the game says of a QDX.cfg it cannot use as it stands, once, in its own name. No
+# display: the game on the null backend.
+foreach(case empty foreign)
+  add_test(NAME e2e.display_file.${case}
+    COMMAND bash ${display_scripts}/display-file-notes.sh ${case}
+            $<TARGET_FILE:lanebrook-null> ${LANEBROOK_RUN_DIR})
+  set_tests_properties(e2e.display_file.${case} PROPERTIES TIMEOUT 60)
+endforeach()
+
 # The game's own settings from the configurator's options, and a foreign lanebrook.cfg
 # refused by both programs. No display.
 add_test(NAME e2e.config.game-options
