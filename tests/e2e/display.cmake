@@ -12,7 +12,8 @@ endif()
 
 foreach(case return-writes-defaults clicks-choose-and-ok-writes shows-the-current-file
              escape-writes-nothing cancel-keeps-the-file close-box-writes-nothing
-             escape-closes-an-open-list-only not-offered-is-refused save-fails-in-the-form)
+             escape-closes-an-open-list-only not-offered-is-refused save-fails-in-the-form
+             foreign-game-file-writes-neither)
   add_test(NAME display-config-window-${case}
     COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${display_scripts}/display-config-window.sh
             $<TARGET_FILE:lanebrook-config> $<TARGET_FILE:send_close_request> ${case})

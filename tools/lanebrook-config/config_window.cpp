@@ -93,8 +93,9 @@ FormResult runForm(SDL_Window* window, SettingsForm& form) {
 
 WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
                              const std::optional<display_file::Codes>& saved,
-                             display_file::Codes& choice, const SaveChoice& save,
-                             const GameSettings& game, const SaveGameChoice& saveGame) {
+                             display_file::Codes& choice, std::string& error,
+                             const SaveChoice& save, const GameSettings& game,
+                             const SaveGameChoice& saveGame) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing to remember between runs: no imgui.ini
@@ -107,6 +108,10 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
+    if (result != FormResult::Confirmed && form.displaySavedAlone()) {
+        error = form.saveError();
+        return WindowOutcome::PartlySaved;
+    }
     if (result != FormResult::Confirmed) return WindowOutcome::Cancelled;
     choice = form.choice();
     return WindowOutcome::Confirmed;
@@ -134,7 +139,7 @@ WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
     } else {
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(1);
-        outcome = runWithContext(window, context, saved, choice, save, game, saveGame);
+        outcome = runWithContext(window, context, saved, choice, error, save, game, saveGame);
         SDL_GL_DeleteContext(context);
     }
     if (window != nullptr) SDL_DestroyWindow(window);

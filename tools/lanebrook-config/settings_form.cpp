@@ -154,7 +154,8 @@ void SettingsForm::drawNote(bool unusable) {
                                                  "cannot open fullscreen with it.");
     } else if (!saveError_.empty()) {
         ImGui::PushStyleColor(ImGuiCol_Text, kErrorColour);
-        ImGui::TextWrapped("Not saved: %s\nChoose again, or Cancel.", saveError_.c_str());
+        ImGui::TextWrapped("Not saved: %s\n%sChoose again, or Cancel.", saveError_.c_str(),
+                           displaySavedAlone_ ? "The display's choice is saved. " : "");
         ImGui::PopStyleColor();
     }
     ImGui::PopTextWrapPos();
@@ -165,10 +166,14 @@ void SettingsForm::drawNote(bool unusable) {
 FormResult SettingsForm::saved(FormResult result) {
     if (result != FormResult::Confirmed || !save_) return result;
     std::string error;
-    if (save_(choice_, error) && (!saveGame_ || saveGame_(game_, error))) {
+    const bool displaySaved = save_(choice_, error);
+    if (displaySaved && (!saveGame_ || saveGame_(game_, error))) {
         saveError_.clear();
+        displaySavedAlone_ = false;
         return result;
     }
+    // A display saved before is still saved when this OK saved nothing.
+    displaySavedAlone_ = displaySaved || displaySavedAlone_;
     saveError_ = error.empty() ? std::string("the settings could not be written") : error;
     return FormResult::Open;
 }

@@ -105,6 +105,7 @@ public:
     }
 
     const display_file::Codes& choice() const { return form_.choice(); }
+    bool displaySavedAlone() const { return form_.displaySavedAlone(); }
 
     // Clicks into the players' field (empty) and types `names`.
     void typePlayers(const std::string& names) {
@@ -553,6 +554,57 @@ TEST(FormSaving, TheWritersReasonIsShown) {
     EXPECT_TRUE(shows(text, "Not saved:")) << text;
     EXPECT_TRUE(shows(text, path)) << text;
     EXPECT_TRUE(shows(text, "Not a directory")) << text;
+}
+
+// The game's settings failing to save after the display's were: the form says what was
+// saved, and keeps saying it when the player cancels (the caller's exit status then says it
+// too), until an OK saves both.
+TEST(FormSaving, TheDisplaySavedAloneIsSaid) {
+    bool gameWritable = false;
+    int displaySaves = 0;
+    FormDriver form(
+        kDefaults, {},
+        [&](const display_file::Codes&, std::string&) {
+            ++displaySaves;
+            return true;
+        },
+        GameSettings{},
+        [&](const GameSettings&, std::string& error) {
+            error = "cannot write /home/p/lanebrook.cfg: No space left on device";
+            return gameWritable;
+        });
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "Not saved: cannot write /home/p/lanebrook.cfg")) << text;
+    EXPECT_TRUE(shows(text, "The display's choice is saved.")) << text;
+    EXPECT_TRUE(form.displaySavedAlone());
+
+    gameWritable = true;
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Confirmed);
+    EXPECT_EQ(displaySaves, 2);
+    EXPECT_FALSE(form.displaySavedAlone());
+}
+
+TEST(FormSaving, CancelAfterTheDisplaySavedAloneKeepsSayingIt) {
+    FormDriver form(
+        kDefaults, {}, [](const display_file::Codes&, std::string&) { return true; },
+        GameSettings{},
+        [](const GameSettings&, std::string& error) {
+            error = "disk full";
+            return false;
+        });
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Open);
+    EXPECT_EQ(give(form, Answer::CancelButton), FormResult::Cancelled);
+    EXPECT_TRUE(form.displaySavedAlone());
+}
+
+TEST(FormSaving, NothingSavedIsNotTheDisplaySavedAlone) {
+    Place place;
+    FormDriver form(kDefaults, {}, place.saver(), GameSettings{},
+                    [](const GameSettings&, std::string&) { return true; });
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    EXPECT_FALSE(shows(form.text(), "The display's choice is saved.")) << form.text();
+    EXPECT_FALSE(form.displaySavedAlone());
 }
 
 // The game's column: what is clicked and typed there is what lanebrook.cfg gets on OK, after
