@@ -27,13 +27,18 @@ std::vector<DisplayMode> displayModes() {
     return modes;
 }
 
+// The screen in its current mode; 0 x 0 when the display does not say.
+DisplayMode desktopMode() {
+    ScreenMode desktop;
+    desktopScreenMode(desktop);
+    return {desktop.width, desktop.height, desktop.refreshRate};
+}
+
 // The saved choice, or the first one for this display.
 display_file::Codes startingChoice(const std::optional<display_file::Codes>& saved,
                                    const OfferedModes& offered) {
     if (saved) return *saved;
-    ScreenMode desktop;
-    desktopScreenMode(desktop);  // 0 x 0 when the display does not say
-    return firstChoice({desktop.width, desktop.height, desktop.refreshRate}, offered);
+    return firstChoice(desktopMode(), offered);
 }
 
 // Return and Escape answer the form (the keypad's Enter as well).
@@ -102,7 +107,7 @@ WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
-    const OfferedModes offered(displayModes());
+    const OfferedModes offered(displayModes(), desktopMode());
     SettingsForm form(startingChoice(saved, offered), offered, save, game, saveGame);
     const FormResult result = runForm(window, form);
     ImGui_ImplOpenGL2_Shutdown();

@@ -60,7 +60,11 @@ public:
     explicit FormDriver(const display_file::Codes& start = kDefaults,
                         std::vector<DisplayMode> modes = {}, SaveChoice save = {},
                         const GameSettings& game = {}, SaveGameChoice saveGame = {})
-        : form_(start, OfferedModes(std::move(modes)), std::move(save), game, std::move(saveGame)) {
+        : FormDriver(start, OfferedModes(std::move(modes)), std::move(save), game,
+                     std::move(saveGame)) {}
+    FormDriver(const display_file::Codes& start, OfferedModes offered, SaveChoice save = {},
+               const GameSettings& game = {}, SaveGameChoice saveGame = {})
+        : form_(start, std::move(offered), std::move(save), game, std::move(saveGame)) {
         frame();  // the first frame lays the window out
     }
 
@@ -312,6 +316,7 @@ TEST(FormAnswers, EscapeClosesAnOpenListThenTheKeysAnswerTheFormAgain) {
 
 constexpr const char* kNotOffered = "(not offered)";
 constexpr const char* kNote = "The display does not offer this mode";
+constexpr const char* kLarger = "larger than the screen";
 
 bool shows(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -326,6 +331,7 @@ struct MarkCase {
     std::vector<DisplayMode> modes;
     std::vector<std::string> shown;     // each appears in the form's text
     std::vector<std::string> notShown;  // none does
+    DisplayMode screen = {0, 0, 0};     // the screen's current mode; 0 x 0: unknown
 };
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.why; }
 
@@ -333,7 +339,7 @@ class FormMarks : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(FormMarks, TheModesTheDisplayDoesNotOffer) {
     const MarkCase& c = GetParam();
-    FormDriver form(c.start, c.modes);
+    FormDriver form(c.start, OfferedModes(c.modes, c.screen));
     const std::string text = form.text();
     for (const std::string& piece : c.shown)
         EXPECT_TRUE(shows(text, piece)) << piece << "\n" << text;
@@ -378,7 +384,51 @@ INSTANTIATE_TEST_SUITE_P(
                  kDefaults,
                  {},
                  {},
-                 {kNotOffered, kNote}}));
+                 {kNotOffered, kNote}},
+        MarkCase{"a window wider and taller than the screen",
+                 {false, display_file::resolutionCode(1920, 1080), 1, 0},
+                 kFewModes,
+                 {"1920 x 1080  (larger than the screen)"},
+                 {kNotOffered},
+                 {1280, 1024, 60}},
+        MarkCase{"a window only wider than the screen",
+                 {false, display_file::resolutionCode(1366, 768), 1, 0},
+                 kFewModes,
+                 {"1366 x 768  (larger than the screen)"},
+                 {},
+                 {1280, 1024, 60}},
+        MarkCase{"a window the screen's own size: not larger",
+                 {false, display_file::resolutionCode(1280, 1024), 1, 0},
+                 kFewModes,
+                 {"1280 x 1024"},
+                 {kLarger},
+                 {1280, 1024, 60}},
+        MarkCase{"fullscreen changes the screen's size: only what the display offers counts",
+                 {true, display_file::resolutionCode(1920, 1080), 1, display_file::refreshCode(0)},
+                 {{1920, 1080, 60}, {1280, 1024, 60}},
+                 {"1920 x 1080"},
+                 {kLarger, kNotOffered},
+                 {1280, 1024, 60}},
+        MarkCase{"a screen of unknown size: no window is marked",
+                 {false, display_file::resolutionCode(3840, 2160), 1, 0},
+                 kFewModes,
+                 {"3840 x 2160"},
+                 {kLarger}}));
+
+// Every size of an open list that a window would not fit the screen in, and no other.
+TEST(FormMarks, EveryWindowSizeLargerThanTheScreen) {
+    FormDriver form({false, display_file::resolutionCode(1024, 768), 1, 0},
+                    OfferedModes(kFewModes, {1280, 1024, 60}));
+    form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+    form.frame();
+    const std::string text = form.text();
+    for (const auto& r : display_file::kResolutions) {
+        const std::string entry = std::to_string(r.width) + " x " + std::to_string(r.height);
+        const bool larger = r.width > 1280 || r.height > 1024;
+        EXPECT_EQ(shows(text, entry + "  (" + kLarger + ")"), larger) << entry << "\n" << text;
+    }
+    EXPECT_FALSE(shows(text, kNotOffered)) << text;
+}
 
 TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {
     FormDriver form(kDefaults, kFewModes);
