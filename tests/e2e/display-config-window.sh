@@ -10,7 +10,7 @@ close_tool=$2
 case_name=$3
 dir=$scratch
 config=$(own_copy "$1" "$dir")  # QDX.cfg goes beside it
-title="Lanebrook display settings"
+title="Lanebrook settings"
 
 # Spots inside the controls: the two radios of the first row, the resolution list and its
 # second entry (800 x 600) once open, and the two buttons.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "Lanebrook display settings";
+constexpr const char* kTitle = "Lanebrook settings";  // the display's and the game's
 constexpr Uint32 kIdleWaitMs = 100;  // redraw at least this often; the form has nothing to animate
 
 std::vector<DisplayMode> displayModes() {
