@@ -78,7 +78,13 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
     if (services.reachDisplay && !services.reachDisplay()) return DisplaySetup::NoDisplay;
     DisplaySettings settings;
     const char* path = services.settingsPath.c_str();
-    if (!readDisplaySettingsFile(path, settings)) {
+    const auto say = [&](const std::string& note) {
+        if (!note.empty() && services.say) services.say(note);
+    };
+    std::string note;
+    const bool read = readDisplaySettingsFile(path, settings, note);
+    say(note);
+    if (!read) {
         switch (services.runConfigurator()) {
             case ProgramRun::LaunchFailed:
                 services.showMessage(kConfigCaption, kLaunchFailedText);
@@ -90,7 +96,10 @@ DisplaySetup setupDisplayWith(const DisplayServices& services) {
                 break;
         }
         // Still missing (the user cancelled, or there was no configurator): the defaults.
-        readDisplaySettingsFile(path, settings);
+        // A file that is as it was has been reported once already.
+        std::string again;
+        readDisplaySettingsFile(path, settings, again);
+        if (again != note) say(again);
     }
     if (services.createWindow(settings)) return DisplaySetup::WindowCreated;
     if (settings.fullscreen && openFallbackWindow(services, settings))

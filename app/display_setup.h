@@ -50,7 +50,8 @@ WindowRequest windowRequestFor(const char* title, const DisplaySettings& setting
 // settings file; when it cannot be opened, runs the configurator, waits for it and reads the
 // file once more, keeping the defaults if it is still missing. Then opens the window, unless
 // the wait failed. A fullscreen mode that cannot be had (the built-in one on a display
-// without it, say) falls back to a window that fits the screen, said on stderr. Every other
+// without it, say) falls back to a window that fits the screen, said on stderr. A file that
+// cannot be read, or holds codes no table has, is said once through `say`. Every other
 // failure is shown in a message, which waits for the user before this goes on.
 DisplaySetup setupDisplayWith(const DisplayServices& services);
 

@@ -29,11 +29,12 @@ bool restoreDisplayMode(PlatformWindow* window);
 // Shows or hides the mouse cursor over the program's windows.
 void setCursorVisible(bool visible);
 
-// A hidden window at the screen's top left with a double-buffered GL pixel format (16-bit
-// depth buffer). Fullscreen: borderless, and set to switch the display to the requested mode
-// when shown; only a mode the display offers exactly (any rate for 0) is taken. The colour
-// depth of an X display cannot be changed, so it is not part of the mode. Null on failure
-// (the reason on standard error).
+// A hidden window with a double-buffered GL pixel format (16-bit depth buffer): fullscreen at
+// the screen's top left; a window centred on the screen, but one larger than the screen from
+// its top left, so that its title bar is on the screen. Fullscreen: borderless, and set to switch
+// the display to the requested mode when shown; only a mode the display offers exactly (any rate
+// for 0) is taken. The colour depth of an X display cannot be changed, so it is not part of the
+// mode. Null on failure (the reason on standard error).
 PlatformWindow* createWindow(const WindowRequest& request);
 // Shows the window, raises it and gives it the keyboard focus. False when a fullscreen window
 // did not get its display mode.

@@ -1,7 +1,7 @@
 // Parsing the display-settings file into DisplaySettings.
 #include "settings/display_settings.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "files/printable.h"
@@ -40,20 +40,58 @@ DisplaySettings parseDisplaySettings(const uint8_t* data, size_t size) {
     return settings;
 }
 
-bool readDisplaySettingsFile(const char* path, DisplaySettings& settings) {
+std::string unknownDisplayCodes(const uint8_t* data, size_t size) {
+    using namespace display_file;
+    std::string unknown;
+    const auto add = [&](const std::string& part) {
+        unknown += (unknown.empty() ? "" : ", ") + part;
+    };
+    if (size > kFlagOffset && data[kFlagOffset] != kFullscreenFlag &&
+        data[kFlagOffset] != kWindowedFlag) {
+        add("display-mode byte " + std::to_string(data[kFlagOffset]));
+    }
+    const auto code = [&](const char* name, size_t offset, size_t tableSize) {
+        const int32_t value = codeAt(data, size, offset);
+        if (value < 0 || static_cast<size_t>(value) >= tableSize)
+            add(std::string(name) + " code " + std::to_string(value));
+    };
+    code("resolution", kResolutionOffset, kResolutions.size());
+    code("colour-depth", kDepthOffset, kColorDepths.size());
+    code("refresh-rate", kRefreshOffset, kRefreshRates.size());
+    return unknown;
+}
+
+std::string displaySettingsText(const DisplaySettings& s) {
+    const std::string size = std::to_string(s.width) + " x " + std::to_string(s.height);
+    const std::string bits = std::to_string(s.colorBits) + " bits";
+    if (!s.fullscreen) return "a " + size + " window, " + bits;
+    const std::string rate = s.refreshRate == 0 ? std::string("the display's default rate")
+                                                : std::to_string(s.refreshRate) + " Hz";
+    return "fullscreen " + size + ", " + bits + ", " + rate;
+}
+
+bool readDisplaySettingsFile(const char* path, DisplaySettings& settings, std::string& note) {
+    note.clear();
     std::vector<uint8_t> bytes;
     files::ReadError error;
     if (!files::readFile(path, kMaxDisplaySettingsBytes, bytes, error)) {
         // No file is the first run's usual state; anything else is worth a line.
-        if (!error.missing) std::fprintf(stderr, "Cannot read %s\n", error.text().c_str());
+        if (!error.missing) note = "cannot read " + error.text();
         return false;
     }
     // A file cut short (an empty one above all) is no choice made: the configurator asks again.
     if (bytes.size() < display_file::kSize) {
-        std::fprintf(stderr, "Cannot read %s: %zu bytes, fewer than the %zu of whole settings\n",
-                     files::printable(path).c_str(), bytes.size(), display_file::kSize);
+        note = "cannot read " + files::printable(path) + ": " + std::to_string(bytes.size()) +
+               " bytes, fewer than the " + std::to_string(display_file::kSize) +
+               " of whole settings";
         return false;
     }
     settings = parseDisplaySettings(bytes.data(), bytes.size());
+    // Someone else's file, or a later configurator's: read all the same, and said.
+    const std::string unknown = unknownDisplayCodes(bytes.data(), bytes.size());
+    if (!unknown.empty()) {
+        note = files::printable(path) + ": not settings lanebrook-config wrote (" + unknown +
+               "): taken as " + displaySettingsText(settings);
+    }
     return true;
 }

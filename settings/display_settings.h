@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct DisplaySettings {
     bool fullscreen = true;  // fullscreen changes the display mode; else a window
@@ -23,6 +24,17 @@ constexpr uint64_t kMaxDisplaySettingsBytes = 4096;
 
 // Reads `path` and parses it into `settings`. False, with `settings` untouched, when the
 // file cannot be read: missing, not a regular file (a FIFO is never waited on), over
-// kMaxDisplaySettingsBytes, or short of the 13 bytes of whole settings (empty, cut short);
-// every reason but a missing file is put on stderr.
-bool readDisplaySettingsFile(const char* path, DisplaySettings& settings);
+// kMaxDisplaySettingsBytes, or short of the 13 bytes of whole settings (empty, cut short).
+// `note` is then why, naming the file ("" for a missing file: the first run's usual state).
+// True when read; `note` then names the file, what in it no table holds and the settings
+// taken in its place (someone else's QDX.cfg, say), or is "" when every byte was understood.
+// Prints nothing: each program says the note in its own name, and as often as it needs to.
+bool readDisplaySettingsFile(const char* path, DisplaySettings& settings, std::string& note);
+
+// What of the file's bytes no table holds: "" when the configurator could have written them,
+// else the parts ("display-mode byte 116, resolution code 1936287860") for readers to name.
+std::string unknownDisplayCodes(const uint8_t* data, size_t size);
+
+// The settings in words: "a 1024 x 768 window, 32 bits" or "fullscreen 1024 x 768, 32 bits,
+// 75 Hz" ("the display's default rate" for 0).
+std::string displaySettingsText(const DisplaySettings& settings);

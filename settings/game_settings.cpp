@@ -24,6 +24,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// The line up to its comment: '#' starts one anywhere, since no value may hold a '#' (a
+// player's name is refused with one).
+std::string_view withoutComment(std::string_view line) { return line.substr(0, line.find('#')); }
+
 bool readSwitch(std::string_view value, bool& on, std::string& fault) {
     if (value == "on" || value == "off") {
         on = value == "on";
@@ -131,14 +135,15 @@ bool parseGameSettings(const std::string& text, GameSettings& settings, Settings
         start = end + 1;
         ++number;
         std::string why;
+        const std::string_view content = trimmed(withoutComment(line));
         if (line.size() > kMostLineBytes) {
             why = "a line over " + std::to_string(kMostLineBytes) + " bytes";
         } else if (number == 1) {
-            if (trimmed(line) != kFormatLine)
+            if (content != kFormatLine)
                 why = std::string("not a Lanebrook settings file (its first line is not '") +
                       kFormatLine + "')";
-        } else if (!trimmed(line).empty() && trimmed(line)[0] != '#') {
-            readSetting(trimmed(line), read, seen, why);
+        } else if (!content.empty()) {
+            readSetting(content, read, seen, why);
         }
         if (!why.empty()) {
             fault = {number, why};

@@ -3,7 +3,7 @@
 // player may edit; QDX.cfg keeps the display and its own fixed format.
 //
 //   lanebrook settings 1      <- the first line: this file's kind and format
-//   # a comment; blank lines are skipped
+//   # a comment; blank lines are skipped, and '#' after a value starts one too
 //   game = on                 <- on | off: a game of ten frames, or free play
 //   players = Ann,Bo          <- one to four names, as --players takes them
 //   sound = off               <- on | off

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/sdl/display_connection_watch.h"
@@ -80,6 +82,21 @@ bool fullscreenModeTook(SDL_Window* window) {
     return took;
 }
 
+// Where a window's edge goes along one axis of the screen's usable area: centred, but never
+// before the area's start. Window managers put the frame's corner where the window asks, so
+// a window larger than the screen keeps its title bar on it and runs off the far edge.
+int windowEdge(int areaStart, int areaLength, int windowLength) {
+    return areaStart + std::max(0, (areaLength - windowLength) / 2);
+}
+
+// The top left corner a window of the request's size asks for, on the first display.
+SDL_Point windowCorner(const WindowRequest& request) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0)
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+    return {windowEdge(area.x, area.w, request.width), windowEdge(area.y, area.h, request.height)};
+}
+
 }  // namespace
 
 PlatformWindow* createWindow(const WindowRequest& request) {
@@ -87,8 +104,8 @@ PlatformWindow* createWindow(const WindowRequest& request) {
     const Uint32 style = request.fullscreen ? SDL_WINDOW_BORDERLESS : SDL_WINDOW_RESIZABLE;
     // Fullscreen covers the screen from its corner; a window is centred where the window
     // manager leaves its placement to the program.
-    const int at = request.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED;
-    SDL_Window* window = SDL_CreateWindow(request.title, at, at, request.width, request.height,
+    const SDL_Point at = request.fullscreen ? SDL_Point{0, 0} : windowCorner(request);
+    SDL_Window* window = SDL_CreateWindow(request.title, at.x, at.y, request.width, request.height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | style);
     if (window == nullptr) {
         reportSdlFailure("SDL_CreateWindow");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # lanebrook-config's game options write lanebrook.cfg beside QDX.cfg with no window (and leave
 # QDX.cfg alone), each choice not given kept from the file; a bad value writes nothing; a
-# foreign lanebrook.cfg is refused with its path and line and kept byte for byte, and the game
-# refuses it the same way before any window.
+# foreign lanebrook.cfg is refused with its path and line and kept byte for byte (and QDX.cfg
+# with it, when the options choose both), and the game refuses it the same way before any
+# window.
 #   config-game-options.sh CONFIG_TOOL GAME
 source "$(dirname "$0")/display-lib.sh"
 dir=$scratch
@@ -48,6 +49,19 @@ status=0
 grep -qF "lanebrook-config: $cfg: line 1: not a Lanebrook settings file" "$dir/err" ||
   fail "over a foreign file: $(cat "$dir/err")"
 cmp -s "$cfg" "$dir/before" || fail "the foreign file was changed"
+
+# Both files are checked before either is written: a display choice given with a game option
+# over the foreign file writes neither, and the status says so.
+"$config" --windowed --resolution 1024x768 || fail "a display choice alone: exit $?"
+qdx_before=$(file_bytes "$dir/QDX.cfg")
+status=0
+"$config" --resolution 800x600 --game 2> "$dir/err" || status=$?
+[ "$status" -eq 3 ] || fail "display and game options over a foreign file: exit $status, not 3"
+grep -qF "lanebrook-config: $cfg: line 1: not a Lanebrook settings file" "$dir/err" ||
+  fail "display and game options over a foreign file: $(cat "$dir/err")"
+expect_bytes "$dir/QDX.cfg" "$qdx_before"
+cmp -s "$cfg" "$dir/before" || fail "the foreign file was changed"
+rm "$dir/QDX.cfg"
 
 status=0
 "$game" 2> "$dir/err" || status=$?

@@ -1,6 +1,6 @@
-# The game under a window manager (openbox on a private Xvfb): focus, minimising, and its
-# window destroyed from outside. The time allows for a window manager started twice.
-foreach(case focus minimised windowclose windowclose-fullscreen)
+# The game under a window manager (openbox on a private Xvfb): focus, minimising, its window
+# destroyed from outside, and a window larger than the screen placed with its title bar on it. The time allows for a window manager started twice.
+foreach(case focus minimised windowclose windowclose-fullscreen oversize)
   add_test(NAME e2e.desktop.${case}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop.sh ${case} $<TARGET_FILE:lanebrook>
                    ${LANEBROOK_RUN_DIR})

@@ -7,6 +7,8 @@
 # minimised    the pointer is never put back while the game is minimised
 # windowclose  the window destroyed from outside (xdotool windowclose) ends the game, status 0
 # windowclose-fullscreen  the same in fullscreen, and the display mode is the desktop's after
+# oversize     a 1920 x 1080 window on the 1280 x 1024 screen opens with its frame's top left
+#              corner, title bar and all, on the screen
 set -uo pipefail
 case_name=$1
 game=$2
@@ -177,6 +179,26 @@ windowclose | windowclose-fullscreen)
     grep -q 'X Error' "$work/stderr" && fail "an X error was reported"
     [ "$(screen_size)" = "$desktop_mode" ] ||
         fail "the display mode was not restored"
+    ;;
+oversize)
+    start_game --windowed --resolution 1920x1080
+    # The frame's corner: the window's own, less the frame's left and top as openbox gives them.
+    frame_corner() {
+        local extents x y
+        extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+        [ -n "$extents" ] || return 1
+        read -r left _ top _ <<< "$extents"
+        read -r x y <<< "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+            /Absolute upper-left Y/ { y = $NF } END { print x, y }')"
+        corner="$((x - left)) $((y - top))"
+    }
+    wait_for frame_corner "openbox to give the window its frame" 10
+    read -r corner_x corner_y <<< "$corner"
+    [ "$corner_x" -ge 0 ] && [ "$corner_y" -ge 0 ] ||
+        fail "the frame's top left corner is at ($corner_x, $corner_y), off the screen"
+    xdotool key Escape
+    wait_for_exit
+    [ "$status" -eq 0 ] || fail "exit status $status after Escape"
     ;;
 *)
     fail "unknown case $case_name"

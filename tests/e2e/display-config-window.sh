@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The configurator's window on a real X display: it shows the current file (with none, a mode
 # the display offers), OK (button or Return) writes the choice unless the display does not
-# offer it; Cancel (button or Escape) and the close box write nothing.
+# offer it, and writes neither QDX.cfg nor lanebrook.cfg unless both can be; Cancel (button or
+# Escape) and the close box write nothing.
 # Usage: display-config-window.sh CONFIG_TOOL CLOSE_TOOL CASE
 # The click positions follow the fixed layout in tools/lanebrook-config/settings_form.h.
 source "$(dirname "$0")/display-lib.sh"
@@ -9,7 +10,7 @@ close_tool=$2
 case_name=$3
 dir=$scratch
 config=$(own_copy "$1" "$dir")  # QDX.cfg goes beside it
-title="Lanebrook display settings"
+title="Lanebrook settings"
 
 # Spots inside the controls: the two radios of the first row, the resolution list and its
 # second entry (800 x 600) once open, and the two buttons.
@@ -118,6 +119,23 @@ case "$case_name" in
     press "$window" Escape
     expect_exit 1
     rmdir "$dir/QDX.cfg"
+    ;;
+  foreign-game-file-writes-neither)
+    # OK saves both files or neither: with a lanebrook.cfg that is someone else's, the window
+    # stays open saying why, QDX.cfg is not written, and Cancel's status says nothing was.
+    printf '[display]\nwidth = 800\n' > "$dir/lanebrook.cfg"
+    open_window
+    form=$(import -window "$window" -format '%#' info:)
+    press "$window" Return
+    wait_for '[ "$(import -window "$window" -format "%#" info: 2>/dev/null)" != "$form" ]' \
+      "the form to say why it saved nothing" 10
+    kill -0 "$config_pid" 2>/dev/null || fail "a refused save closed the window"
+    expect_bytes "$dir/QDX.cfg" none
+    press "$window" Escape
+    expect_exit 1
+    expect_bytes "$dir/QDX.cfg" none
+    [ "$(cat "$dir/lanebrook.cfg")" = "$(printf '[display]\nwidth = 800')" ] ||
+      fail "the foreign lanebrook.cfg was changed"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -10,7 +10,7 @@ close_tool=$4
 case_name=$5
 run=$(realpath "$scratch")/run  # as the game finds its own directory
 game_title="Lanebrook"
-config_title="Lanebrook display settings"
+config_title="Lanebrook settings"
 
 # The game takes the configurator from its own directory: a copy, not a link to the build's.
 mkdir -p "$run"

@@ -12,7 +12,8 @@ endif()
 
 foreach(case return-writes-defaults clicks-choose-and-ok-writes shows-the-current-file
              escape-writes-nothing cancel-keeps-the-file close-box-writes-nothing
-             escape-closes-an-open-list-only not-offered-is-refused save-fails-in-the-form)
+             escape-closes-an-open-list-only not-offered-is-refused save-fails-in-the-form
+             foreign-game-file-writes-neither)
   add_test(NAME display-config-window-${case}
     COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${display_scripts}/display-config-window.sh
             $<TARGET_FILE:lanebrook-config> $<TARGET_FILE:send_close_request> ${case})
@@ -32,6 +33,15 @@ foreach(case windowed-800x600 fullscreen-1024x768 no-configurator configurator-c
             $<TARGET_FILE:send_close_request> ${case})
   set_tests_properties(display-game-${case} PROPERTIES
     LABELS display-e2e RESOURCE_LOCK x-pointer TIMEOUT 90 SKIP_RETURN_CODE 77)
+endforeach()
+
+# What the game says of a QDX.cfg it cannot use as it stands, once, in its own name. No
+# display: the game on the null backend.
+foreach(case empty foreign)
+  add_test(NAME e2e.display_file.${case}
+    COMMAND bash ${display_scripts}/display-file-notes.sh ${case}
+            $<TARGET_FILE:lanebrook-null> ${LANEBROOK_RUN_DIR})
+  set_tests_properties(e2e.display_file.${case} PROPERTIES TIMEOUT 60)
 endforeach()
 
 # The game's own settings from the configurator's options, and a foreign lanebrook.cfg

@@ -9,7 +9,7 @@ build=$1
 close_tool=$2
 case_name=$3
 game_title="Lanebrook"
-config_title="Lanebrook display settings"
+config_title="Lanebrook settings"
 scratch=$(realpath "$scratch")  # as the programs find their own folders
 errors=$scratch/errors
 

@@ -114,6 +114,53 @@ std::vector<FileCase> longFiles() {
 
 INSTANTIATE_TEST_SUITE_P(LongFiles, DisplayFile, testing::ValuesIn(longFiles()));
 
+struct UnknownCase {
+    std::string why;
+    std::vector<uint8_t> bytes;
+    std::string unknown;  // what unknownDisplayCodes names
+};
+std::ostream& operator<<(std::ostream& out, const UnknownCase& c) { return out << c.why; }
+
+class UnknownCodes : public testing::TestWithParam<UnknownCase> {};
+
+// What the configurator never writes is named, so that the game can say what it took instead.
+TEST_P(UnknownCodes, AreNamed) {
+    const UnknownCase& c = GetParam();
+    EXPECT_EQ(unknownDisplayCodes(c.bytes.data(), c.bytes.size()), c.unknown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, UnknownCodes,
+    testing::Values(
+        UnknownCase{"fullscreen, as the configurator writes it", file(1, kCode2, kCode1, kCode3),
+                    ""},
+        UnknownCase{"windowed, as the configurator writes it", file(0, kCode0, kCode0, kCode7), ""},
+        UnknownCase{"bytes after offset 12 are not looked at",
+                    [] {
+                        std::vector<uint8_t> bytes = file(0, kCode1, kCode0, kCode6);
+                        bytes.insert(bytes.end(), {0xFF, 0xFF});
+                        return bytes;
+                    }(),
+                    ""},
+        UnknownCase{"flag byte 2", file(2, kCode2, kCode1, kCode3), "display-mode byte 2"},
+        UnknownCase{"each code outside its table", file(1, kCode12, kMinus1, kCode8),
+                    "resolution code 12, colour-depth code -1, refresh-rate code 8"},
+        UnknownCase{"a depth alone", file(0, kCode1, kCode2, kCode1), "colour-depth code 2"}));
+
+struct TextCase {
+    DisplaySettings settings;
+    std::string text;
+};
+
+TEST(DisplaySettingsText, SaysTheSettingsInWords) {
+    const TextCase cases[] = {
+        {{true, 1024, 768, 32, 75}, "fullscreen 1024 x 768, 32 bits, 75 Hz"},
+        {{true, 640, 480, 16, 0}, "fullscreen 640 x 480, 16 bits, the display's default rate"},
+        {{false, 1920, 1080, 32, 75}, "a 1920 x 1080 window, 32 bits"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(displaySettingsText(c.settings), c.text);
+}
+
 // Every size's code, fixed: files written with the first six sizes read as they always did, the
 // wide sizes after them. Each written by the configurator's encoder and read by the game.
 struct SizeCode {

@@ -80,7 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"an empty name", kHead + "players = Ann,,Bo\n",
                  "line 2: players: a player's name must not be empty, not ''"},
         ReadCase{"a key given twice", kHead + "game = on\ngame = off\n",
-                 "line 3: game is given twice"}));
+                 "line 3: game is given twice"},
+        ReadCase{"comments after the values and after the first line",
+                 "lanebrook settings 1  # mine\ngame = on # a game\nplayers = Ann,Bo\t# two\n"
+                 "sound = on#no space\nvolume = 35   #\n",
+                 settingsText(true, {"Ann", "Bo"}, true, 35)},
+        ReadCase{"a value that is all comment is no value", kHead + "sound = # on\n",
+                 "line 2: sound: on or off, not ''"},
+        ReadCase{"a key behind a comment is not read", kHead + "# game = on\nvolume # = 3\n",
+                 "line 3: not a 'key = value' line"},
+        ReadCase{"the first line behind a comment", "# lanebrook settings 1\n",
+                 "line 1: not a Lanebrook settings file (its first line is not 'lanebrook "
+                 "settings 1')"}));
+
+// The README's example of the file, as a player would copy it: read from the README itself,
+// so that the example and the reader cannot drift apart.
+std::string readmeExample() {
+    std::ifstream in(LANEBROOK_README);
+    const std::string indent = "    ";
+    std::string example;
+    for (std::string line; std::getline(in, line);) {
+        const bool inBlock = !example.empty() && line.rfind(indent, 0) == 0;
+        if (line == indent + "lanebrook settings 1" || inBlock) {
+            example += line.substr(indent.size()) + "\n";
+        } else if (!example.empty()) {
+            break;
+        }
+    }
+    return example;
+}
+
+TEST(SettingsFileRead, TheReadmesExample) {
+    const std::string example = readmeExample();
+    ASSERT_NE(example.find("game = "), std::string::npos)
+        << "no example of lanebrook.cfg in " << LANEBROOK_README << ":\n"
+        << example;
+    TempDir dir;
+    const std::string path = dir.file("lanebrook.cfg");
+    std::ofstream(path, std::ios::binary) << example;
+    GameSettings settings;
+    std::string error;
+    ASSERT_TRUE(readGameSettingsFile(path, settings, error)) << error << "\n" << example;
+    EXPECT_EQ(formatGameSettings(settings), settingsText(true, {"Ann", "Bo"}, false, 80));
+}
 
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -31,8 +31,10 @@ display_file::Codes currentCodes(const std::string& path) {
 }
 
 std::optional<display_file::Codes> savedCodes(const std::string& path) {
+    // The game says what is wrong with the file when it reads it; here it is only replaced.
     DisplaySettings settings;
-    if (!readDisplaySettingsFile(path.c_str(), settings)) return std::nullopt;
+    std::string note;
+    if (!readDisplaySettingsFile(path.c_str(), settings, note)) return std::nullopt;
     return codesOf(settings);
 }
 

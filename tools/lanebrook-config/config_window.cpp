@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kTitle = "Lanebrook display settings";
+constexpr const char* kTitle = "Lanebrook settings";  // the display's and the game's
 constexpr Uint32 kIdleWaitMs = 100;  // redraw at least this often; the form has nothing to animate
 
 std::vector<DisplayMode> displayModes() {
@@ -27,13 +27,18 @@ std::vector<DisplayMode> displayModes() {
     return modes;
 }
 
+// The screen in its current mode; 0 x 0 when the display does not say.
+DisplayMode desktopMode() {
+    ScreenMode desktop;
+    desktopScreenMode(desktop);
+    return {desktop.width, desktop.height, desktop.refreshRate};
+}
+
 // The saved choice, or the first one for this display.
 display_file::Codes startingChoice(const std::optional<display_file::Codes>& saved,
                                    const OfferedModes& offered) {
     if (saved) return *saved;
-    ScreenMode desktop;
-    desktopScreenMode(desktop);  // 0 x 0 when the display does not say
-    return firstChoice({desktop.width, desktop.height, desktop.refreshRate}, offered);
+    return firstChoice(desktopMode(), offered);
 }
 
 // Return and Escape answer the form (the keypad's Enter as well).
@@ -93,20 +98,25 @@ FormResult runForm(SDL_Window* window, SettingsForm& form) {
 
 WindowOutcome runWithContext(SDL_Window* window, SDL_GLContext context,
                              const std::optional<display_file::Codes>& saved,
-                             display_file::Codes& choice, const SaveChoice& save,
-                             const GameSettings& game, const SaveGameChoice& saveGame) {
+                             display_file::Codes& choice, std::string& error,
+                             const SaveChoice& save, const GameSettings& game,
+                             const SaveGameChoice& saveGame) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing to remember between runs: no imgui.ini
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, context);
     ImGui_ImplOpenGL2_Init();
-    const OfferedModes offered(displayModes());
+    const OfferedModes offered(displayModes(), desktopMode());
     SettingsForm form(startingChoice(saved, offered), offered, save, game, saveGame);
     const FormResult result = runForm(window, form);
     ImGui_ImplOpenGL2_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
+    if (result != FormResult::Confirmed && form.displaySavedAlone()) {
+        error = form.saveError();
+        return WindowOutcome::PartlySaved;
+    }
     if (result != FormResult::Confirmed) return WindowOutcome::Cancelled;
     choice = form.choice();
     return WindowOutcome::Confirmed;
@@ -134,7 +144,7 @@ WindowOutcome runConfigWindow(const std::optional<display_file::Codes>& saved,
     } else {
         SDL_GL_MakeCurrent(window, context);
         SDL_GL_SetSwapInterval(1);
-        outcome = runWithContext(window, context, saved, choice, save, game, saveGame);
+        outcome = runWithContext(window, context, saved, choice, error, save, game, saveGame);
         SDL_GL_DeleteContext(context);
     }
     if (window != nullptr) SDL_DestroyWindow(window);

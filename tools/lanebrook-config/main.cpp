@@ -1,6 +1,7 @@
-// lanebrook-config: chooses the display settings and writes them to the game's QDX.cfg (beside
-// the executables in a run directory, in the user's configuration folder when installed; see
-// settings/game_files.h), from a small window or, for scripts, from its options.
+// lanebrook-config: chooses the display settings and the game's own, and writes them to the
+// game's QDX.cfg and lanebrook.cfg beside it (beside the executables in a run directory, in
+// the user's configuration folder when installed; see settings/game_files.h), from a small
+// window or, for scripts, from its options: both files or neither, as far as can be checked.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -33,37 +34,47 @@ bool saveTo(const std::string& path, const display_file::Codes& codes, std::stri
     return makeSettingsFolder(path, error) && saveCodes(path, codes, error);
 }
 
-// The game's choices given as options over lanebrook.cfg, which is never overwritten when it
-// is broken or someone else's.
-bool saveGameChoice(const std::string& path, const ChosenGame& chosen, std::string& error) {
-    GameSettings current;
-    if (!readGameSettingsFile(path, current, error)) {
-        error += ": mend it or remove it";
-        return false;
-    }
-    return makeSettingsFolder(path, error) &&
-           saveGameSettingsFile(path, chosen.over(current), error);
+// lanebrook.cfg as it is now, which is never overwritten when it is broken or someone else's.
+// Read before either file is written, so that a refusal leaves both as they were.
+bool currentGameSettings(const std::string& path, GameSettings& current, std::string& error) {
+    if (readGameSettingsFile(path, current, error)) return true;
+    error += ": mend it or remove it";
+    return false;
+}
+
+// A game file that fails to save after QDX.cfg was saved: the line says what was written.
+std::string savedOnlyTheDisplay(const std::string& displayPath, const std::string& error) {
+    return displayPath + " was saved, the game's settings were not: " + error;
 }
 
 int save(const std::string& path, const CommandLine& command) {
+    const std::string gamePath = gameSettingsPath(path);
     std::string error;
+    GameSettings currentGame;
+    if (command.chosenGame.any() && !currentGameSettings(gamePath, currentGame, error))
+        return failed(error);
     if (command.chosen.any() && !saveTo(path, command.chosen.over(currentCodes(path)), error))
         return failed(error);
     if (command.chosenGame.any() &&
-        !saveGameChoice(gameSettingsPath(path), command.chosenGame, error))
-        return failed(error);
+        !(makeSettingsFolder(gamePath, error) &&
+          saveGameSettingsFile(gamePath, command.chosenGame.over(currentGame), error)))
+        return failed(command.chosen.any() ? savedOnlyTheDisplay(path, error) : error);
     return kExitWritten;
 }
 
 // The form saves on OK itself, so that a failure is shown where the player can choose again
 // or cancel. With no folder to keep the file in (`path` ""), each save says why.
 int fromWindow(const std::string& path, const std::string& noFolder) {
-    const auto saver = [&](const display_file::Codes& codes, std::string& why) {
-        if (!path.empty()) return saveTo(path, codes, why);
-        why = noFolder;
-        return false;
-    };
     const std::string gamePath = gameSettingsPath(path);
+    // OK saves both files: QDX.cfg only once lanebrook.cfg is known to take the game's choice.
+    const auto saver = [&](const display_file::Codes& codes, std::string& why) {
+        if (path.empty()) {
+            why = noFolder;
+            return false;
+        }
+        GameSettings current;
+        return currentGameSettings(gamePath, current, why) && saveTo(path, codes, why);
+    };
     const auto gameSaver = [&](const GameSettings& settings, std::string& why) {
         return saveGameSettingsFile(gamePath, settings, why);
     };
@@ -85,6 +96,8 @@ int fromWindow(const std::string& path, const std::string& noFolder) {
             return kExitWritten;
         case WindowOutcome::Cancelled:
             return kExitCancelled;
+        case WindowOutcome::PartlySaved:
+            return failed(savedOnlyTheDisplay(path, error));
         case WindowOutcome::Failed:
             break;
     }

@@ -57,6 +57,12 @@ bool OfferedModes::resolutionOffered(int32_t resolutionCode) const {
     return false;
 }
 
+bool OfferedModes::largerThanScreen(int32_t resolutionCode) const {
+    const display_file::Resolution* resolution = resolutionOf(resolutionCode);
+    if (resolution == nullptr || screen_.width <= 0 || screen_.height <= 0) return false;
+    return resolution->width > screen_.width || resolution->height > screen_.height;
+}
+
 bool OfferedModes::refreshOffered(int32_t resolutionCode, int32_t refreshCode) const {
     if (refreshCode < 0 || static_cast<size_t>(refreshCode) >= display_file::kRefreshRates.size()) {
         return false;

@@ -16,12 +16,17 @@ struct DisplayMode {
 // The game opens fullscreen only in a mode the display lists: the width and height, and a
 // non-zero refresh rate, must match one of `modes`; the display's default rate goes with any
 // size. With no list at all nothing can be told, and everything counts as offered. A window
-// needs no mode: none of this applies to one.
+// needs no mode: none of this applies to one, but a window larger than the screen (its
+// current mode, `screen`; 0 x 0 when unknown) does not fit on it.
 class OfferedModes {
 public:
-    explicit OfferedModes(std::vector<DisplayMode> modes) : modes_(std::move(modes)) {}
+    explicit OfferedModes(std::vector<DisplayMode> modes, DisplayMode screen = {0, 0, 0})
+        : modes_(std::move(modes)), screen_(screen) {}
 
     bool resolutionOffered(int32_t resolutionCode) const;
+    // Whether a window of this size is wider or taller than the screen; false when the
+    // screen's size is unknown.
+    bool largerThanScreen(int32_t resolutionCode) const;
     bool refreshOffered(int32_t resolutionCode, int32_t refreshCode) const;
     bool offered(const display_file::Codes& codes) const {
         return resolutionOffered(codes.resolution) &&
@@ -30,6 +35,7 @@ public:
 
 private:
     std::vector<DisplayMode> modes_;
+    DisplayMode screen_;
 };
 
 // The first choice when there is no QDX.cfg, one the display offers: a 1024 x 768 window when

@@ -13,6 +13,7 @@ using namespace form_layout;
 
 const ImVec4 kWarningColour(1.0f, 0.75f, 0.2f, 1.0f);
 const ImVec4 kErrorColour(1.0f, 0.35f, 0.3f, 1.0f);
+constexpr const char* kNotOffered = "not offered";
 
 std::string resolutionText(int32_t code) {
     const display_file::Resolution& r = display_file::kResolutions[static_cast<size_t>(code)];
@@ -36,18 +37,22 @@ void radioPair(float y, const char* first, const char* second, bool& secondChose
     if (ImGui::RadioButton(second, secondChosen)) secondChosen = true;
 }
 
-// A drop-down list of `count` codes; entries the display does not offer are greyed and
-// marked, but stay choosable: the player may still switch to a window, which needs no mode.
-template <typename Text, typename Offered>
-void codeList(const char* id, float y, int32_t count, int32_t& code, Text text, Offered offered,
+// A drop-down list of `count` codes; entries with a caveat (`caveat` gives it, "" for none:
+// a mode the display does not offer, a window larger than the screen) are greyed and marked,
+// but stay choosable: the player may still switch to a window, which needs no mode.
+template <typename Text, typename Caveat>
+void codeList(const char* id, float y, int32_t count, int32_t& code, Text text, Caveat caveat,
               bool closeList) {
     ImGui::SetCursorPos(ImVec2(kFirstChoiceX, y));
     ImGui::SetNextItemWidth(kCancelX + kButtonWidth - kFirstChoiceX);
-    auto label = [&](int32_t c) { return offered(c) ? text(c) : text(c) + "  (not offered)"; };
+    auto label = [&](int32_t c) {
+        const char* why = caveat(c);
+        return *why == '\0' ? text(c) : text(c) + "  (" + why + ")";
+    };
     // Every entry in sight, without scrolling: the window is tall enough for the longest list.
     if (!ImGui::BeginCombo(id, label(code).c_str(), ImGuiComboFlags_HeightLargest)) return;
     for (int32_t c = 0; c < count; ++c) {
-        const ImGuiCol shade = offered(c) ? ImGuiCol_Text : ImGuiCol_TextDisabled;
+        const ImGuiCol shade = *caveat(c) == '\0' ? ImGuiCol_Text : ImGuiCol_TextDisabled;
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(shade));
         if (ImGui::Selectable(label(c).c_str(), c == code)) code = c;
         ImGui::PopStyleColor();
@@ -119,13 +124,16 @@ void SettingsForm::drawChoices(bool closeList) {
     radioPair(kModeRowY, "Fullscreen", "Windowed", windowed);
     choice.fullscreen = !windowed;
 
-    // Only a fullscreen choice depends on the display's modes.
+    // A fullscreen choice depends on the display's modes, a window on the screen's size.
     const bool fullscreen = choice.fullscreen;
     rowLabel(kResolutionRowY, "Resolution");
-    codeList(
-        "##resolution", kResolutionRowY, static_cast<int32_t>(display_file::kResolutions.size()),
-        choice.resolution, resolutionText,
-        [&](int32_t c) { return !fullscreen || offered_.resolutionOffered(c); }, closeList);
+    const auto sizeCaveat = [&](int32_t c) -> const char* {
+        if (fullscreen) return offered_.resolutionOffered(c) ? "" : kNotOffered;
+        return offered_.largerThanScreen(c) ? "larger than the screen" : "";
+    };
+    codeList("##resolution", kResolutionRowY,
+             static_cast<int32_t>(display_file::kResolutions.size()), choice.resolution,
+             resolutionText, sizeCaveat, closeList);
 
     bool deep = choice.depth == display_file::depthCode(32);
     rowLabel(kDepthRowY, "Colour depth");
@@ -138,7 +146,10 @@ void SettingsForm::drawChoices(bool closeList) {
     codeList(
         "##refresh", kRefreshRowY, static_cast<int32_t>(display_file::kRefreshRates.size()),
         choice.refresh, refreshText,
-        [&](int32_t c) { return !fullscreen || offered_.refreshOffered(choice.resolution, c); },
+        [&](int32_t c) {
+            const bool offered = !fullscreen || offered_.refreshOffered(choice.resolution, c);
+            return offered ? "" : kNotOffered;
+        },
         closeList);
     ImGui::EndDisabled();
 }
@@ -154,7 +165,8 @@ void SettingsForm::drawNote(bool unusable) {
                                                  "cannot open fullscreen with it.");
     } else if (!saveError_.empty()) {
         ImGui::PushStyleColor(ImGuiCol_Text, kErrorColour);
-        ImGui::TextWrapped("Not saved: %s\nChoose again, or Cancel.", saveError_.c_str());
+        ImGui::TextWrapped("Not saved: %s\n%sChoose again, or Cancel.", saveError_.c_str(),
+                           displaySavedAlone_ ? "The display's choice is saved. " : "");
         ImGui::PopStyleColor();
     }
     ImGui::PopTextWrapPos();
@@ -165,10 +177,14 @@ void SettingsForm::drawNote(bool unusable) {
 FormResult SettingsForm::saved(FormResult result) {
     if (result != FormResult::Confirmed || !save_) return result;
     std::string error;
-    if (save_(choice_, error) && (!saveGame_ || saveGame_(game_, error))) {
+    const bool displaySaved = save_(choice_, error);
+    if (displaySaved && (!saveGame_ || saveGame_(game_, error))) {
         saveError_.clear();
+        displaySavedAlone_ = false;
         return result;
     }
+    // A display saved before is still saved when this OK saved nothing.
+    displaySavedAlone_ = displaySaved || displaySavedAlone_;
     saveError_ = error.empty() ? std::string("the settings could not be written") : error;
     return FormResult::Open;
 }

@@ -64,6 +64,10 @@ public:
     FormResult frame(FormKey key);
     const display_file::Codes& choice() const { return choice_; }
     const GameSettings& gameChoice() const { return game_; }
+    // Whether an OK saved the display's choice but not the game's, and no later OK saved
+    // both: a Cancel then leaves QDX.cfg written. saveError() says why the game's was not.
+    bool displaySavedAlone() const { return displaySavedAlone_; }
+    const std::string& saveError() const { return saveError_; }
 
 private:
     void drawChoices(bool closeList);
@@ -77,6 +81,7 @@ private:
     bool refused_ = false;   // OK was refused; said until the choice is one the display offers
     SaveChoice save_;
     std::string saveError_;  // why the last save failed; said until the next OK
+    bool displaySavedAlone_ = false;
     GameSettings game_;
     SaveGameChoice saveGame_;
     char playersText_[kPlayersTextBytes] = {};  // the names as typed, commas between

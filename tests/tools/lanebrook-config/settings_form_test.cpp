@@ -60,7 +60,11 @@ public:
     explicit FormDriver(const display_file::Codes& start = kDefaults,
                         std::vector<DisplayMode> modes = {}, SaveChoice save = {},
                         const GameSettings& game = {}, SaveGameChoice saveGame = {})
-        : form_(start, OfferedModes(std::move(modes)), std::move(save), game, std::move(saveGame)) {
+        : FormDriver(start, OfferedModes(std::move(modes)), std::move(save), game,
+                     std::move(saveGame)) {}
+    FormDriver(const display_file::Codes& start, OfferedModes offered, SaveChoice save = {},
+               const GameSettings& game = {}, SaveGameChoice saveGame = {})
+        : form_(start, std::move(offered), std::move(save), game, std::move(saveGame)) {
         frame();  // the first frame lays the window out
     }
 
@@ -105,6 +109,7 @@ public:
     }
 
     const display_file::Codes& choice() const { return form_.choice(); }
+    bool displaySavedAlone() const { return form_.displaySavedAlone(); }
 
     // Clicks into the players' field (empty) and types `names`.
     void typePlayers(const std::string& names) {
@@ -311,6 +316,7 @@ TEST(FormAnswers, EscapeClosesAnOpenListThenTheKeysAnswerTheFormAgain) {
 
 constexpr const char* kNotOffered = "(not offered)";
 constexpr const char* kNote = "The display does not offer this mode";
+constexpr const char* kLarger = "larger than the screen";
 
 bool shows(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
@@ -325,6 +331,7 @@ struct MarkCase {
     std::vector<DisplayMode> modes;
     std::vector<std::string> shown;     // each appears in the form's text
     std::vector<std::string> notShown;  // none does
+    DisplayMode screen = {0, 0, 0};     // the screen's current mode; 0 x 0: unknown
 };
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.why; }
 
@@ -332,7 +339,7 @@ class FormMarks : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(FormMarks, TheModesTheDisplayDoesNotOffer) {
     const MarkCase& c = GetParam();
-    FormDriver form(c.start, c.modes);
+    FormDriver form(c.start, OfferedModes(c.modes, c.screen));
     const std::string text = form.text();
     for (const std::string& piece : c.shown)
         EXPECT_TRUE(shows(text, piece)) << piece << "\n" << text;
@@ -377,7 +384,51 @@ INSTANTIATE_TEST_SUITE_P(
                  kDefaults,
                  {},
                  {},
-                 {kNotOffered, kNote}}));
+                 {kNotOffered, kNote}},
+        MarkCase{"a window wider and taller than the screen",
+                 {false, display_file::resolutionCode(1920, 1080), 1, 0},
+                 kFewModes,
+                 {"1920 x 1080  (larger than the screen)"},
+                 {kNotOffered},
+                 {1280, 1024, 60}},
+        MarkCase{"a window only wider than the screen",
+                 {false, display_file::resolutionCode(1366, 768), 1, 0},
+                 kFewModes,
+                 {"1366 x 768  (larger than the screen)"},
+                 {},
+                 {1280, 1024, 60}},
+        MarkCase{"a window the screen's own size: not larger",
+                 {false, display_file::resolutionCode(1280, 1024), 1, 0},
+                 kFewModes,
+                 {"1280 x 1024"},
+                 {kLarger},
+                 {1280, 1024, 60}},
+        MarkCase{"fullscreen changes the screen's size: only what the display offers counts",
+                 {true, display_file::resolutionCode(1920, 1080), 1, display_file::refreshCode(0)},
+                 {{1920, 1080, 60}, {1280, 1024, 60}},
+                 {"1920 x 1080"},
+                 {kLarger, kNotOffered},
+                 {1280, 1024, 60}},
+        MarkCase{"a screen of unknown size: no window is marked",
+                 {false, display_file::resolutionCode(3840, 2160), 1, 0},
+                 kFewModes,
+                 {"3840 x 2160"},
+                 {kLarger}}));
+
+// Every size of an open list that a window would not fit the screen in, and no other.
+TEST(FormMarks, EveryWindowSizeLargerThanTheScreen) {
+    FormDriver form({false, display_file::resolutionCode(1024, 768), 1, 0},
+                    OfferedModes(kFewModes, {1280, 1024, 60}));
+    form.click(FormDriver::inside(kFirstChoiceX, kResolutionRowY));
+    form.frame();
+    const std::string text = form.text();
+    for (const auto& r : display_file::kResolutions) {
+        const std::string entry = std::to_string(r.width) + " x " + std::to_string(r.height);
+        const bool larger = r.width > 1280 || r.height > 1024;
+        EXPECT_EQ(shows(text, entry + "  (" + kLarger + ")"), larger) << entry << "\n" << text;
+    }
+    EXPECT_FALSE(shows(text, kNotOffered)) << text;
+}
 
 TEST(FormMarks, EveryEntryOfAnOpenListTheDisplayLacks) {
     FormDriver form(kDefaults, kFewModes);
@@ -553,6 +604,57 @@ TEST(FormSaving, TheWritersReasonIsShown) {
     EXPECT_TRUE(shows(text, "Not saved:")) << text;
     EXPECT_TRUE(shows(text, path)) << text;
     EXPECT_TRUE(shows(text, "Not a directory")) << text;
+}
+
+// The game's settings failing to save after the display's were: the form says what was
+// saved, and keeps saying it when the player cancels (the caller's exit status then says it
+// too), until an OK saves both.
+TEST(FormSaving, TheDisplaySavedAloneIsSaid) {
+    bool gameWritable = false;
+    int displaySaves = 0;
+    FormDriver form(
+        kDefaults, {},
+        [&](const display_file::Codes&, std::string&) {
+            ++displaySaves;
+            return true;
+        },
+        GameSettings{},
+        [&](const GameSettings&, std::string& error) {
+            error = "cannot write /home/p/lanebrook.cfg: No space left on device";
+            return gameWritable;
+        });
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    const std::string text = form.text();
+    EXPECT_TRUE(shows(text, "Not saved: cannot write /home/p/lanebrook.cfg")) << text;
+    EXPECT_TRUE(shows(text, "The display's choice is saved.")) << text;
+    EXPECT_TRUE(form.displaySavedAlone());
+
+    gameWritable = true;
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Confirmed);
+    EXPECT_EQ(displaySaves, 2);
+    EXPECT_FALSE(form.displaySavedAlone());
+}
+
+TEST(FormSaving, CancelAfterTheDisplaySavedAloneKeepsSayingIt) {
+    FormDriver form(
+        kDefaults, {}, [](const display_file::Codes&, std::string&) { return true; },
+        GameSettings{},
+        [](const GameSettings&, std::string& error) {
+            error = "disk full";
+            return false;
+        });
+    ASSERT_EQ(give(form, Answer::ReturnKey), FormResult::Open);
+    EXPECT_EQ(give(form, Answer::CancelButton), FormResult::Cancelled);
+    EXPECT_TRUE(form.displaySavedAlone());
+}
+
+TEST(FormSaving, NothingSavedIsNotTheDisplaySavedAlone) {
+    Place place;
+    FormDriver form(kDefaults, {}, place.saver(), GameSettings{},
+                    [](const GameSettings&, std::string&) { return true; });
+    ASSERT_EQ(give(form, Answer::OkButton), FormResult::Open);
+    EXPECT_FALSE(shows(form.text(), "The display's choice is saved.")) << form.text();
+    EXPECT_FALSE(form.displaySavedAlone());
 }
 
 // The game's column: what is clicked and typed there is what lanebrook.cfg gets on OK, after
