@@ -143,7 +143,7 @@ std::string readPlayers(std::string_view list, GameOptions& options) {
     for (size_t start = 0;;) {
         const size_t comma = std::min(list.find(',', start), list.size());
         const std::string name(list.substr(start, comma - start));
-        const std::string nameFault = playerNameFault(name);
+        const std::string nameFault = newPlayerNameFault(name);
         if (!nameFault.empty()) return nameFault + ", not " + command_line::quoted(name);
         options.players.push_back(name);
         if (comma == list.size()) break;

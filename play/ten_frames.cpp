@@ -99,6 +99,14 @@ std::string playerNameFault(std::string_view name) {
     return {};
 }
 
+std::string newPlayerNameFault(std::string_view name) {
+    const std::string fault = playerNameFault(name);
+    if (!fault.empty()) return fault;
+    if (name.find_first_not_of(' ') == std::string_view::npos)
+        return "a player's name must not be blank";
+    return {};
+}
+
 TenFrames startFrames(const std::string* names, int count) {
     TenFrames frames{};
     frames.on = count > 0 ? flag::kOn : flag::kOff;

@@ -47,6 +47,9 @@ struct TenFrames {
 // What is wrong with a player's name, or nothing: 1 to 23 bytes of printable ASCII, with no
 // double quote (a recording quotes it), no comma (--players lists them) and no '#'.
 std::string playerNameFault(std::string_view name);
+// The same, for a name a new game is started with: spaces alone, which the sheet would show as
+// a blank row, are refused too. Recordings and the history keep the rule they were written by.
+std::string newPlayerNameFault(std::string_view name);
 // A game of frames for the players named (1 to kMostPlayers, each without fault); none, free
 // play.
 TenFrames startFrames(const std::string* names, int count);

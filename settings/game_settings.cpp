@@ -102,7 +102,7 @@ bool splitPlayerNames(const std::string& list, std::vector<std::string>& names,
     for (size_t start = 0;;) {
         const size_t comma = std::min(list.find(',', start), list.size());
         const std::string name = list.substr(start, comma - start);
-        const std::string nameFault = playerNameFault(name);
+        const std::string nameFault = newPlayerNameFault(name);
         if (!nameFault.empty()) {
             fault = nameFault + ", not '" + files::printable(name, 32) + "'";
             return false;

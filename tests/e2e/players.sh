@@ -21,6 +21,7 @@ refused() {  # MESSAGE ARGS...
 
 refused "--players names one to four players, not 5" --players "Ann,Bo,Cy,Di,Ed"
 refused "a player's name must not be empty" --players "Ann,,Bo"
+refused "a player's name must not be blank" --players "Ann,   "
 refused "a player's name is printable ASCII" --players 'A"B'
 refused "a player's name has at most 23 bytes" --players "$(printf 'x%.0s' {1..24})"
 refused "--players needs a value" --players

@@ -200,6 +200,17 @@ TEST_P(PlayerNames, ArePrintableShortAndQuotable) {
     EXPECT_EQ(playerNameFault(GetParam().name).empty(), GetParam().fine);
 }
 
+// A new game's names are not blank; a recording or history that holds one is still read.
+TEST(NewPlayerNames, AreNotBlank) {
+    for (const char* blank : {" ", "   "}) {
+        EXPECT_EQ(newPlayerNameFault(blank), "a player's name must not be blank")
+            << "'" << blank << "'";
+        EXPECT_EQ(playerNameFault(blank), "");
+    }
+    EXPECT_EQ(newPlayerNameFault(" Ann "), "");
+    EXPECT_EQ(newPlayerNameFault(""), playerNameFault(""));
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, PlayerNames,
                          ::testing::Values(NameCase{"Ann", true}, NameCase{"Ann Lee", true},
                                            NameCase{std::string(23, 'a'), true},

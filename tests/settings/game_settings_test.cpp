@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: players: one to four names, not 5"},
         ReadCase{"an empty name", kHead + "players = Ann,,Bo\n",
                  "line 2: players: a player's name must not be empty, not ''"},
+        ReadCase{"a blank name", kHead + "players = Ann,  ,Bo\n",
+                 "line 2: players: a player's name must not be blank, not '  '"},
         ReadCase{"a key given twice", kHead + "game = on\ngame = off\n",
                  "line 3: game is given twice"},
         ReadCase{"comments after the values and after the first line",
