@@ -151,7 +151,7 @@ case "$case_name" in
     expect_message "Error" "Unknown DIB file format."
     dismiss_box "$box" "Error"
     expect_game_window "800x600+112+84"
-    [ "$(grep -c '^Error: ' "$game_errors")" -eq 1 ] || fail "not one message: $(cat "$game_errors")"
+    [ "$(grep -c '^lanebrook: Error: ' "$game_errors")" -eq 1 ] || fail "not one message: $(cat "$game_errors")"
     close_game
     ;;
   fullscreen-not-offered)

@@ -167,7 +167,7 @@ check_cuts() {
             [ "$status" -eq 2 ] || fail "cut after $cut bytes (the format or seed line): status $status"
         else
             [ "$status" -eq 0 ] || fail "cut after $cut bytes: status $status"
-            grep -q "^line $lines: cut short" "$work/cut-err" ||
+            grep -q ": line $lines: cut short" "$work/cut-err" ||
                 fail "cut after $cut bytes: $(cat "$work/cut-err")"
         fi
     done
