@@ -3,7 +3,18 @@
 
 #include <cstdio>
 
+#include "sim/field_count.h"
 #include "sim/world_hash.h"
+
+// A field added to the game or its rules stops the build here until hashGame takes it in or
+// names it as no part of the game (then raise the count). Arrays count an element a field.
+// Game: the world, eight fields hashed below, the rules, and four that are views or the
+// program's own business (quitAsked, quitArmed, escapeKeyLatch, replay).
+static_assert(aggregateFieldCount<Game>() == 1 + 8 + 1 + 4, "a field of Game is not hashed");
+static_assert(aggregateFieldCount<TenFrames>() == 8 + kMostPlayers,
+              "a field of TenFrames is not hashed");
+static_assert(aggregateFieldCount<Bowler>() == kNameBytes + 2 * kMostBallsInGame + 1,
+              "a field of Bowler is not hashed");
 
 namespace {
 

@@ -2,7 +2,16 @@
 // the world (the replay's final hash, the tests' determinism hash) is made of.
 #pragma once
 
+#include "sim/field_count.h"
 #include "sim/world.h"
+
+// A field added to the ball or a pin stops the build here until the walk below takes it in
+// (then raise the count, and the simulation's version if old games change).
+static_assert(aggregateFieldCount<BallState>() == 12, "a field of BallState is not hashed");
+static_assert(aggregateFieldCount<PinState>() == 18 + kSpheresPerPin,
+              "a field of PinState is not hashed");
+// The ball, each pin, and the random state, which the game's hash takes in.
+static_assert(aggregateFieldCount<World>() == 1 + kPinCount + 1, "a field of World is not hashed");
 
 // Hands every field of the world's ball and pins to `visitor.add`, one by one in a fixed order
 // (never the padding between them); a Quaternion goes as itself.

@@ -1,8 +1,11 @@
-// World records: the random generator, the rack reset, the gutter path and the sphere placement.
+// World records: the random generator, the rack reset, the gutter path and the sphere placement;
+// the count of a struct's fields that keeps the hash whole.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "sim/field_count.h"
 #include "sim_world.h"
 
 namespace {
@@ -258,3 +261,16 @@ TEST(CollisionSpheres, FollowTheOrientationAndTheLift) {
 }
 
 }  // namespace
+
+// The counter behind the hash's guards: a struct member counts once, an array one per element,
+// and members that are not plain numbers count too.
+namespace field_count_cases {
+struct Flat { float a; int16_t b; };
+struct Nested { Flat flat; Quaternion q; double d; };
+struct WithArrays { int8_t bytes[3]; Flat flats[2]; bool done; };
+struct WithString { std::string name; int32_t n; };
+static_assert(aggregateFieldCount<Flat>() == 2);
+static_assert(aggregateFieldCount<Nested>() == 3);
+static_assert(aggregateFieldCount<WithArrays>() == 3 + 2 + 1);
+static_assert(aggregateFieldCount<WithString>() == 2);
+}  // namespace field_count_cases
