@@ -1,7 +1,7 @@
-// Frame time of the scene at 1024 x 768 on this machine's GL (Mesa llvmpipe under Xvfb),
+// Frame time of the scene at 1024 x 768 on this machine's GL (Mesa llvmpipe, headless),
 // beside an empty frame (clear and swap only) measured in the same run, so that the figures
 // compare on a machine shared with other work. Wall-clock time: llvmpipe rasterises on
-// threads of its own. Run with tests/with-display.sh when no display is set.
+// threads of its own. It needs no display: each frame ends in glFinish, as a swap would end it.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 

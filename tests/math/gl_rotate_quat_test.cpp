@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/gl_context.h"
+#include "platform/headless_gl.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         glGetFloatv(GL_MODELVIEW_MATRIX, m);
     }
 
-    HiddenGlWindow window_{16, 16};
+    HeadlessGlContext window_{16, 16};
 };
 
 TEST_F(GlRotateQuat, LeavesTheQuaternionsRotation) {

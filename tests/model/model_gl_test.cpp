@@ -14,6 +14,7 @@
 #include "model/uploaded_scene.h"
 #include "ms3d_builder.h"
 #include "platform/gl_context.h"
+#include "platform/headless_gl.h"
 #include "temp_dir.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     ASSERT_EQ(pictures.pictures().size(), 1u) << "one file, read once";
     ASSERT_TRUE(pictures.pictures()[0].image.has_value());
 
-    HiddenGlWindow window(kWidth, kHeight);
+    HeadlessGlContext window(kWidth, kHeight);
     ASSERT_TRUE(window.ok()) << window.error();
     std::vector<uint32_t> textures;
     {
@@ -145,10 +146,10 @@ TEST(TextureUpload, PicturesAreReadWithoutAContextAndUploadedOnceThenDeleted) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// One hidden window for the rest, GL state reset before each test.
+// One headless context for the rest, GL state reset before each test.
 class ModelGl : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { window = new HiddenGlWindow(kWidth, kHeight); }
+    static void SetUpTestSuite() { window = new HeadlessGlContext(kWidth, kHeight); }
     static void TearDownTestSuite() {
         delete window;
         window = nullptr;
@@ -181,11 +182,11 @@ protected:
         return texture;
     }
 
-    static HiddenGlWindow* window;
+    static HeadlessGlContext* window;
     TempDir dir;
 };
 
-HiddenGlWindow* ModelGl::window = nullptr;
+HeadlessGlContext* ModelGl::window = nullptr;
 
 TEST_F(ModelGl, ATexturedSquareShowsItsBmpUpright) {
     std::filesystem::create_directory(dir / "data");

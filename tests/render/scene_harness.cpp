@@ -1,4 +1,4 @@
-// The scene harness: hidden window, game GL state, models, start-up world.
+// The scene harness: headless GL context, game GL state, models, start-up world.
 #include "scene_harness.h"
 
 #include <GL/gl.h>
@@ -40,21 +40,15 @@ Frame SceneHarness::drawFrame(const FrameView& view) {
     return readFrame();
 }
 
-Frame SceneHarness::readFrame() const {
+Frame SceneHarness::readFrame() {
     Frame frame;
     frame.width = width_;
     frame.height = height_;
-    std::vector<uint8_t> bottomUp(static_cast<size_t>(width_) * height_ * 3);
-    glFinish();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    frame.rgb.resize(bottomUp.size());
-    const size_t row = static_cast<size_t>(width_) * 3;
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(&bottomUp[(height_ - 1 - y) * row], row, &frame.rgb[y * row]);
+    window_.readRgb(frame.rgb);
     return frame;
 }
+
+void SceneHarness::swap() { glFinish(); }
 
 FrameView startView(uint32_t seed) {
     const Game game = startGame(seed);

@@ -1,5 +1,5 @@
 // The scene on a real GL context for the rendering tests, the screenshots and the frame
-// benchmark: a hidden window with the game's GL state and projection, the nine models and
+// benchmark: a headless GL context (no display needed) with the game's GL state and projection, the nine models and
 // their textures, and the view of the game as it starts.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
-#include "platform/gl_context.h"
+#include "platform/headless_gl.h"
 #include "render/frame_view.h"
 
 // An RGB picture read back from GL, row 0 at the top.
@@ -25,7 +25,7 @@ struct Frame {
 
 class SceneHarness {
 public:
-    // A hidden window of width x height with initGl's state and resizeGlScene's projection.
+    // A headless context of width x height with initGl's state and resizeGlScene's projection.
     SceneHarness(int width, int height);
     bool ok() const { return window_.ok(); }
     const std::string& error() const { return window_.error(); }
@@ -36,15 +36,16 @@ public:
     bool loadModels(const std::string& runDir, std::string& error);
     const UploadedScene& scene() const { return *uploaded_; }
 
-    // drawScene of `view` with the uploaded scene, then the back buffer read back.
+    // drawScene of `view` with the uploaded scene, then the picture read back.
     Frame drawFrame(const FrameView& view);
-    Frame readFrame() const;
-    void swap() { window_.swapBuffers(); }
+    Frame readFrame();
+    // The frame finished, as a swap would finish it (the benchmark's frame ends with it).
+    void swap();
 
 private:
-    HiddenGlWindow window_;
+    HeadlessGlContext window_;
     LoadedScene loaded_;
-    std::unique_ptr<UploadedScene> uploaded_;  // after the window: deleted while it is there
+    std::unique_ptr<UploadedScene> uploaded_;  // after the context: deleted while it is there
     int width_;
     int height_;
 };

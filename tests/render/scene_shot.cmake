@@ -5,5 +5,5 @@ target_link_libraries(scene_shot PRIVATE lb_scene_harness)
 
 # The frames against the stored reference pictures, within a stated tolerance.
 add_test(NAME render.golden_frames
-  COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${CMAKE_CURRENT_LIST_DIR}/golden_frames.sh
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/golden_frames.sh
           $<TARGET_FILE:scene_shot> ${LANEBROOK_RUN_DIR})

@@ -1,5 +1,5 @@
-// The scene drawing on real GL (Mesa under Xvfb), read back with glReadPixels: what is drawn
-// and what is not, where the camera looks, where the gutter shadow lies, and that the frame
+// The scene drawing on real GL (Mesa's headless context), read back with glReadPixels: what is
+// drawn and what is not, where the camera looks, where the gutter shadow lies, and that the frame
 // shows the world of the view it was handed.
 #include <GL/gl.h>
 #include <GL/glu.h>
