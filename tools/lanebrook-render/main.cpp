@@ -17,7 +17,7 @@
 #include "model/scene_models.h"
 #include "model/uploaded_scene.h"
 #include "platform/headless_gl.h"
-#include "platform/message_box.h"
+#include "platform/stderr_note.h"
 #include "render/frame_view.h"
 #include "render/scene.h"
 #include "render/scene_gl.h"
@@ -64,11 +64,10 @@ std::string checkDataFolder(const fs::path& data, bool given) {
                  : "no data folder beside this program (" + data.string() + "): give --data";
 }
 
-// What the scene's pictures could not give, told as the game tells it.
+// What the scene's pictures could not give, in the words the game's boxes use: a tool that
+// draws with no display says it on standard error.
 void showPictureMessages(const std::vector<std::string>& messages) {
-    for (const std::string& text : messages) {
-        showMessageBox("Error", text.c_str(), MessageIcon::Error);
-    }
+    for (const std::string& text : messages) noteOnStderr("Error: " + text);
 }
 
 struct Drawing {
