@@ -43,12 +43,15 @@ void RunStats::print(const TickLateness& lateness) const {
     std::fprintf(stderr,
                  "lanebrook stats: run %.3f s, ticks %llu, %.2f ticks/s, "
                  "tick lateness p50 %.3f ms p99 %.3f ms max %.3f ms, "
+                 "%llu ticks caught up late, %llu dropped, "
                  "frames %llu, %.1f fps, cpu %.3f s (%.1f %% of a core), "
                  "first frame at %.6f\n",
                  run, static_cast<unsigned long long>(lateness.ticks),
                  static_cast<double>(lateness.ticks) * perSecond,
                  milliseconds(lateness.percentileNs(0.50)),
                  milliseconds(lateness.percentileNs(0.99)), milliseconds(lateness.maxNs),
+                 static_cast<unsigned long long>(lateness.caughtUp),
+                 static_cast<unsigned long long>(lateness.dropped),
                  static_cast<unsigned long long>(frames_), static_cast<double>(frames_) * perSecond,
                  cpu, 100.0 * cpu * perSecond, firstFrameAt_);
 }

@@ -17,7 +17,8 @@ public:
     // benchmark can tell how long the start took from when it started the program.
     void countFrame();
     // Prints the line on stderr when LANEBROOK_STATS is 1: run time, ticks and ticks per
-    // second, tick lateness p50/p99/max, frames drawn and frames per second, CPU time of the
+    // second, tick lateness p50/p99/max, the ticks that ran a period or more late (caught up
+    // back to back) and those dropped after a longer stall, frames drawn and frames per second, CPU time of the
     // process, and the first frame's time (seconds since 1970).
     void print(const TickLateness& lateness) const;
 

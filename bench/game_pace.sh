@@ -52,7 +52,7 @@ field() { sed -E "s/.*$1 ([0-9.]+).*/\1/" <<< "$stats"; }
 
 run_game 10 true
 echo "idle: game $(sed -E 's/.*\(([0-9.]+) % of a core\).*/\1/' <<< "$stats") % of a core, X server $x_share %"
-echo "      $(sed -E 's/.*(ticks [0-9]+, [0-9.]+ ticks\/s, tick lateness [^,]*),.*/\1/' <<< "$stats")"
+echo "      $(sed -E 's/.*(ticks [0-9]+, [0-9.]+ ticks\/s, tick lateness [^,]*, [0-9]+ ticks caught up late, [0-9]+ dropped),.*/\1/' <<< "$stats")"
 /usr/bin/time -f "%e %U %S" -o "$work/bare.time" "$bare" --idle 10
 read -r wall user sys < "$work/bare.time"
 echo "idle anchor: bare window $(awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", 100 * (u + s) / w }') % of a core; goal: the game <= 5 %"

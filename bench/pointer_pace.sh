@@ -63,7 +63,7 @@ for game in "$@"; do
     wait "$mover" 2>/dev/null || true
     stats=$(grep 'lanebrook stats' "$work/stderr")
     echo "$game:"
-    echo "  $(sed -E 's/.*(run [0-9.]+ s, ticks [0-9]+, [0-9.]+ ticks\/s, tick lateness [^,]*),.*/\1/' <<< "$stats")"
+    echo "  $(sed -E 's/.*(run [0-9.]+ s, ticks [0-9]+, [0-9.]+ ticks\/s, tick lateness [^,]*, [0-9]+ ticks caught up late, [0-9]+ dropped),.*/\1/' <<< "$stats")"
     awk -v c="$cpu" -v hz="$hz" -v s="$seconds" -v line="$stats" 'BEGIN {
         match(line, /[0-9.]+ ticks\/s/); rate = substr(line, RSTART, RLENGTH - 8)
         printf "  timer thread %.1f %% of a core; ticks %.3f %% from 1000/s (goal: within 0.05 %%)\n",

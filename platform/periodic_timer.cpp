@@ -84,14 +84,17 @@ void PeriodicTimer::run() {
     for (;;) {
         clock_.sleepUntil(deadline, stopping_);
         if (stopping_.load()) return;
-        lateness_.add(clock_.now() - deadline);
+        lateness_.add(clock_.now() - deadline, periodNs_);
         tick_();
-        deadline = nextTickDeadline(deadline, clock_.now(), periodNs_, maxBacklog_);
+        const int64_t next = nextTickDeadline(deadline, clock_.now(), periodNs_, maxBacklog_);
+        lateness_.dropped += static_cast<uint64_t>((next - deadline) / periodNs_ - 1);
+        deadline = next;
     }
 }
 
-void TickLateness::add(int64_t lateNs) {
+void TickLateness::add(int64_t lateNs, int64_t periodNs) {
     if (lateNs < 0) lateNs = 0;
+    if (lateNs >= periodNs) ++caughtUp;
     const int64_t bucket = lateNs / kBucketNs;
     ++count[bucket < kBuckets ? bucket : kBuckets - 1];
     ++ticks;

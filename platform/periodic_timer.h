@@ -2,7 +2,7 @@
 //
 // Tick k runs no earlier than start + k periods, one tick at a time. A late wake runs the
 // missed ticks back to back, at most `maxBacklog` of them; a longer stall drops the rest and
-// the pace resumes from then on.
+// the pace resumes from then on. The lateness counts both (TickLateness).
 #pragma once
 
 #include <atomic>
@@ -37,8 +37,10 @@ struct TickLateness {
     uint64_t ticks = 0;
     int64_t maxNs = 0;
     uint64_t count[kBuckets] = {};
+    uint64_t caughtUp = 0;  // started a period or more late: run back to back to catch up
+    uint64_t dropped = 0;   // given up after a stall longer than the backlog
 
-    void add(int64_t lateNs);
+    void add(int64_t lateNs, int64_t periodNs);
     // The lateness that the fraction `p` (0..1) of the ticks did not exceed, to a bucket's
     // width (its upper edge); 0 with no ticks.
     int64_t percentileNs(double p) const;

@@ -73,6 +73,9 @@ check_throw() {
     done
     replayed=$("$trace" --hash "$work/game.rec") || fail "lanebrook-trace failed: $replayed"
     [ "$replayed" = "$recorded" ] || fail "replayed to $replayed, the game wrote $recorded"
+    # LANEBROOK_STATS: the pace, with the ticks that came late and those dropped.
+    grep -Eq '^lanebrook stats: .*, [0-9]+ ticks caught up late, [0-9]+ dropped, frames [1-9]' \
+        "$work/stderr" || { cat "$work/stderr" >&2; fail "no stats line with late and dropped ticks"; }
 
     frames=$(sed -n 's/.*frames \([0-9]*\),.*/\1/p' "$work/stderr")
     [ "${frames:-0}" -gt 0 ] || { cat "$work/stderr" >&2; fail "no frame was drawn"; }

@@ -132,6 +132,8 @@ struct LateCase {
     int64_t wokenAt;       // periods after the start, in tenths
     int ticks;             // run back to back at that moment
     int64_t nextDeadline;  // periods after the start, in tenths
+    uint64_t caughtUp;     // of those, started a period or more late
+    uint64_t dropped;
 };
 void PrintTo(const LateCase& c, std::ostream* os) { *os << c.why; }
 
@@ -148,16 +150,20 @@ TEST_P(ALateWake, RunsTheDueTicksBackToBackUpToTheBacklog) {
     ASSERT_TRUE(t.clock().advanceTo(woken));
     EXPECT_EQ(t.tickTimes(), std::vector<int64_t>(static_cast<size_t>(c.ticks), woken));
     EXPECT_EQ(t.clock().deadlines().back(), kStart + c.nextDeadline * kMs / 10);
+    t.timer().stop();
+    EXPECT_EQ(t.timer().lateness().caughtUp, c.caughtUp);
+    EXPECT_EQ(t.timer().lateness().dropped, c.dropped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ALateWake,
     ::testing::Values(
-        LateCase{"woken at 4.5 periods: all 4 due run, then back on the pace", 45, 4, 50},
-        LateCase{"woken at 12 periods: all 12 due run, within the backlog", 120, 12, 130},
+        LateCase{"woken at 4.5 periods: all 4 due run, then back on the pace", 45, 4, 50, 3, 0},
+        LateCase{"woken at 12 periods: all 12 due run, within the backlog", 120, 12, 130, 11, 0},
         LateCase{"woken at 13 periods: the second dropped, the pace resumes from now", 130, 12,
-                 140},
-        LateCase{"woken at 30.5 periods: 18 dropped, the pace resumes from now", 305, 12, 315}));
+                 140, 11, 1},
+        LateCase{"woken at 30.5 periods: 18 dropped, the pace resumes from now", 305, 12, 315, 11,
+                 18}));
 
 TEST(PeriodicTimer, StopWhileItSleepsEndsItWithNoFurtherTick) {
     HandTimer t;
