@@ -12,8 +12,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerSecondPerRpm = 2.0 * kPi / 60.0;
 constexpr double kRadiansPerDegree = kPi / 180.0;
-// The slowest ball (5 mph) reaches the pins in under 11 s whatever its spin; a bound all the
-// same, should a caller's oil or ball be stranger than a delivery makes.
+// The slowest delivery (5 mph, sent across the lane with side spin, then down a gutter)
+// reaches the entry line in under 14 s; a bound all the same, a minute of steps.
 constexpr int kMostSteps = 60'000;
 
 // "NAME VALUE is outside FROM..TO", or "" when within (a NaN is outside).
