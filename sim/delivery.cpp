@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "math/exact_trig.h"
+#include "math/float_rules.h"
 #include "sim/oil_wear.h"
 
 namespace {

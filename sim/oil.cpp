@@ -1,6 +1,7 @@
 // Laying, reading and mirroring the oil grid.
 #include "sim/oil.h"
 
+#include "math/float_rules.h"
 #include "sim/full_lane.h"
 
 namespace {

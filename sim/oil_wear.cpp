@@ -1,6 +1,8 @@
 // Oil lifted off the lane and laid further down by the ball that runs over it.
 #include "sim/oil_wear.h"
 
+#include "math/float_rules.h"
+
 namespace {
 
 void wearCell(float& cell, double& carried) {
