@@ -17,6 +17,7 @@ targets=(
   "settings_fuzz|tests/settings/corpus/settings_fuzz"
   "script_fuzz|tests/session/corpus/script_fuzz"
   "bmp_fuzz|tests/model/corpus/bmp_fuzz"
+  "oil_pattern_fuzz|data/patterns"
 )
 names=()
 for t in "${targets[@]}"; do names+=("${t%%|*}"); done
