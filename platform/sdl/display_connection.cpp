@@ -2,6 +2,9 @@
 // and leave the ending to the main thread.
 #include "platform/display_connection.h"
 
+// Before Xlib's header, whose macros (None, Expose) are names of the platform's events.
+#include "platform/sdl/sdl_backend.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -17,13 +20,9 @@
 
 namespace {
 
-std::atomic<bool> lost{false};
-DisplayLostHandler lostHandler;
-pthread_t mainThread;
-
 // Xlib calls this first, on any I/O error of any connection: one line, once.
 int reportIoError(Display* display) {
-    if (!lost.exchange(true)) {
+    if (!sdlBackend().displayLost.exchange(true)) {
         const char* name = display != nullptr ? DisplayString(display) : "";
         noteOnStderr(std::string("the connection to the X server ") +
                      (name != nullptr ? name : "") + " was lost; ending");
@@ -34,15 +33,17 @@ int reportIoError(Display* display) {
 // Then this, in place of Xlib's exit(): on the main thread the game ends here; on another,
 // Xlib returns and the connection stays marked broken, so its later calls fail at once.
 void endOnMainThread(Display*, void*) {
-    lost.store(true);
-    if (lostHandler && pthread_equal(pthread_self(), mainThread)) lostHandler();
+    SdlBackend& backend = sdlBackend();
+    backend.displayLost.store(true);
+    if (backend.displayLostHandler && pthread_equal(pthread_self(), backend.mainThread))
+        backend.displayLostHandler();
 }
 
 }  // namespace
 
 void watchDisplayConnections(DisplayLostHandler onLost) {
-    mainThread = pthread_self();
-    lostHandler = onLost;
+    sdlBackend().mainThread = pthread_self();
+    sdlBackend().displayLostHandler = onLost;
     XSetIOErrorHandler(reportIoError);
 }
 
@@ -60,7 +61,7 @@ void watchWindowConnection(SDL_Window* window) {
     }
 }
 
-bool displayConnectionLost() { return lost.load(); }
+bool displayConnectionLost() { return sdlBackend().displayLost.load(); }
 
 bool environmentNamesDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {

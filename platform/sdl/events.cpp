@@ -6,18 +6,11 @@
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/hangup.h"
 #include "platform/sdl/pointer_motion.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/window_lifetime.h"
 
 namespace {
-
-// Events of the last SDL event not yet taken (one can make several).
-PlatformEvent pending[kMaxEventsPerSdlEvent];
-int pendingCount = 0;
-int pendingNext = 0;
-
-bool quitPosted = false;
-int quitCode = 0;
 
 Uint32 eventWindowId(const SDL_Event& event) {
     switch (event.type) {
@@ -57,16 +50,17 @@ bool reportWindowGone(PlatformEvent& out) {
     return true;
 }
 
-bool takePending(PlatformEvent& out) {
-    if (pendingNext >= pendingCount) return false;
-    out = pending[pendingNext++];
+bool takePending(SdlBackend& backend, PlatformEvent& out) {
+    if (backend.pendingNext >= backend.pendingCount) return false;
+    out = backend.pending[backend.pendingNext++];
     return true;
 }
 
 }  // namespace
 
 bool pollEvent(PlatformEvent& out) {
-    if (takePending(out)) return true;
+    SdlBackend& backend = sdlBackend();
+    if (takePending(backend, out)) return true;
     if (reportWindowGone(out)) return true;
     SDL_Event event;
     // A hangup becomes the SDL_QUIT that SIGINT and SIGTERM make, here outside the handler.
@@ -79,21 +73,22 @@ bool pollEvent(PlatformEvent& out) {
         if (event.type == SDL_MOUSEMOTION) notePointerMotion(event.motion);
         if (event.type == SDL_SYSWMEVENT) noteWindowSystemEvent(event.syswm.msg);
         if (reportWindowGone(out)) return true;
-        pendingCount = translateEvent(event, factsFor(event), pending);
-        pendingNext = 0;
-        if (takePending(out)) return true;
+        backend.pendingCount = translateEvent(event, factsFor(event), backend.pending);
+        backend.pendingNext = 0;
+        if (takePending(backend, out)) return true;
     }
     restCapturedPointer();
-    if (!quitPosted) return false;
-    quitPosted = false;
+    if (!backend.quitPosted) return false;
+    backend.quitPosted = false;
     out = PlatformEvent{};
     out.type = PlatformEventType::Quit;
-    out.quit.exitCode = quitCode;
+    out.quit.exitCode = backend.quitCode;
     return true;
 }
 
 bool waitForEvent(int timeoutMs) {
-    if (pendingNext < pendingCount || quitPosted) return true;
+    const SdlBackend& backend = sdlBackend();
+    if (backend.pendingNext < backend.pendingCount || backend.quitPosted) return true;
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         SDL_Delay(static_cast<Uint32>(timeoutMs));
         return false;
@@ -103,6 +98,6 @@ bool waitForEvent(int timeoutMs) {
 }
 
 void postQuit(int exitCode) {
-    quitPosted = true;
-    quitCode = exitCode;
+    sdlBackend().quitPosted = true;
+    sdlBackend().quitCode = exitCode;
 }

@@ -3,23 +3,18 @@
 
 #include <signal.h>
 
-#include <atomic>
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
-// Lock-free, so setting it is async-signal-safe.
-std::atomic<bool> hangupCame{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-bool caught = false;
-struct sigaction previous;
-
-void onHangup(int) { hangupCame.store(true); }
+// The flag is lock-free, so setting it is async-signal-safe.
+void onHangup(int) { sdlBackend().hangupCame.store(true); }
 
 }  // namespace
 
 bool catchHangup() {
-    if (caught) return true;
+    SdlBackend& backend = sdlBackend();
+    if (backend.hangupCaught) return true;
     struct sigaction current;
     if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
         (current.sa_flags & SA_SIGINFO) != 0) {
@@ -29,15 +24,16 @@ bool catchHangup() {
     action.sa_handler = onHangup;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // a read or wait under way goes on; the pump sees the flag
-    if (sigaction(SIGHUP, &action, &previous) != 0) return false;
-    caught = true;
+    if (sigaction(SIGHUP, &action, &backend.hangupBefore) != 0) return false;
+    backend.hangupCaught = true;
     return true;
 }
 
 void releaseHangup() {
-    if (!caught) return;
-    sigaction(SIGHUP, &previous, nullptr);
-    caught = false;
+    SdlBackend& backend = sdlBackend();
+    if (!backend.hangupCaught) return;
+    sigaction(SIGHUP, &backend.hangupBefore, nullptr);
+    backend.hangupCaught = false;
 }
 
-bool takeHangup() { return hangupCame.exchange(false); }
+bool takeHangup() { return sdlBackend().hangupCame.exchange(false); }

@@ -1,6 +1,9 @@
 // The window system on SDL: its video subsystem, refused when it cannot show anything.
 #include "platform/window_system.h"
 
+// Before Xlib's header, whose macros (None, Expose) are names of the platform's events.
+#include "platform/sdl/sdl_backend.h"
+
 #include <SDL.h>
 #include <X11/Xlib.h>
 
@@ -11,14 +14,8 @@
 #include "platform/tick_clock.h"
 #include "platform/video.h"
 
-namespace {
-
-bool opened = false;
-
-}  // namespace
-
 bool openWindowSystem() {
-    if (opened) return false;
+    if (sdlBackend().windowSystemOpen) return false;
     // Xlib is made thread-safe before SDL opens its connection, the only moment that can be
     // done: the main thread makes every X call today, and this keeps any other thread safe.
     XInitThreads();
@@ -33,18 +30,18 @@ bool openWindowSystem() {
     SDL_DisableScreenSaver();
     // SDL has made SIGINT and SIGTERM a quit; a hangup ends the game the same way.
     catchHangup();
-    opened = true;
+    sdlBackend().windowSystemOpen = true;
     return true;
 }
 
 bool closeWindowSystem() {
-    if (!opened) return false;
+    if (!sdlBackend().windowSystemOpen) return false;
     releaseHangup();
     stopVideo();
-    opened = false;
+    sdlBackend().windowSystemOpen = false;
     return true;
 }
 
-bool windowSystemOpen() { return opened; }
+bool windowSystemOpen() { return sdlBackend().windowSystemOpen; }
 
 TimerClock& tickClock() { return monotonicClock(); }
