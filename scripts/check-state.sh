@@ -20,7 +20,9 @@ libraries="sim/liblb_sim.a math/liblb_math.a math/liblb_math_gl.a play/liblb_pla
 # What may stay, each for its reason:
 #   gutterPath()::table: the gutter path, a constant built once on first use (with its guard);
 #   DW.ref.*: the compiler's own pointers for exception handling; __gnu_lto_slim: its marker;
-#   __odr_asan.*: AddressSanitizer's one-definition markers beside each extern constant.
+#   __odr_asan.*: AddressSanitizer's one-definition markers beside each extern constant;
+#   __unnamed_N: the data clang's sanitizers keep beside the code they check (the source
+#   locations and type descriptions of their reports), a name no code of ours can take.
 allowed='^(guard variable for )?gutterPath\(\)::table$'
 
 # The writable variables of one archive's objects, one name a line.
@@ -31,7 +33,7 @@ writable() {
       first = i + 2; if ($first == ".hidden") ++first
       name = $first; for (j = first + 1; j <= NF; ++j) name = name " " $j
       print name
-    }' | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*|__odr_asan\..*)$' | sort -u || true
+    }' | grep -Ev '^(__gnu_lto_slim|DW\.ref\..*|__odr_asan\..*|__unnamed_[0-9]+)$' | sort -u || true
 }
 
 if [ "$count" -eq 1 ]; then

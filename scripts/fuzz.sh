@@ -2,8 +2,9 @@
 # Runs every libFuzzer target (each parser of outside input) for FUZZ_SECONDS (default 60)
 # each, seeded with its corpus from the source tree (tests/<folder>/corpus/<target>/). Builds
 # with clang, ASan and UBSan in its own folder (FUZZ_BUILD, default build-fuzz). New inputs
-# gather in FUZZ_BUILD/corpus/<target>, crashes in FUZZ_BUILD/crashes/<target>; the run fails
-# on the first finding. Prints each target's executions.
+# gather in FUZZ_BUILD/corpus/<target>, crashes in FUZZ_BUILD/crashes/<target>; a finding in any
+# target fails the run. As many targets run at once as there are cores. Prints each target's
+# executions.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$here/build-fuzz}
@@ -26,18 +27,30 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DLANEBROOK_FUZZ=ON -DLANEBROOK_BENCH=OFF -DLANEBROOK_LTO=OFF >/dev/null
 cmake --build "$build" --target "${names[@]}"
 
-status=0
-for t in "${targets[@]}"; do
-  name=${t%%|*}
-  seeds=()
-  for folder in ${t#*|}; do seeds+=("$here/$folder"); done
+# One target for its time; its log in FUZZ_BUILD/<target>.log.
+fuzz_one() {
+  local name=$1 folder seeds=() binary
+  for folder in $2; do seeds+=("$here/$folder"); done
   binary=$(find "$build/tests" -type f -name "$name" -perm -u+x | head -n 1)
   mkdir -p "$build/corpus/$name" "$build/crashes/$name"
-  echo "== $name: ${seconds} s"
   # The seeds stay read-only in the source tree: libFuzzer writes new inputs to the first folder.
-  if ! "$binary" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
-      -artifact_prefix="$build/crashes/$name/" "$build/corpus/$name" "${seeds[@]}" \
-      > "$build/$name.log" 2>&1; then
+  "$binary" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+    -artifact_prefix="$build/crashes/$name/" "$build/corpus/$name" "${seeds[@]}" \
+    > "$build/$name.log" 2>&1
+}
+
+# Each fuzzer runs on one core: as many at once as there are cores.
+echo "== ${names[*]}: ${seconds} s each, $(nproc) at a time"
+pids=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  fuzz_one "${t%%|*}" "${t#*|}" &
+  pids+=($!)
+done
+status=0
+for i in "${!targets[@]}"; do
+  name=${names[$i]}
+  if ! wait "${pids[$i]}"; then
     status=1
     tail -n 40 "$build/$name.log"
   fi
