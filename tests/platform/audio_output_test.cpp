@@ -89,14 +89,17 @@ TEST(AudioOutput, TheDiskDriverPlaysEachBufferAsFilled) {
 
     std::ifstream file(dir.file("sound.raw"), std::ios::binary);
     const std::vector<char> bytes(std::istreambuf_iterator<char>(file), {});
-    const size_t samples = bytes.size() / sizeof(int16_t);
-    EXPECT_GE(samples, 2u * 256) << "a buffer filled before the third was played";
-    EXPECT_LE(static_cast<int>(samples), filled.buffers * 2 * 256);
-    for (size_t i = 0; i < samples; ++i) {
-        int16_t sample;
-        std::memcpy(&sample, bytes.data() + i * sizeof(int16_t), sizeof(int16_t));
-        ASSERT_EQ(sample, static_cast<int16_t>(i)) << "sample " << i;
-    }
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    // Until the device is started, SDL's thread plays silence: the counting starts after it,
+    // with its own 0.
+    size_t start = 0;
+    while (start + 1 < samples.size() && samples[start + 1] == 0) ++start;
+    const size_t played = samples.size() - start;
+    EXPECT_GE(played, 2u * 256) << "a buffer filled before the third was played";
+    EXPECT_LE(static_cast<int>(played), filled.buffers * 2 * 256);
+    for (size_t i = 0; i < played; ++i)
+        ASSERT_EQ(samples[start + i], static_cast<int16_t>(i)) << "sample " << i << " played";
 }
 
 }  // namespace
