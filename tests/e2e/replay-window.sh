@@ -93,15 +93,16 @@ same_as_render() {
 
 case "$case_name" in
 pointer)
-    # The pointer is the user's in a replay: moved there at the start, it is still there when
-    # the replay of two seconds with nothing in them has ended.
+    # The pointer is the user's in a replay: moved there at the start as a mouse moves it
+    # (relative motion; a captured pointer would be put back where it rests), it is still
+    # there when the replay of two seconds with nothing in them has ended.
     printf 'seed 1\n' > "$work/idle"
     printf 'seed 1\nend 2000 %s\n' "$("$trace" --ticks 2000 --hash "$work/idle")" > "$work/idle.rec"
     start_game --replay "$work/idle.rec"
-    xdo mousemove 600 500 || fail "could not move the pointer"
+    xdo mousemove 600 500 && xdo mousemove_relative -- 30 20 || fail "could not move the pointer"
     wait_for_replay_end 20
     location=$(xdo getmouselocation)
-    case "$location" in "x:600 y:500 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
+    case "$location" in "x:630 y:520 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
     [ "$(xdotool getwindowname "$window")" = "Lanebrook - replay ended in the recorded world" ] ||
         fail "the idle replay ended elsewhere: $(xdotool getwindowname "$window")"
     end_with_escape
