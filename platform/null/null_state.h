@@ -3,11 +3,23 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/headless_gl.h"
 #include "platform/null/null_events.h"
+
+// The sound card that LANEBROOK_NULL_AUDIO names a file for: its thread writes each buffer
+// there once the null clock reaches it.
+struct NullSoundCard {
+    std::FILE* file = nullptr;  // open while the card plays
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    int64_t startNs = 0;  // the null clock when it opened
+};
 
 struct NullBackend {
     bool windowSystemOpen = false;
@@ -24,6 +36,9 @@ struct NullBackend {
     bool scriptQuitTaken = false;
     bool pointerCaptured = false;
     std::atomic<uint32_t> motionX{0};  // summed as unsigned, read as signed; any thread
+    std::string title;       // the window's
+    std::string titlesPath;  // LANEBROOK_NULL_TITLES, read when the window system opens
+    NullSoundCard sound;
 };
 
 // The one backend of the process, as the free functions of the platform find it.

@@ -2,6 +2,7 @@
 // nowhere, drawn into by a headless GL context.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@
 namespace {
 
 constexpr ScreenMode kOnlyMode{1024, 768, 60};
+
+// What a player would read in the title bar: each title the window is given, a line of the file
+// LANEBROOK_NULL_TITLES names (none when it is unset), for tests to read.
+void keepTitle(NullBackend& b, const char* title) {
+    b.title = title;
+    if (b.titlesPath.empty()) return;
+    std::FILE* file = std::fopen(b.titlesPath.c_str(), "a");
+    if (file == nullptr) return;
+    std::fprintf(file, "%s\n", title);
+    std::fclose(file);
+}
 
 }  // namespace
 
@@ -55,6 +67,8 @@ bool openWindowSystem() {
     NullBackend& b = nullBackend();
     if (b.windowSystemOpen || !loadEventListFromEnvironment()) return false;
     b.windowSystemOpen = true;
+    const char* titles = std::getenv("LANEBROOK_NULL_TITLES");
+    b.titlesPath = titles != nullptr ? titles : "";
     // As a window system's session would: these end the game as its close box does.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, noteQuitSignal);
     return true;
@@ -93,6 +107,7 @@ PlatformWindow* createWindow(const WindowRequest& request) {
     b.windowExists = true;
     b.width = request.width;
     b.height = request.height;
+    keepTitle(b, request.title);
     return nullWindowHandle();
 }
 
@@ -121,7 +136,10 @@ bool destroyWindow(PlatformWindow* window) {
     return true;
 }
 
-void setWindowTitle(PlatformWindow*, const char*) {}
+void setWindowTitle(PlatformWindow* window, const char* title) {
+    NullBackend& b = nullBackend();
+    if (window == nullWindowHandle() && b.windowExists) keepTitle(b, title);
+}
 
 PlatformDrawable* windowDrawable(PlatformWindow* window) {
     if (window != nullWindowHandle() || !nullBackend().windowExists) return nullptr;

@@ -38,6 +38,12 @@ bool VirtualClock::reached(int64_t atNs, int timeoutMs) {
                              [&] { return waitingFor_ >= atNs; });
 }
 
+bool VirtualClock::waitForTime(int64_t atNs, const std::atomic<bool>& stopping) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return now_ >= atNs || stopping.load(); });
+    return now_ >= atNs;
+}
+
 bool nullClockVirtual() {
     static const bool on = [] {
         const char* value = std::getenv("LANEBROOK_NULL_CLOCK");

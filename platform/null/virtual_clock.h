@@ -25,6 +25,9 @@ public:
     // Main thread: whether every tick before `atNs` has run and the timer waits (it runs no
     // tick at or after `atNs` until granted); with `timeoutMs`, waits at most that long for it.
     bool reached(int64_t atNs, int timeoutMs = 0);
+    // Any other thread: waits until the ticks have reached `atNs` (each tick wakes it); false
+    // when `stopping` was set first, which wake() then makes it see.
+    bool waitForTime(int64_t atNs, const std::atomic<bool>& stopping);
 
 private:
     std::mutex mutex_;

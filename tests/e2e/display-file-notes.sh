@@ -10,11 +10,8 @@ set -uo pipefail
 case_name=$1 game=$2 run_dir=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$(dirname "$0")/run-dir-lib.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
+source "$(dirname "$0")/work-lib.sh"
+work_run_dir "$game" "$run_dir"
 settings=$(realpath "$work")/QDX.cfg  # as the game finds its own folder
 case "$case_name" in
   empty)

@@ -2,7 +2,10 @@
 # Where the game's files are found, end to end: started from / by its absolute path it finds
 # data/ and QDX.cfg beside itself; installed into a prefix it reads the prefix's data, keeps
 # QDX.cfg in the user's configuration folder and writes nothing anywhere else; the installed
-# desktop entry is valid and names the installed program and icon.
+# desktop entry is valid and names the installed program and icon. From / the game runs on the
+# null backend in virtual time (its close box from its event list, the titles its window is
+# given in a file): what it finds does not need X; the installed first start does, for the
+# configurator's window.
 # Usage: files-run.sh BUILD_DIR CLOSE_TOOL CASE    (CASE: from-root | installed | desktop-entry)
 source "$(dirname "$0")/display-lib.sh"
 build=$1
@@ -43,18 +46,26 @@ install_into() {
 
 case "$case_name" in
   from-root)
-    # Copies of the programs in a folder of their own, data/ beside them.
+    # Copies of the programs in a folder of their own, data/ beside them. Had the game missed
+    # the models or QDX.cfg, it would say so on stderr (and run the configurator).
     dir=$scratch/game
     mkdir -p "$dir"
-    game=$(own_copy "$build/run/lanebrook" "$dir")
+    game=$(own_copy "$build/run/lanebrook-null" "$dir")
     config=$(own_copy "$build/run/lanebrook-config" "$dir")
     ln -s "$build/run/data" "$dir/data"
     root_before=$(ls -A /)
     (cd / && "$config" --windowed --resolution 1024x768 --depth 32 --refresh default) ||
       fail "could not write QDX.cfg"
     expect_bytes "$dir/QDX.cfg" "00 02 00 00 00 01 00 00 00 07 00 00 00"
-    start_from_root "$game"
-    expect_window_then_close
+    echo "300 close" > "$scratch/events"
+    exit_status=0
+    (cd / && exec env -u DISPLAY -u WAYLAND_DISPLAY LANEBROOK_NULL_CLOCK=virtual \
+      LANEBROOK_NULL_EVENTS="$scratch/events" LANEBROOK_NULL_TITLES="$scratch/titles" \
+      "$game") 2>"$errors" || exit_status=$?
+    [ "$exit_status" -eq 0 ] || fail "exit status $exit_status after the close box; stderr: $(cat "$errors")"
+    [ "$(cat "$scratch/titles" 2>/dev/null)" = "$game_title" ] ||
+      fail "no game window; stderr: $(cat "$errors")"
+    [ ! -s "$errors" ] || fail "the game did not find its files: $(cat "$errors")"
     [ "$(ls -A /)" = "$root_before" ] || fail "something was written in /"
     ;;
   installed)

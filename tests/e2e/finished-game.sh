@@ -11,16 +11,8 @@ case_name=$1 game=$2 trace=$3 run_dir=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/wait-lib.sh"
-source "$(dirname "$0")/run-dir-lib.sh"
-
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-  if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
+source "$(dirname "$0")/work-lib.sh"
+work_run_dir "$game" "$run_dir"
 export HOME=$work/home XDG_DATA_HOME=$work/xdg-data XDG_CONFIG_HOME=$work/xdg-config
 
 # Twenty balls: each thrown, then brought 6.5 s later, once it has been counted. Then the

@@ -17,16 +17,9 @@ run_dir=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/wait-lib.sh"
 
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
 # The game finds data/ and QDX.cfg beside itself.
-source "$(dirname "$0")/run-dir-lib.sh"
-make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
+source "$(dirname "$0")/work-lib.sh"
+work_run_dir "$game" "$run_dir"
 
 # A steer to the left, a throw, the spheres shown and hidden, a slower then a faster pace,
 # the next ball thrown, and Escape (milliseconds after the event before).

@@ -1,149 +1,109 @@
 #!/usr/bin/env bash
-# End-to-end checks of recording and replaying, on the real game under X.
-#   record.sh CASE GAME TRACE RUN_DIR
-# CASE: play-N (a game of about ten seconds played with xdotool and recorded: lanebrook-trace
-# must replay the recording to the hash the game wrote; N picks the input, see `play_*`),
-# replay (a recording shown in the window, slowed and sped up, ended by Escape),
-# replay-matches-render (the stored strike's last tick, replayed and drawn headless),
-# replay-sheet-matches-render (the same for a recorded game of ten frames and its score sheet),
-# bad-input (broken recordings: lanebrook-trace and lanebrook --replay both refuse them,
-# naming the line, with exit status 2 and no window), targets (files that --record must not
-# touch, refused before any window), full-disk (a write that fails mid-game: said at once, in
-# the title too, every whole line kept), replay-checks (a replay checks the recording's
-# checkpoints and end hash), game (a game of frames for two players: its recording names
-# them, replays to the hash the game wrote, and lanebrook-trace --score adds it up), or sound
-# (--sound and --volume refused where they must be; the stored strike replayed with --sound
-# into SDL's disk driver carries the roll and the strike, at the volume asked for; with no
-# audio device the game plays on silently and says why once).
-# A killed recording game and one with standard error closed are tested on the null backend.
+# End-to-end checks of recording and replaying, on the null backend in virtual time (no
+# display: a game of ten seconds plays in a fraction of one; what a player would read in the
+# title bar comes from the file LANEBROOK_NULL_TITLES names).
+#   record.sh CASE GAME GAME_ON_NULL TRACE RUN_DIR
+# CASE: play-N (a game of about nine seconds played from an event list and recorded:
+# lanebrook-trace must replay the recording to the hash the game wrote; N picks the input, see
+# `play_*`), replay (a recording of a throw replayed: at its pace to the recorded world with
+# the window's other keys doing nothing, on past its end, slowed by 5 and sped up again,
+# ended by Escape), bad-input (broken recordings: lanebrook-trace and lanebrook --replay both
+# refuse them, naming the line, with exit status 2 before any display is looked for), targets
+# (files that --record must not touch, refused the same way; files it may replace, replaced by
+# a finished game only), full-disk (a write that fails mid-game: said at once, in the title
+# too, every whole line kept), replay-checks (a replay checks the recording's checkpoints and
+# end hash), game (a game of frames for two players: its recording names them, replays to the
+# hash the game wrote, and lanebrook-trace --score adds it up), or sound (--sound and
+# --volume refused where they must be; the stored strike replayed with --sound into the null
+# backend's sound card carries the roll and the strike, at the volume asked for; with no audio
+# device the game plays on silently and says why once).
+# A killed recording game and one with standard error closed are in null-backend.sh; what is
+# X's own in a replay (its window's picture, the pointer) is in replay-window.sh.
 set -uo pipefail
 
 case_name=$1
 game=$2
-trace=$3
-run_dir=$4
+game_on_null=$3
+trace=$4
+run_dir=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/wait-lib.sh"
-source "$(dirname "$0")/run-dir-lib.sh"
+source "$(dirname "$0")/work-lib.sh"
 
-# xdotool, tried again when the X server drops its connection (seen now and then with Xvfb);
-# a command that never got through is remembered, so that a game missing some input fails as
-# such.
-input_lost=
-xdo() {
-    local _
-    for _ in 1 2 3; do
-        if xdotool "$@"; then return 0; fi
-        sleep 0.1
-    done
-    input_lost="$input_lost; xdotool $*"
-    return 1
-}
+# The game runs in a run directory of its own (it finds data/ and QDX.cfg beside itself), on
+# SDL as $work/lanebrook and on the null backend as $work/lanebrook-null. A game of frames
+# keeps its history in the data folder: a temporary one, never the user's.
+export XDG_DATA_HOME="$work/data-home"
+work_run_dir "$game" "$run_dir"
+cp "$game_on_null" "$work/lanebrook-null" || fail "could not copy $game_on_null"
+game=$work/lanebrook
+stored_strike=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
 
-# The game runs in a directory of its own: copies of the game and the configurator (they find
-# data/ and QDX.cfg beside themselves), data/ from the run directory and a 1024 x 768
-# window's display settings.
-work=$(mktemp -d)
-# A game of frames keeps its history in the data folder: a temporary one, never the user's.
-export XDG_DATA_HOME="$work/data"
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-prepare_run_dir() {
-    make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
-    game=$work/lanebrook
-}
-prepare_run_dir
-
-# Starts the game with arguments "$@" and waits for its window.
-start_game() {
-    (cd "$work" && exec "$game" "$@") 2> "$work/stderr" &
-    game_pid=$!
-    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] || { cat "$work/stderr" >&2; fail "no window titled \"Lanebrook\" appeared"; }
-    xdo windowfocus --sync "$window" || true
-}
-
-wait_for_exit() {
-    within "$1" '! kill -0 "$game_pid" 2>/dev/null' || fail "still running after $1 s"
-    wait "$game_pid"
-    status=$?
-    game_pid=
-}
-
-# A screenshot of the game's window as $work/$1.png.
-shot() { import -window "$window" "$work/$1.png" || fail "no screenshot $1"; }
-# How many pixels of the pin rack's part of the picture differ between two screenshots.
-rack_pixels_changed() {
-    compare -metric AE -fuzz 8% -extract 560x330+120+100 "$1" "$2" null: 2>&1 | cut -d' ' -f1
-}
-
-# Whether the rack in screenshot $2, taken now, differs from screenshot $1 by over 5000 pixels.
-rack_moved_since() {
-    local changed
-    shot "$2"
-    changed=$(rack_pixels_changed "$work/$1.png" "$work/$2.png")  # compare's status: 1 if unlike
-    [ "${changed%.*}" -gt 5000 ] 2>/dev/null
-}
-
-# Waits for the replay to reach its file's end (the title says so), then takes screenshot $1
-# once the rack is still: the last tick's picture may come a frame after the title.
-shot_at_replay_end() {
-    local name=$1
-    wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay ended"* ]]' \
-        "the replay to end" "${2:-20}"
-    shot "$name"
-    wait_for 'mv "$work/$name.png" "$work/$name-previous.png" && shot "$name" &&
-        [ "$(rack_pixels_changed "$work/$name-previous.png" "$work/$name.png")" = 0 ]' \
-        "the picture to stay still at the replay's end"
-}
-
-# same_as_render RECORDING TICK: the window's $work/replayed.png against lanebrook-render's
-# picture of that tick, drawn with no display at the window's 1024 x 768.
-same_as_render() {
-    env -u DISPLAY "$run_dir/lanebrook-render" "$1" --out "$work/drawn" \
-        --size 1024x768 --from "$2" --to "$2" 2> "$work/render.err" ||
-        { cat "$work/render.err" >&2; fail "lanebrook-render failed"; }
-    local drawn differ
-    drawn=$(printf '%s/drawn/frame_%06d.png' "$work" "$2")
-    [ -f "$drawn" ] || fail "lanebrook-render drew no frame for tick $2"
-    # The tolerance of the golden pictures: at most 0.5 % of the pixels by more than 8 levels.
-    differ=$(compare -metric AE -fuzz 3.2% "$work/replayed.png" "$drawn" null: 2>&1 | cut -d' ' -f1)
-    echo "$differ of 786432 pixels differ between the replay and lanebrook-render"
-    [ "${differ%.*}" -le 3932 ] || fail "the replay's last picture is not lanebrook-render's"
-}
-
-# Holds a key for $2 seconds (a tenth by default).
-press() { xdo keydown "$1" && sleep "${2:-0.1}" && xdo keyup "$1"; }
-# Moves the pointer by $1 pixels sideways, in $2 steps, from where the game puts it back.
+# An event list (platform/null/event_list.h) is written with these, each event `pending` ms
+# after the one before; `idle` lets time pass before the next.
+pending=0
+event() { echo "$pending $*"; pending=0; }
+idle() { pending=$((pending + $1)); }
+# Holds a key (a virtual-key code) for $2 ms, a tenth of a second by default.
+press() { event key "$1" down; idle "${2:-100}"; event key "$1" up; }
+# Down and up between two ticks.
+tap() { event key "$1" down; event key "$1" up; }
+click() { event button "${1:-left}" down; idle 40; event button "${1:-left}" up; }
+# Moves the captured pointer by $1 sideways, in $2 steps 30 ms apart.
 steer() {
     local _
-    for _ in $(seq "$2"); do xdo mousemove_relative -- "$1" 0; sleep 0.03; done
+    for _ in $(seq "$2"); do event motion "$1" 0; idle 30; done
+}
+# Escape, then a quit with status 9 long after, should Escape be missed.
+escape() { press 0x1B; idle 30000; event quit 9; }
+
+# run_null EVENTS ARGS...: the game on the null backend in virtual time, its input the list in
+# file EVENTS, with arguments ARGS; its status in `status`, its stderr in $work/stderr, its
+# window's titles in $work/titles, one a line.
+run_null() {
+    local events=$1
+    shift
+    rm -f "$work/titles"
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY LANEBROOK_NULL_CLOCK=virtual \
+        LANEBROOK_NULL_EVENTS="$events" LANEBROOK_NULL_TITLES="$work/titles" \
+        ./lanebrook-null "$@") 2> "$work/stderr"
+    status=$?
 }
 
-# Two games of about ten seconds, with different input: aim, throw, the next ball, a fresh
-# rack, slow motion and the sphere view in each, and taps shorter than a tick.
+# The title the window was given last.
+last_title() { tail -n 1 "$work/titles" 2> /dev/null; }
+
+# expect_status N WHAT: the status `run_null` left is N, else the test fails with stderr.
+expect_status() {
+    [ "$status" -eq "$1" ] || { cat "$work/stderr" >&2; fail "$2: exit status $status"; }
+}
+
+# How many pins stand upright in lanebrook-trace's JSON line $1.
+pins_upright() { grep -o '"tiltX": 0, "tiltZ": 0,' <<< "$1" | wc -l; }
+
+# Two games of about nine seconds, with different input: aim, throw, the next ball, a fresh
+# rack, slow motion and the sphere view in each, and taps shorter than a tick. Keys: 0x6D
+# keypad minus, 0x6B keypad plus, 0x43 C, 0x28 Down, 0x26 Up, 0x0D Return, 0x30.. digits.
 play_1() {
-    steer -6 10; xdo click 1; steer 4 15
-    press KP_Subtract 0.5; press c; sleep 2.5
-    xdo click 1; sleep 0.3                        # the next ball (the last one lies in the pit)
-    press Down; press Down; steer 8 10; xdo click 1
-    press 3; sleep 1.5; press Up 0.4; press 1; sleep 1.0
-    press Return; xdo click 3; sleep 0.3          # the next ball, then a fresh rack
-    xdo keydown c keyup c                          # a tap: down and up between two ticks
-    press KP_Add 0.3; sleep 0.5
+    idle 300; steer -6 10; click; steer 4 15
+    press 0x6D 500; press 0x43; idle 2500
+    click; idle 300                          # the next ball (the last one lies in the pit)
+    press 0x28; press 0x28; steer 8 10; click
+    press 0x33; idle 1500; press 0x26 400; press 0x31; idle 1000
+    press 0x0D; click right; idle 300        # the next ball, then a fresh rack
+    tap 0x43
+    press 0x6B 300; idle 500
+    escape
 }
 play_2() {
-    press 5; steer 10 8; xdo click 1 click 1; press 0 0.05; sleep 1.0
-    press 2; steer -12 12; sleep 1.0
-    press Return; sleep 0.2; press c; press c 0.5
-    xdo click 3; sleep 0.2; press 1; steer -5 5; xdo click 1; sleep 2.5
-    press Down 0.6; xdo keydown Up keyup Up; sleep 0.3
-    xdo click 1; sleep 0.4; press Return; press KP_Subtract 0.2; sleep 0.5
+    idle 300; press 0x35; steer 10 8; click; click; press 0x30 50; idle 1000
+    press 0x32; steer -12 12; idle 1000
+    press 0x0D; idle 200; press 0x43; press 0x43 500
+    click right; idle 200; press 0x31; steer -5 5; click; idle 2500
+    press 0x28 600; tap 0x26; idle 300
+    click; idle 400; press 0x0D; press 0x6D 200; idle 500
+    escape
 }
 
 # The recording $1 cut after many bytes (each of the first and the last 30, and 40 between;
@@ -151,12 +111,14 @@ play_2() {
 # and a cut inside a line is named on stderr; a cut inside the format or the seed line (the
 # first two) leaves nothing to replay, and is refused with status 2.
 check_cuts() {
-    local size cut prefix lines status
+    local LC_ALL=C  # bytes, not characters
+    local size cut whole prefix lines status
     size=$(stat -c %s "$1")
+    whole=$(cat "$1"; echo .)  # the dot keeps a last newline from $(...)
     for cut in $(seq 0 30) $(seq 31 $(( size / 40 + 1 )) "$size") $(seq $(( size - 30 )) "$size"); do
         if [ "$cut" -lt 0 ] || [ "$cut" -gt "$size" ]; then continue; fi
-        head -c "$cut" "$1" > "$work/cut"
-        prefix=$(cat "$work/cut"; echo .)  # the dot keeps a last newline from $(...)
+        printf '%s' "${whole:0:cut}" > "$work/cut"
+        prefix=${whole:0:cut}.
         lines=${prefix//[!$'\n']/}
         lines=$(( ${#lines} + 1 ))
         "$trace" --hash "$work/cut" > /dev/null 2> "$work/cut-err"
@@ -173,14 +135,23 @@ check_cuts() {
     done
 }
 
+# refused_before_display ARGS...: lanebrook with ARGS and no display ends with status 2 and a
+# line of its own on stderr, before it looks for a display (without one it would end with
+# status 1, saying so); its stderr in $work/err.
+refused_before_display() {
+    (cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$game" "$@") \
+        > "$work/out" 2> "$work/err" < /dev/null
+    local status=$?
+    [ "$status" -eq 2 ] || fail "lanebrook $*: exit $status: $(cat "$work/err")"
+    grep -q "no display" "$work/err" && fail "lanebrook $* looked for a display: $(cat "$work/err")"
+    grep -q '^lanebrook: ' "$work/err" || fail "lanebrook $* said: $(cat "$work/err")"
+}
+
 case "$case_name" in
 play-*)
-    start_game --record "$work/game.rec"
-    "play_${case_name#play-}"
-    [ -z "$input_lost" ] || fail "input not sent: ${input_lost#; }"
-    press Escape || fail "could not send Escape"
-    wait_for_exit 5
-    [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+    "play_${case_name#play-}" > "$work/events"
+    run_null "$work/events" --record "$work/game.rec"
+    expect_status 0 "Escape"
     end=$(tail -n 1 "$work/game.rec")
     read -r word ticks recorded <<< "$end"
     [ "$word" = end ] || fail "the recording's last line is \"$end\""
@@ -196,15 +167,13 @@ play-*)
     check_cuts "$work/game.rec"
     ;;
 game)
-    start_game --players "Ann,Bo" --record "$work/game.rec"
-    # Two balls, each given the longest wait for its count (6000 ticks) before the next click.
-    steer -4 5; xdo click 1; sleep 6.5
-    xdo click 1; sleep 0.3; xdo click 1; sleep 6.5
-    [ -z "$input_lost" ] || fail "input not sent: ${input_lost#; }"
-    # A game under way asks: the first Escape arms, the second ends it.
-    press Escape && press Escape || fail "could not send Escape"
-    wait_for_exit 5
-    [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+    # Two balls, each given the longest wait for its count (6000 ticks) before the next click;
+    # a game under way asks: the first Escape arms, the second ends it.
+    { idle 300; steer -4 5; click; idle 6500
+      click; idle 300; click; idle 6500
+      press 0x1B; idle 200; escape; } > "$work/events"
+    run_null "$work/events" --players "Ann,Bo" --record "$work/game.rec"
+    expect_status 0 "the second Escape"
     [ "$(sed -n 3p "$work/game.rec")" = 'game "Ann" "Bo"' ] ||
         fail "the recording's third line is \"$(sed -n 3p "$work/game.rec")\""
     read -r _ _ recorded <<< "$(tail -n 1 "$work/game.rec")"
@@ -218,73 +187,45 @@ frame 1  " ] || fail "no sheet for Ann's first frame"
     ;;
 replay)
     # A game of its own: a second's wait, then a throw that knocks pins over.
-    start_game --record "$work/game.rec"
-    sleep 1; steer -3 3; xdo click 1; sleep 3
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after recording"
+    { idle 1000; steer -3 3; click; idle 3000; escape; } > "$work/events"
+    run_null "$work/events" --record "$work/game.rec"
+    expect_status 0 "recording"
+    read -r _ length _ <<< "$(tail -n 1 "$work/game.rec")"
+    upright=$(pins_upright "$("$trace" --every 86400000 "$work/game.rec")")
+    [ "$upright" -lt 10 ] || fail "the recorded throw left $upright pins upright"
 
-    # At the recorded pace: the throw plays from the file; a live right click and Return after
-    # it reset nothing; past the file's end the last picture stays and the game goes on.
-    start_game --replay "$work/game.rec"
-    wait_for 'window_drawn "$window"' "the replay to draw its window"; shot start
-    xdo mousemove 600 500; sleep 0.3         # the pointer is the user's: never put back
-    location=$(xdo getmouselocation)
-    case "$location" in "x:600 y:500 "*) ;; *) fail "the replay moved the pointer: $location" ;; esac
-    wait_for 'rack_moved_since start thrown' "the replayed throw to reach the pins"
-    xdo click 3; press Return; press c
-    shot_at_replay_end end
-    sleep 1; shot later
-    changed=$(rack_pixels_changed "$work/start.png" "$work/end.png")
-    [ "${changed%.*}" -gt 5000 ] || fail "the replayed throw left the rack as it was ($changed)"
-    moved=$(rack_pixels_changed "$work/end.png" "$work/later.png")
-    [ "${moved%.*}" -lt 50 ] || fail "the picture changed after the end ($moved pixels)"
-    kill -0 "$game_pid" 2>/dev/null || fail "the replay ended by itself at the file's end"
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-
-    # Slowed by 5 at once, the throw has not come after three seconds; sped up again, the
-    # replay ends in the same picture as before.
-    start_game --replay "$work/game.rec"
-    press 5; sleep 3; shot slow
-    slowed=$(rack_pixels_changed "$work/start.png" "$work/slow.png")
-    [ "${slowed%.*}" -lt 1000 ] || fail "slowed by 5, the rack changed within 3 s ($slowed)"
-    press 1; press Up; shot_at_replay_end again
-    same=$(rack_pixels_changed "$work/end.png" "$work/again.png")
-    [ "${same%.*}" -lt 50 ] || fail "the second replay ended elsewhere ($same pixels differ)"
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-    # It says how long it plays, and nothing else.
+    # At the recorded pace: the live right click, Return and C after the throw change nothing,
+    # so the replay ends in the recorded world; past the file's end the game goes on, until a
+    # quit long after it, whose status it ends with. It says how long it plays, and nothing else.
+    { idle 3000; click right; press 0x0D; press 0x43; idle $((length + 2000)); event quit 5
+    } > "$work/events"
+    run_null "$work/events" --replay "$work/game.rec"
+    expect_status 5 "a quit after the replay's end"
+    [ "$(last_title)" = "Lanebrook - replay ended in the recorded world" ] ||
+        fail "the title at the end: $(last_title)"
     grep -qx "lanebrook: replaying $work/game.rec: 0:00:0[0-9] of play at its own pace" \
         "$work/stderr" || { cat "$work/stderr" >&2; fail "the replay did not say how long it plays"; }
     [ "$(wc -l < "$work/stderr")" -eq 1 ] || { cat "$work/stderr" >&2; fail "the replay said more"; }
-    echo "rack pixels: $changed changed by the throw; $moved after the end; $slowed slowed"
-    ;;
-replay-matches-render)
-    # The stored strike, replayed in the window to its last tick, shows the picture that
-    # lanebrook-render draws for that tick with no display.
-    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
-    last=$(awk '$1 == "end" { print $2 }' "$recording")
-    start_game --replay "$recording"
-    shot_at_replay_end replayed $(( last / 1000 + 20 ))  # at the recorded pace
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-    same_as_render "$recording" "$last"
-    ;;
-replay-sheet-matches-render)
-    # A recorded game of ten frames for two players, replayed in the window at twenty times
-    # its pace (Up held), ends showing the score sheet that lanebrook-render draws.
-    recording=$(cd "$(dirname "$0")/../.." && pwd)/tests/tools/lanebrook-trace/scripts/ten_frames.txt
-    last=$(awk '$1 == "end" { print $2 }' "$recording")
-    start_game --replay "$recording"
-    press Up 5.5  # a step faster every 250 ticks held: 20 times the pace
-    shot_at_replay_end replayed 120
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status after Escape in the replay"
-    same_as_render "$recording" "$last"
+
+    # Slowed by 5 at once, twice the recording's length plays two fifths of it: Escape then
+    # ends a replay that has not reached its end.
+    { press 0x35; idle $((2 * length)); escape; } > "$work/events"
+    run_null "$work/events" --replay "$work/game.rec"
+    expect_status 0 "Escape in the slowed replay"
+    [ "$(last_title)" = Lanebrook ] || fail "slowed by 5, the replay reached its end: $(last_title)"
+
+    # Slowed by 5, then back at its pace and a step faster after three seconds, it ends in the
+    # recorded world all the same.
+    { press 0x35; idle 3000; press 0x31; press 0x26; idle "$length"; escape; } > "$work/events"
+    run_null "$work/events" --replay "$work/game.rec"
+    expect_status 0 "Escape after the replay's end"
+    [ "$(last_title)" = "Lanebrook - replay ended in the recorded world" ] ||
+        fail "slowed and sped up again, the title at the end: $(last_title)"
+    echo "a throw of $length ticks, $upright pins upright after it, replayed at three paces"
     ;;
 targets)
     # Files --record must leave alone: the game's own, and any that holds something other
-    # than a recording. Each is refused with status 2 before any window, and left as it was.
+    # than a recording. Each is refused with status 2 before any display, and left as it was.
     fingerprint() { if [ -f "$1" ]; then md5sum < "$1"; else stat -c %F "$1" 2> /dev/null; fi; }
     printf 'notes\n' > "$work/notes.txt"
     : > "$work/empty.rec"
@@ -293,51 +234,52 @@ targets)
                   "../$(basename "$work")/QDX.cfg" \
                   notes.txt /dev/full /proc/version fifo.rec "$work" /proc/no.rec; do
         before=$(cd "$work" && fingerprint "$target")
-        (cd "$work" && timeout 20 "$game" --record "$target") > "$work/out" 2> "$work/err" < /dev/null
-        status=$?
-        [ "$status" -eq 2 ] || fail "--record $target: exit $status: $(cat "$work/err")"
+        refused_before_display --record "$target"
         grep -q "^lanebrook: cannot record to $target" "$work/err" ||
             fail "--record $target said: $(cat "$work/err")"
         after=$(cd "$work" && fingerprint "$target")
         [ "$before" = "$after" ] || fail "--record $target changed it"
-        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for $target"
         echo "$target: $(head -n 1 "$work/err")"
     done
     ls "$work" | grep -q unfinished && fail "a refused start left a file: $(ls "$work")"
     # An empty file and an older recording are replaced, by a finished game only; a start
-    # that fails leaves them as they were.
-    cp "$(dirname "$0")/../../docs/pocket-strike.rec" "$work/old.rec"
-    (cd "$work" && env -u DISPLAY timeout 20 "$game" --record old.rec) > /dev/null 2>&1
-    cmp -s "$work/old.rec" "$(dirname "$0")/../../docs/pocket-strike.rec" ||
-        fail "a start that failed changed the older recording"
+    # that fails (here for want of a display) leaves them as they were.
+    cp "$stored_strike" "$work/old.rec"
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$game" --record old.rec) \
+        > /dev/null 2>&1
+    cmp -s "$work/old.rec" "$stored_strike" || fail "a start that failed changed the older recording"
     ls "$work" | grep -q unfinished && fail "a start that failed left a file: $(ls "$work")"
+    { idle 300; escape; } > "$work/events"
     for target in empty.rec old.rec; do
-        start_game --record "$work/$target"
-        wait_for 'window_drawn "$window"' "the game to draw its window"
-        press Escape; wait_for_exit 5
-        [ "$status" -eq 0 ] || fail "--record $target: exit $status: $(cat "$work/stderr")"
+        run_null "$work/events" --record "$work/$target"
+        expect_status 0 "--record $target"
         tail -n 1 "$work/$target" | grep -q '^end ' || fail "$target was not replaced"
     done
     ;;
 full-disk)
     # A file-size limit of 2 KiB stands for a full disk: the game plays on, says at once that
     # recording stopped (on stderr and in the title), and keeps every whole line written,
-    # under the unfinished name; the named file is never made.
-    (cd "$work" && ulimit -f 2 && exec "$game" --record "$work/full.rec") 2> "$work/stderr" &
+    # under the unfinished name; the named file is never made. The list steers to and fro,
+    # a line of the recording each time, and then leaves the game running until told to end.
+    { idle 300
+      for _ in $(seq 200); do event motion 3 0; idle 20; event motion -3 0; idle 20; done
+      event pause; } > "$work/events"
+    (cd "$work" && ulimit -f 2 && exec env -u DISPLAY -u WAYLAND_DISPLAY \
+        LANEBROOK_NULL_CLOCK=virtual LANEBROOK_NULL_EVENTS="$work/events" \
+        LANEBROOK_NULL_TITLES="$work/titles" ./lanebrook-null --record "$work/full.rec") \
+        2> "$work/stderr" &
     game_pid=$!
-    window=$(timeout 15 xdotool search --sync --name '^Lanebrook$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] || fail "no window: $(cat "$work/stderr")"
-    xdo windowfocus --sync "$window" || true
-    title=
-    for _ in $(seq 30); do
-        steer 3 5; steer -3 5
-        title=$(xdotool getwindowname "$window")
-        [ "$title" = Lanebrook ] || break
-    done
-    [ "$title" = "Lanebrook - recording stopped: File too large" ] || fail "title: $title"
+    wait_for 'grep -q "^lanebrook: the recording stopped: " "$work/stderr"' \
+        "the game to say that the recording stopped"
     grep -q '^lanebrook: the recording stopped: cannot write .*File too large' "$work/stderr" ||
-        fail "not said at once: $(cat "$work/stderr")"
-    press Escape; wait_for_exit 5
+        fail "not said as it was: $(cat "$work/stderr")"
+    wait_for '[ "$(last_title)" = "Lanebrook - recording stopped: File too large" ]' \
+        "the title to say that the recording stopped"
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended when the recording stopped"
+    kill -TERM "$game_pid"
+    wait "$game_pid"
+    status=$?
+    game_pid=
     [ "$status" -eq 1 ] || fail "exit status $status after a recording that stopped"
     [ -e "$work/full.rec" ] && fail "the unfinished recording was put in place"
     unfinished=$(ls "$work"/full.rec.unfinished-*)
@@ -354,17 +296,14 @@ full-disk)
 replay-checks)
     # The stored strike replays to its end hash: the title says the replay ended, status 0.
     # With another hash on its end line, stderr and the title say so, and the status is 3.
-    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
-    sed 's/^end \([0-9]*\) .*/end \1 0123456789abcdef/' "$recording" > "$work/other.rec"
-    for case in "$recording:0:the recorded world" "$work/other.rec:3:another world than recorded"; do
+    sed 's/^end \([0-9]*\) .*/end \1 0123456789abcdef/' "$stored_strike" > "$work/other.rec"
+    { idle 8000; escape; } > "$work/events"  # past the strike's 6042 ticks
+    for case in "$stored_strike:0:the recorded world" "$work/other.rec:3:another world than recorded"; do
         IFS=: read -r file expected words <<< "$case"
-        start_game --replay "$file"
-        wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay ended"* ]]' \
-            "the replay of $file to end" 30
-        title=$(xdotool getwindowname "$window")
-        [ "$title" = "Lanebrook - replay ended in $words" ] || fail "$file: title \"$title\""
-        press Escape; wait_for_exit 5
-        [ "$status" -eq "$expected" ] || fail "$file: exit status $status"
+        run_null "$work/events" --replay "$file"
+        expect_status "$expected" "$file"
+        [ "$(last_title)" = "Lanebrook - replay ended in $words" ] ||
+            fail "$file: title \"$(last_title)\""
         if [ "$expected" -eq 3 ]; then
             grep -q "ends in world .*, the recording in 0123456789abcdef" "$work/stderr" ||
                 fail "the mismatch was not said: $(cat "$work/stderr")"
@@ -374,38 +313,33 @@ replay-checks)
     # tick, and the status is 4.
     printf 'recording 2 simulation 2\nseed 1\n0 lclick\n1000 check 0123456789abcdef\nend 5000 0123456789abcdef\n' \
         > "$work/diverged.rec"
-    start_game --replay "$work/diverged.rec"
-    wait_for '[[ $(xdotool getwindowname "$window") == "Lanebrook - replay diverged"* ]]' \
-        "the replay to stop at its checkpoint" 30
-    title=$(xdotool getwindowname "$window")
-    [ "$title" = "Lanebrook - replay diverged at tick 1000" ] || fail "diverged: title \"$title\""
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 4 ] || fail "diverged: exit status $status"
+    { idle 2000; escape; } > "$work/events"
+    run_null "$work/events" --replay "$work/diverged.rec"
+    expect_status 4 "diverged"
+    [ "$(last_title)" = "Lanebrook - replay diverged at tick 1000" ] ||
+        fail "diverged: title \"$(last_title)\""
     grep -q "diverged at tick 1000: expected 0123456789abcdef, got " "$work/stderr" ||
         fail "the divergence was not said: $(cat "$work/stderr")"
     ;;
 sound)
-    # The disk driver stands for a card: SDL's own audio thread asks for each buffer at the
-    # card's pace, and writes it to a file.
     for args in "--sound --volume 101" "--sound --volume x" "--sound --volume" \
                 "--sound --sound" "--sound --volume 5 --volume=6"; do
         # shellcheck disable=SC2086  # the cases are words
-        (cd "$work" && env -u DISPLAY "$game" $args) > "$work/out" 2> "$work/err"
-        status=$?
-        [ "$status" -eq 2 ] || fail "lanebrook $args: exit $status"
+        refused_before_display $args
         echo "$args: $(head -n 1 "$work/err")"
     done
-    recording=$(cd "$(dirname "$0")/../.." && pwd)/docs/pocket-strike.rec
-    last=$(awk '$1 == "end" { print $2 }' "$recording")
+    # The null backend's sound card writes what it is given to a file, a buffer each time the
+    # ticks reach it.
+    { idle 8000; escape; } > "$work/events"  # past the strike's 6042 ticks
     peak=()
     for volume in 100 25; do
-        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound-$volume.raw" LANEBROOK_STATS=1 \
-            start_game --replay "$recording" --sound --volume "$volume"
-        shot_at_replay_end replayed $(( last / 1000 + 20 ))
-        press Escape; wait_for_exit 5
-        [ "$status" -eq 0 ] || { cat "$work/stderr" >&2; fail "exit status $status"; }
+        LANEBROOK_NULL_AUDIO="$work/sound-$volume.raw" LANEBROOK_STATS=1 \
+            run_null "$work/events" --replay "$stored_strike" --sound --volume "$volume"
+        expect_status 0 "volume $volume"
+        [ "$(last_title)" = "Lanebrook - replay ended in the recorded world" ] ||
+            fail "volume $volume: title \"$(last_title)\""
         grep "^lanebrook sound: " "$work/stderr" || { cat "$work/stderr" >&2; fail "no sound line"; }
-        grep -q "no sound" "$work/stderr" && fail "the disk driver was refused"
+        grep -q "no sound" "$work/stderr" && fail "the sound card was refused"
         grep -q " 0 contacts" "$work/stderr" && fail "no contact reached the audio thread"
         grep -q " 0 events dropped" "$work/stderr" || fail "events were dropped"
         peak+=("$(od -An -v -td2 -w2 "$work/sound-$volume.raw" |
@@ -415,10 +349,10 @@ sound)
     [ "${peak[0]}" -gt 2000 ] || fail "the strike is not in the sound (peak ${peak[0]})"
     [ "${peak[1]}" -lt $(( peak[0] / 2 )) ] || fail "volume 25 is not quieter"
 
-    SDL_AUDIODRIVER=none start_game --sound
-    sleep 1
-    press Escape; wait_for_exit 5
-    [ "$status" -eq 0 ] || fail "exit status $status without an audio device"
+    # No sound card: the game plays on, and says so once.
+    { idle 1000; escape; } > "$work/events"
+    run_null "$work/events" --sound
+    expect_status 0 "Escape without an audio device"
     said=$(grep -c "^lanebrook: no sound, playing silently: ." "$work/stderr")
     [ "$said" = 1 ] || { cat "$work/stderr" >&2; fail "said $said times that there is no sound"; }
     cat "$work/stderr"
@@ -436,24 +370,17 @@ bad-input)
         [ ! -s "$work/out" ] || fail "lanebrook-trace ran ${bad%:*}"
         grep -q "^lanebrook-trace: $file: line $line: " "$work/err" ||
             fail "lanebrook-trace on ${bad%:*}: $(cat "$work/err")"
-        (cd "$work" && timeout 20 "$game" --replay "$file") > "$work/out" 2> "$work/err"
-        status=$?
-        [ "$status" -eq 2 ] || fail "lanebrook --replay: exit $status on ${bad%:*}"
+        refused_before_display --replay "$file"
         grep -q "${bad%:*}.rec: line $line: " "$work/err" ||
             fail "lanebrook --replay on ${bad%:*}: $(cat "$work/err")"
-        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for ${bad%:*}"
         echo "${bad%:*}: $(head -n 1 "$work/err")"
     done
     # A command line the game cannot follow, and a recording it cannot write: status 2 and a
-    # reason, before any window.
+    # reason, before any display.
     for args in "--record $work/no/such/folder/game.rec" "--record $work" \
                 "--record a.rec --replay $work/order.rec" "--replay" "--fast"; do
         # shellcheck disable=SC2086  # the cases are words
-        (cd "$work" && timeout 20 "$game" $args) > "$work/out" 2> "$work/err"
-        status=$?
-        [ "$status" -eq 2 ] || fail "lanebrook $args: exit $status"
-        grep -q '^lanebrook: ' "$work/err" || fail "lanebrook $args said: $(cat "$work/err")"
-        xwininfo -root -tree | grep -q '"Lanebrook"' && fail "a window opened for $args"
+        refused_before_display $args
         echo "$args: $(head -n 1 "$work/err")"
     done
     ;;

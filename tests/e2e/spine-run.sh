@@ -27,15 +27,8 @@ xdo() {
 # The game runs in a directory of its own: copies of the game and the configurator (they find
 # data/ and QDX.cfg beside themselves), data/ from the run directory, and display settings
 # for a 1024 x 768 window (windowed, 1024 x 768, 32 bits, the display's own refresh rate).
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then kill -KILL "$game_pid"; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-source "$(dirname "$0")/run-dir-lib.sh"
-make_run_dir "$work" "$game" "$run_dir" || fail "could not make the run directory $work"
+source "$(dirname "$0")/work-lib.sh"
+work_run_dir "$game" "$run_dir"
 game=$work/lanebrook
 
 start_game() {

@@ -32,8 +32,8 @@ add_test(NAME e2e.x_server_killed
                  ${LANEBROOK_RUN_DIR})
 set_tests_properties(e2e.x_server_killed PROPERTIES TIMEOUT 90)
 
-# FIFOs in place of QDX.cfg and of a model.
+# FIFOs in place of QDX.cfg and of a model: the game on the null backend, no display.
 add_test(NAME e2e.fifo
-         COMMAND ${LANEBROOK_WITH_DISPLAY} bash ${CMAKE_CURRENT_SOURCE_DIR}/fifo.sh
-                 $<TARGET_FILE:lanebrook> ${LANEBROOK_RUN_DIR})
-set_tests_properties(e2e.fifo PROPERTIES TIMEOUT 90 RESOURCE_LOCK x-pointer)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fifo.sh $<TARGET_FILE:lanebrook-null>
+                 ${LANEBROOK_RUN_DIR})
+set_tests_properties(e2e.fifo PROPERTIES TIMEOUT 90)

@@ -1,8 +1,15 @@
-// The sound card's output with no card to be had: the reason comes back to the caller, and
-// stderr stays the game's own.
+// The sound card's output on SDL: with no card to be had, the reason comes back to the caller,
+// and stderr stays the game's own; with SDL's disk driver for a card, SDL's own thread asks for
+// each buffer and the file holds it as filled.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -39,6 +46,60 @@ TEST(AudioOutput, AlsaSpeaksOnlyWhenAskedFor) {
         << "asked for, ALSA's lines are there";
     unsetenv("LANEBROOK_SOUND_DEBUG");
     EXPECT_EQ(stderrOfAFailedOpen(), "");
+}
+
+// What the card asked for: each sample the next count, and how many buffers.
+struct Filled {
+    std::mutex mutex;
+    std::condition_variable more;
+    int buffers = 0;
+    int16_t next = 0;
+};
+
+// A test's fill, which may take a lock (the game's never does).
+void countingFill(void* context, int16_t* out, int frames) {
+    auto& filled = *static_cast<Filled*>(context);
+    std::lock_guard<std::mutex> lock(filled.mutex);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = filled.next++;
+    ++filled.buffers;
+    filled.more.notify_all();
+}
+
+// The game's terms are granted (SDL converts for a card whose differ), and what the card
+// plays is each buffer as filled, in order.
+TEST(AudioOutput, TheDiskDriverPlaysEachBufferAsFilled) {
+    TempDir dir;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", dir.file("sound.raw").c_str(), 1);
+    AudioOutput output;
+    Filled filled;
+    std::string reason;
+    ASSERT_TRUE(openAudioOutput(output, 48000, 256, countingFill, &filled, reason)) << reason;
+    EXPECT_EQ(output.sampleRate, 48000);
+    EXPECT_GT(output.bufferFrames, 0);
+    {
+        std::unique_lock<std::mutex> lock(filled.mutex);
+        ASSERT_TRUE(filled.more.wait_for(lock, std::chrono::seconds(30),
+                                         [&] { return filled.buffers >= 3; }))
+            << "SDL asked for no third buffer";
+    }
+    closeAudioOutput(output);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream file(dir.file("sound.raw"), std::ios::binary);
+    const std::vector<char> bytes(std::istreambuf_iterator<char>(file), {});
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(int16_t));
+    // Until the device is started, SDL's thread plays silence: the counting starts after it,
+    // with its own 0.
+    size_t start = 0;
+    while (start + 1 < samples.size() && samples[start + 1] == 0) ++start;
+    const size_t played = samples.size() - start;
+    EXPECT_GE(played, 2u * 256) << "a buffer filled before the third was played";
+    EXPECT_LE(static_cast<int>(played), filled.buffers * 2 * 256);
+    for (size_t i = 0; i < played; ++i)
+        ASSERT_EQ(samples[start + i], static_cast<int16_t>(i)) << "sample " << i << " played";
 }
 
 }  // namespace

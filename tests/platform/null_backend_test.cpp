@@ -1,18 +1,31 @@
 // The null backend with no X server: its list of events read from text, handed out in order
-// after what showing the window brings, then the quit; and a window whose GL context draws.
+// after what showing the window brings, then the quit; a window whose GL context draws and
+// whose titles a file keeps; a sound card writing to a file; and its virtual clock's waits.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/audio_output.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/null/event_list.h"
+#include "platform/null/virtual_clock.h"
 #include "platform/pointer_capture.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -181,6 +194,104 @@ TEST(NullBackend, OffersOneModeAndDrawsOffScreen) {
     EXPECT_TRUE(releaseDrawable(window, drawable));
     EXPECT_TRUE(destroyWindow(window));
     EXPECT_TRUE(closeWindowSystem());
+}
+
+// Each title the window is given is a line of the file LANEBROOK_NULL_TITLES names, the one it
+// was made with first; a title for no window is no line.
+TEST(NullBackend, KeepsTheWindowsTitlesInTheFileNamed) {
+    TempDir dir;
+    setenv("LANEBROOK_NULL_TITLES", dir.file("titles").c_str(), 1);
+    ASSERT_TRUE(openWindowSystem());
+    unsetenv("LANEBROOK_NULL_TITLES");
+    WindowRequest request;
+    request.title = "Lanebrook";
+    request.width = 64;
+    request.height = 48;
+    PlatformWindow* window = createWindow(request);
+    ASSERT_NE(window, nullptr);
+    setWindowTitle(window, "Lanebrook - replay ended");
+    setWindowTitle(nullptr, "no window's");
+    EXPECT_TRUE(destroyWindow(window));
+    EXPECT_TRUE(closeWindowSystem());
+
+    std::ifstream file(dir.file("titles"));
+    const std::string kept(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(kept, "Lanebrook\nLanebrook - replay ended\n");
+}
+
+// What a sound card asked for: each sample the next count, and how many buffers.
+struct Filled {
+    std::mutex mutex;
+    std::condition_variable more;
+    int buffers = 0;
+    int16_t next = 0;
+};
+
+// A test's fill, which may take a lock (the game's never does).
+void countingFill(void* context, int16_t* out, int frames) {
+    auto& filled = *static_cast<Filled*>(context);
+    std::lock_guard<std::mutex> lock(filled.mutex);
+    for (int i = 0; i < 2 * frames; ++i) out[i] = filled.next++;
+    ++filled.buffers;
+    filled.more.notify_all();
+}
+
+// No card unless LANEBROOK_NULL_AUDIO names a file; then its thread asks for buffer after
+// buffer, on the clock's time, and the file holds each as filled, in order.
+TEST(NullBackend, ASoundCardOnlyForAFileNamedWritingEachBufferAsFilled) {
+    TempDir dir;
+    AudioOutput output;
+    Filled filled;
+    std::string reason;
+    unsetenv("LANEBROOK_NULL_AUDIO");
+    EXPECT_FALSE(openAudioOutput(output, 48000, 256, countingFill, &filled, reason));
+    EXPECT_EQ(reason, "the null backend has no audio device");
+
+    setenv("LANEBROOK_NULL_AUDIO", dir.file("sound.raw").c_str(), 1);
+    ASSERT_TRUE(openAudioOutput(output, 48000, 256, countingFill, &filled, reason)) << reason;
+    unsetenv("LANEBROOK_NULL_AUDIO");
+    EXPECT_EQ(output.sampleRate, 48000);
+    EXPECT_EQ(output.bufferFrames, 256);
+    {
+        std::unique_lock<std::mutex> lock(filled.mutex);
+        ASSERT_TRUE(filled.more.wait_for(lock, std::chrono::seconds(30),
+                                         [&] { return filled.buffers >= 3; }))
+            << "the card asked for no third buffer";
+    }
+    closeAudioOutput(output);
+    EXPECT_FALSE(output.playing);
+
+    std::ifstream file(dir.file("sound.raw"), std::ios::binary);
+    const std::vector<char> bytes(std::istreambuf_iterator<char>(file), {});
+    const size_t samples = bytes.size() / sizeof(int16_t);
+    EXPECT_EQ(static_cast<int>(samples), filled.buffers * 2 * 256) << "every buffer filled";
+    for (size_t i = 0; i < samples; ++i) {
+        int16_t sample;
+        std::memcpy(&sample, bytes.data() + i * sizeof(int16_t), sizeof(int16_t));
+        ASSERT_EQ(sample, static_cast<int16_t>(i)) << "sample " << i;
+    }
+}
+
+// Another thread waits for the ticks to reach a time, and sees a stop.
+TEST(VirtualClock, WakesAThreadWaitingForATimeOnceTheTicksReachIt) {
+    VirtualClock clock;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> reached{false};
+    std::thread waiter([&] { reached = clock.waitForTime(5, stopping); });
+    clock.grantBefore(10);
+    std::thread ticks([&] {
+        for (int64_t t = 1; t <= 6; ++t) clock.sleepUntil(t, stopping);
+    });
+    ticks.join();
+    waiter.join();
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(clock.now(), 6);
+
+    std::thread stopped([&] { reached = clock.waitForTime(100, stopping); });
+    stopping = true;
+    clock.wake();
+    stopped.join();
+    EXPECT_FALSE(reached) << "stopped before the time came";
 }
 
 }  // namespace
