@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "tests/support/counting_fill.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -46,23 +47,6 @@ TEST(AudioOutput, AlsaSpeaksOnlyWhenAskedFor) {
         << "asked for, ALSA's lines are there";
     unsetenv("LANEBROOK_SOUND_DEBUG");
     EXPECT_EQ(stderrOfAFailedOpen(), "");
-}
-
-// What the card asked for: each sample the next count, and how many buffers.
-struct Filled {
-    std::mutex mutex;
-    std::condition_variable more;
-    int buffers = 0;
-    int16_t next = 0;
-};
-
-// A test's fill, which may take a lock (the game's never does).
-void countingFill(void* context, int16_t* out, int frames) {
-    auto& filled = *static_cast<Filled*>(context);
-    std::lock_guard<std::mutex> lock(filled.mutex);
-    for (int i = 0; i < 2 * frames; ++i) out[i] = filled.next++;
-    ++filled.buffers;
-    filled.more.notify_all();
 }
 
 // The game's terms are granted (SDL converts for a card whose differ), and what the card

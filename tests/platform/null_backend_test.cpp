@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/audio_output.h"
+#include "tests/support/counting_fill.h"
 #include "platform/events.h"
 #include "platform/gl_context.h"
 #include "platform/null/event_list.h"
@@ -217,23 +218,6 @@ TEST(NullBackend, KeepsTheWindowsTitlesInTheFileNamed) {
     std::ifstream file(dir.file("titles"));
     const std::string kept(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(kept, "Lanebrook\nLanebrook - replay ended\n");
-}
-
-// What a sound card asked for: each sample the next count, and how many buffers.
-struct Filled {
-    std::mutex mutex;
-    std::condition_variable more;
-    int buffers = 0;
-    int16_t next = 0;
-};
-
-// A test's fill, which may take a lock (the game's never does).
-void countingFill(void* context, int16_t* out, int frames) {
-    auto& filled = *static_cast<Filled*>(context);
-    std::lock_guard<std::mutex> lock(filled.mutex);
-    for (int i = 0; i < 2 * frames; ++i) out[i] = filled.next++;
-    ++filled.buffers;
-    filled.more.notify_all();
 }
 
 // No card unless LANEBROOK_NULL_AUDIO names a file; then its thread asks for buffer after
