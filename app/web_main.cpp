@@ -43,10 +43,10 @@ struct WebGame {
     LoadedScene scene;
     std::unique_ptr<UploadedScene> uploaded;
     Game game{};
-    std::unique_ptr<Replay> replay;  // while a recording is replayed
+    std::unique_ptr<Replay> replay;        // while a recording is replayed
     std::unique_ptr<SoundPlayback> sound;  // while the player has the sound on
     SoundEvents heard;                     // one tick's, handed to `sound`
-    MemoryRecording recording;       // while a game is played
+    MemoryRecording recording;             // while a game is played
     FramePace pace;
     bool ended = false;  // by Escape or the replay's last tick: the last picture stays
     SheetOfGame sheets;
@@ -55,14 +55,14 @@ struct WebGame {
     bool repaintAsked = false;
     uint64_t frames = 0;  // animation frames, and those that drew: the page's figures
     uint64_t draws = 0;
+    std::string handedOver;  // the text an exported function last returned
 };
-
-// The page's one game, for the exported functions the page calls; main makes it.
-WebGame* thePage = nullptr;
 
 int64_t clockNs() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
-EM_JS(void, pageReady, (), {
+// The page keeps the game main made and hands it to each exported function.
+EM_JS(void, pageReady, (void* game), {
+    Module.lanebrookGame = game;
     if (Module.lanebrookReady) Module.lanebrookReady();
 });
 EM_JS(void, pageSheet, (const char* json), {
@@ -102,15 +102,18 @@ void endGame(WebGame& page, const std::string& why) {
 void playTick(WebGame& page) {
     const TickInput input = windowInputOf(page.input, page.game);
     if (page.recording.isOpen()) page.recording.record(input);
-    tickHearing(page.game, input, page.sound.get(), page.heard);
+    tick(page.game, input, page.heard);
+    if (page.sound) page.sound->hand(page.heard);
     if (page.recording.isOpen()) page.recording.afterTick(page.game);
-    if (page.game.quitAsked) endGame(page, "the game ended (Escape): save its recording or start anew");
+    if (page.game.quitAsked)
+        endGame(page, "the game ended (Escape): save its recording or start anew");
 }
 
 // The window's keys set the replay's pace, Escape ends it, as in the desktop's --replay.
 void replayTick(WebGame& page) {
     const TickInput window = page.input.take();
-    if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0) endGame(page, "the replay ended (Escape)");
+    if ((window.heldKeys & controlKeyBit(vk::kEscape)) != 0)
+        endGame(page, "the replay ended (Escape)");
     page.replay->onTimerTick(page.game, window, page.sound.get());
     const std::string end = page.replay->takeEnd();
     if (!end.empty()) {
@@ -188,78 +191,77 @@ bool openPage(WebGame& page) {
     }
     std::vector<std::string> messages;
     page.uploaded = std::make_unique<UploadedScene>(page.scene, messages);
-    for (const std::string& text : messages) showMessageBox("Error", text.c_str(), MessageIcon::Error);
+    for (const std::string& text : messages)
+        showMessageBox("Error", text.c_str(), MessageIcon::Error);
     return true;
 }
 
 // The text an exported function hands the page: valid until the next such call.
-const char* handOver(const std::string& text) {
-    static std::string kept;
-    kept = text;
-    return kept.c_str();
+const char* handOver(WebGame& page, const std::string& text) {
+    page.handedOver = text;
+    return page.handedOver.c_str();
 }
 
 }  // namespace
 
 int main() {
-    thePage = new WebGame;  // the page's for as long as it is open
-    if (!openPage(*thePage)) return 1;
-    startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)), {});
-    pageReady();
-    emscripten_set_main_loop_arg(runFrame, thePage, 0, EM_TRUE);
+    auto* page = new WebGame;  // the page's for as long as it is open
+    if (!openPage(*page)) return 1;
+    startPlay(*page, static_cast<uint32_t>(std::time(nullptr)), {});
+    pageReady(page);
+    emscripten_set_main_loop_arg(runFrame, page, 0, EM_TRUE);
     return 0;
 }
 
-// The page's calls. Each does nothing before main has made the game. (The test hook's
-// scripted input is the web backend's: platform/web/web_events.cpp.)
+// The page's calls, each handed the game main made: null before it exists, when each does
+// nothing. (The test hook's scripted input is the web backend's: platform/web/web_events.cpp.)
 extern "C" {
 
 // The game's hash as lanebrook-trace --hash prints it.
-EMSCRIPTEN_KEEPALIVE const char* lanebrook_world_hash() {
-    return thePage == nullptr ? "" : handOver(gameHashText(hashGame(thePage->game)));
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_world_hash(WebGame* page) {
+    return page == nullptr ? "" : handOver(*page, gameHashText(hashGame(page->game)));
 }
 
 // The played game's recording up to now, with its end line; empty while replaying.
-EMSCRIPTEN_KEEPALIVE const char* lanebrook_recording() {
-    if (thePage == nullptr || !thePage->recording.isOpen()) return "";
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_recording(WebGame* page) {
+    if (page == nullptr || !page->recording.isOpen()) return "";
     bool whole = true;
-    const std::string text = thePage->recording.textEndingWith(thePage->game, whole);
+    const std::string text = page->recording.textEndingWith(page->game, whole);
     if (!whole) tellPage("events were lost: this recording does not replay to the game played");
-    return handOver(text);
+    return handOver(*page, text);
 }
 
 // Replays the recording at `path` in the page's file system: "" once it runs, else why not.
-EMSCRIPTEN_KEEPALIVE const char* lanebrook_replay(const char* path) {
-    if (thePage == nullptr) return "the game has not started";
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_replay(WebGame* page, const char* path) {
+    if (page == nullptr) return "the game has not started";
     auto replay = std::make_unique<Replay>();
     std::string error;
-    if (!replay->load(path, error)) return handOver(error);
-    WebGame& page = *thePage;
-    page.recording.close();
-    page.window.steersWithMouse = false;
+    if (!replay->load(path, error)) return handOver(*page, error);
+    page->recording.close();
+    page->window.steersWithMouse = false;
     releasePointer();
     Game start = replay->start();
-    page.replay = std::move(replay);
-    restart(page, std::move(start));
+    page->replay = std::move(replay);
+    restart(*page, std::move(start));
     return "";
 }
 
 // A new game, recorded anew: a game of frames for the comma-separated `players`, or free play
 // for none. "" once it runs, else why the names were refused.
-EMSCRIPTEN_KEEPALIVE const char* lanebrook_new_game(const char* players) {
-    if (thePage == nullptr) return "the game has not started";
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_new_game(WebGame* page, const char* players) {
+    if (page == nullptr) return "the game has not started";
     std::vector<std::string> names;
     std::string fault;
-    if (*players != '\0' && !splitPlayerNames(players, names, fault)) return handOver(fault);
-    startPlay(*thePage, static_cast<uint32_t>(std::time(nullptr)), names);
+    if (*players != '\0' && !splitPlayerNames(players, names, fault)) return handOver(*page, fault);
+    startPlay(*page, static_cast<uint32_t>(std::time(nullptr)), names);
     return "";
 }
 
 // The lane's sound on (at `volume`, 0 to 100) or off; on again sets the volume. "" once it is
 // as asked, else why there is none.
-EMSCRIPTEN_KEEPALIVE const char* lanebrook_sound(int on, int volume) {
-    if (thePage == nullptr) return "the game has not started";
-    std::unique_ptr<SoundPlayback>& sound = thePage->sound;
+EMSCRIPTEN_KEEPALIVE const char* lanebrook_sound(WebGame* page, int on, int volume) {
+    if (page == nullptr) return "the game has not started";
+    std::unique_ptr<SoundPlayback>& sound = page->sound;
     if (on == 0) {
         if (sound) sound->stop();
         sound.reset();
@@ -277,15 +279,17 @@ EMSCRIPTEN_KEEPALIVE const char* lanebrook_sound(int on, int volume) {
 
 // The page's figures: the game's ticks, the animation frames run and those that drew, and
 // whether the game has ended (1) or runs (0).
-EMSCRIPTEN_KEEPALIVE double lanebrook_ticks() {
-    return thePage == nullptr ? 0 : static_cast<double>(thePage->game.tickCount);
+EMSCRIPTEN_KEEPALIVE double lanebrook_ticks(WebGame* page) {
+    return page == nullptr ? 0 : static_cast<double>(page->game.tickCount);
 }
-EMSCRIPTEN_KEEPALIVE double lanebrook_frames() {
-    return thePage == nullptr ? 0 : static_cast<double>(thePage->frames);
+EMSCRIPTEN_KEEPALIVE double lanebrook_frames(WebGame* page) {
+    return page == nullptr ? 0 : static_cast<double>(page->frames);
 }
-EMSCRIPTEN_KEEPALIVE double lanebrook_draws() {
-    return thePage == nullptr ? 0 : static_cast<double>(thePage->draws);
+EMSCRIPTEN_KEEPALIVE double lanebrook_draws(WebGame* page) {
+    return page == nullptr ? 0 : static_cast<double>(page->draws);
 }
-EMSCRIPTEN_KEEPALIVE int lanebrook_ended() { return thePage != nullptr && thePage->ended ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int lanebrook_ended(WebGame* page) {
+    return page != nullptr && page->ended ? 1 : 0;
+}
 
 }  // extern "C"

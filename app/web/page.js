@@ -25,12 +25,18 @@ function say(text) {
   page.news.textContent = text;
 }
 
+// One of the game's exported functions, handed the game the program made (null before it has
+// made one: each then does nothing).
+function gameCall(name, returns, types = [], args = []) {
+  return Module.ccall(name, returns, ['number', ...types], [Module.lanebrookGame || 0, ...args]);
+}
+
 function showFigures() {
   const start = page.replayStart;
   if (!start) return;
   const seconds = (performance.now() - start.time) / 1000;
-  const frames = Module._lanebrook_frames() - start.frames;
-  const draws = Module._lanebrook_draws() - start.draws;
+  const frames = gameCall('lanebrook_frames', 'number') - start.frames;
+  const draws = gameCall('lanebrook_draws', 'number') - start.draws;
   page.hash.dataset.framesPerSecond = (frames / seconds).toFixed(1);
   page.hash.dataset.drawsPerSecond = (draws / seconds).toFixed(1);
   page.hash.dataset.seconds = seconds.toFixed(2);
@@ -39,15 +45,15 @@ function showFigures() {
 function replayBytes(name, bytes) {
   const path = '/replay.rec';
   Module.FS.writeFile(path, bytes);
-  const error = Module.ccall('lanebrook_replay', 'string', ['string'], [path]);
+  const error = gameCall('lanebrook_replay', 'string', ['string'], [path]);
   if (error) {
     say('The recording ' + name + ' cannot be replayed: ' + error);
     return false;
   }
   page.hash.textContent = '';
   delete page.hash.dataset.ended;
-  page.replayStart = { time: performance.now(), frames: Module._lanebrook_frames(),
-                       draws: Module._lanebrook_draws() };
+  page.replayStart = { time: performance.now(), frames: gameCall('lanebrook_frames', 'number'),
+                       draws: gameCall('lanebrook_draws', 'number') };
   say('Replaying ' + name + ' (Up / Down: faster / slower; Escape ends it).');
   return true;
 }
@@ -66,7 +72,7 @@ async function replayFromPage(name) {
 }
 
 function saveRecording() {
-  const text = Module.ccall('lanebrook_recording', 'string', [], []);
+  const text = gameCall('lanebrook_recording', 'string');
   if (!text) {
     say('A replay has no recording of its own: start a new game to record one.');
     return;
@@ -125,8 +131,8 @@ function showSheet(sheet) {
 // The sound as the checkbox and the slider say; a refusal unticks the box.
 function applySound() {
   const volume = Number(page.volume.value);
-  const fault = Module.ccall('lanebrook_sound', 'string', ['number', 'number'],
-                             [page.sound.checked ? 1 : 0, volume]);
+  const fault = gameCall('lanebrook_sound', 'string', ['number', 'number'],
+                         [page.sound.checked ? 1 : 0, volume]);
   if (fault) {
     page.sound.checked = false;
     say('No sound: ' + fault);
@@ -146,7 +152,7 @@ function soundFromAddress(address) {
 }
 
 function newGame(players) {
-  const fault = Module.ccall('lanebrook_new_game', 'string', ['string'], [players]);
+  const fault = gameCall('lanebrook_new_game', 'string', ['string'], [players]);
   if (fault) {
     say('No game for those players: ' + fault);
     return;
@@ -213,15 +219,15 @@ var Module = {
 
 // For tests: the game's hash (as lanebrook-trace --hash prints it) and scripted input.
 window.lanebrook = {
-  hash: () => Module.ccall('lanebrook_world_hash', 'string', [], []),
+  hash: () => gameCall('lanebrook_world_hash', 'string'),
   key: (virtualKey, down) => Module._lanebrook_key(virtualKey, down ? 1 : 0),
   button: (right, down) => Module._lanebrook_button(right ? 1 : 0, down ? 1 : 0),
   motion: (dx) => Module._lanebrook_motion(dx),
-  recording: () => Module.ccall('lanebrook_recording', 'string', [], []),
-  ticks: () => Module._lanebrook_ticks(),
-  frames: () => Module._lanebrook_frames(),
-  draws: () => Module._lanebrook_draws(),
-  ended: () => Module._lanebrook_ended() === 1,
+  recording: () => gameCall('lanebrook_recording', 'string'),
+  ticks: () => gameCall('lanebrook_ticks', 'number'),
+  frames: () => gameCall('lanebrook_frames', 'number'),
+  draws: () => gameCall('lanebrook_draws', 'number'),
+  ended: () => gameCall('lanebrook_ended', 'number') === 1,
   stopped: () => page.stopped || '',  // why the program aborted, if it did
   // What the sound output has played: buffers filled, samples not silent, the loudest one.
   sound: () => Module.lanebrookSoundFigures || { buffers: 0, loudSamples: 0, peak: 0 },
