@@ -109,8 +109,8 @@ void playTick(Program& program) {
     const TickInput input = windowInput(program);
     const bool recording = program.recording.isOpen();
     if (recording) program.recording.record(input);
-    tickHearing(program.game, input, program.options.sound.on ? &program.sound : nullptr,
-                program.heard);
+    tick(program.game, input, program.heard);
+    if (program.options.sound.on) program.sound.hand(program.heard);
     if (recording) program.recording.afterTick(program.game);
     if (program.finishWatch.justFinished(program.game.frames)) {
         if (recording) program.recording.gameFinished(program.game);

@@ -76,13 +76,8 @@ bool Replay::runRecordedTick(Game& game, SoundPlayback* sound) {
         }
         return false;
     }
-    if (sound != nullptr) {
-        heard_.clear(nextTick_);
-        tick(game, input_.next(game), &heard_);
-        sound->hand(heard_);
-    } else {
-        tick(game, input_.next(game));
-    }
+    tick(game, input_.next(game), heard_);
+    if (sound != nullptr) sound->hand(heard_);
     ++nextTick_;
     if (!check_.holds(nextTick_, game)) diverged_ = true;
     return true;

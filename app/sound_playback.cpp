@@ -94,12 +94,3 @@ void SoundPlayback::printLatency() const {
                  static_cast<unsigned long long>(dropped_));
 }
 
-void tickHearing(Game& game, const TickInput& input, SoundPlayback* sound, SoundEvents& heard) {
-    if (sound == nullptr) {
-        tick(game, input);
-        return;
-    }
-    heard.clear(static_cast<uint32_t>(game.tickCount));
-    tick(game, input, &heard);
-    sound->hand(heard);
-}

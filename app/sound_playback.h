@@ -53,6 +53,3 @@ private:
     SoundLatency latency_;  // the audio thread's
 };
 
-// One tick of `game` on `input`, the same with sound or without: with `sound`, what its step
-// makes heard is collected in `heard` and handed over.
-void tickHearing(Game& game, const TickInput& input, SoundPlayback* sound, SoundEvents& heard);

@@ -17,12 +17,13 @@ void HomedPointer::readInto(TickInput& input, const Game& game) {
     y = kPointerHomeY;
 }
 
-void tick(Game& game, const TickInput& input, SoundEvents* heard) {
+void tick(Game& game, const TickInput& input, SoundEvents& heard) {
+    heard.clear(static_cast<uint32_t>(game.tickCount));
     processControls(game, input);
     // The controls may have changed the divisor: this tick already obeys the new one.
     if (game.tickCount % game.stepDivisor == 0) {
         recordStepForReplay(game.replay, game.frames, game.world);
-        stepSimulation(game.world, heard);
+        stepSimulation(game.world, &heard);
         watchPinfall(game.frames, game.world);
         endReplayRecordingAtCount(game.replay, game.frames);
     }

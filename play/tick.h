@@ -25,6 +25,13 @@ struct HomedPointer {
 // The controls, with `input`; then one physics step if tickCount % stepDivisor is 0 (both
 // read again after the controls), and in a game of frames the rules' watch of the ball and
 // the instant replay's record of it; the instant replay one tick on; then tickCount + 1.
-// Allocates nothing. With `heard`, the step adds to it what it makes heard (nothing on a tick
-// with no step); the game comes out exactly as without.
-void tick(Game& game, const TickInput& input, SoundEvents* heard = nullptr);
+// Allocates nothing. `heard` is emptied and stamped with the tick's count, then takes what the
+// step makes heard (nothing on a tick with no step): every tick reports its sound, and the
+// sound playback, the WAV writer and the sound hash each read it or not.
+void tick(Game& game, const TickInput& input, SoundEvents& heard);
+
+// The same tick, for callers that hear nothing (the tests, the soak): its sound is dropped.
+inline void tick(Game& game, const TickInput& input) {
+    SoundEvents unheard;
+    tick(game, input, unheard);
+}

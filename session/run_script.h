@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "play/game.h"
@@ -10,29 +11,25 @@
 #include "session/script.h"
 #include "session/script_input.h"
 
-// Runs `ticks` ticks of `game` with the script's input, calling onTick(game, t) after tick t
-// (0 first); a false from onTick stops the run there.
+// Runs `ticks` ticks of `game` with the script's input, calling onTick(game, t, heard) after
+// tick t (0 first) with what its step made heard, or onTick(game, t) for a caller that does
+// not listen; a false from onTick stops the run there.
 template <typename OnTick>
 void runScript(Game& game, const std::vector<ScriptEvent>& events, uint64_t ticks,
                OnTick&& onTick) {
-    ScriptInput input(events);
-    for (uint64_t t = 0; t < ticks; ++t) {
-        tick(game, input.next(game));
-        if (!onTick(static_cast<const Game&>(game), t)) return;
-    }
-}
-
-// The same, and hearing: onTick(game, t, heard) gets what tick t's step made heard, each
-// event stamped with t.
-template <typename OnTick>
-void runScriptHearing(Game& game, const std::vector<ScriptEvent>& events, uint64_t ticks,
-                      OnTick&& onTick) {
+    constexpr bool kListens =
+        std::is_invocable_v<OnTick&, const Game&, uint64_t, const SoundEvents&>;
     ScriptInput input(events);
     SoundEvents heard;
     for (uint64_t t = 0; t < ticks; ++t) {
-        heard.clear(t);
-        tick(game, input.next(game), &heard);
-        if (!onTick(static_cast<const Game&>(game), t, static_cast<const SoundEvents&>(heard)))
-            return;
+        tick(game, input.next(game), heard);
+        const Game& now = game;
+        bool goOn;
+        if constexpr (kListens) {
+            goOn = onTick(now, t, static_cast<const SoundEvents&>(heard));
+        } else {
+            goOn = onTick(now, t);
+        }
+        if (!goOn) return;
     }
 }

@@ -10,14 +10,14 @@
 #include "sim/world.h"
 
 enum class SoundKind : int16_t {
-    kRoll,        // the ball rolling: strength its speed; every step while it rolls
-    kBallPin,     // the ball strikes a pin: strength the ball's speed measure at the contact
-    kPinPin,      // two pins meet: strength the sum of their speed measures
-    kPinToDeck,   // a tipping pin comes down flat on the deck: strength its tip rate
-    kBallIntoPit, // the ball lands on the pit's floor: strength its falling speed
-    kPinIntoPit,  // a pin lands in the pit: strength its falling speed
-    kBackWall,    // the ball hits the pit's back wall: strength its speed along the lane
-    kPinToWall,   // a pin bounces off a side wall: strength its speed across the lane
+    kRoll,         // the ball rolling: strength its speed; every step while it rolls
+    kBallPin,      // the ball strikes a pin: strength the ball's speed measure at the contact
+    kPinPin,       // two pins meet: strength the sum of their speed measures
+    kPinToDeck,    // a tipping pin comes down flat on the deck: strength its tip rate
+    kBallIntoPit,  // the ball lands on the pit's floor: strength its falling speed
+    kPinIntoPit,   // a pin lands in the pit: strength its falling speed
+    kBackWall,     // the ball hits the pit's back wall: strength its speed along the lane
+    kPinToWall,    // a pin bounces off a side wall: strength its speed across the lane
 };
 constexpr int kSoundKinds = 8;
 
@@ -54,13 +54,38 @@ struct SoundEvents {
             ++dropped;
             return;
         }
-        event[count++] = SoundEvent{tick, kind, surface, static_cast<int16_t>(pinA),
-                                    static_cast<int16_t>(pinB), strength, x};
+        event[count++] = SoundEvent{
+            tick,     kind, surface, static_cast<int16_t>(pinA), static_cast<int16_t>(pinB),
+            strength, x};
     }
 };
+
+// The few fields of the world before a step that its sounds compare with: every step takes
+// them, so they are kept apart rather than in a copy of the whole world, ten times the size.
+struct HeardBefore {
+    struct Ball {
+        float vz;
+        float dropSpeed;
+        int16_t phase;
+        int16_t atBackWall;
+    };
+    struct Pin {
+        float x;
+        float vx;
+        float dropSpeed;
+        float tiltX;
+        float tiltZ;
+        float tiltRateX;
+        float tiltRateZ;
+        int16_t offDeck;
+    };
+    Ball ball;
+    Pin pins[kPinCount];
+};
+HeardBefore heardBefore(const World& world);
 
 // What changed from `before` to `after`, one step apart, that makes a sound: the roll, the
 // ball at the back wall and in the pit, pins coming down on the deck, bouncing off a side
 // wall and landing in the pit.
 // The contacts themselves are heard where they happen (sim/contacts.h).
-void hearChanges(const World& before, const World& after, SoundEvents& heard);
+void hearChanges(const HeardBefore& before, const World& after, SoundEvents& heard);

@@ -30,8 +30,8 @@ void stepSimulation(World& world, SoundEvents* heard) {
         runSubSteps(world, nullptr);
         return;
     }
-    // Landings and the roll show in what changed: the world before is kept to compare.
-    const World before = world;
+    // Landings and the roll show in what changed: what they compare is kept from before.
+    const HeardBefore before = heardBefore(world);
     runSubSteps(world, heard);
     hearChanges(before, world, *heard);
 }

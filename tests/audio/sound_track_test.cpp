@@ -21,26 +21,25 @@ constexpr uint64_t kPocketStrikeSoundHash = 6461698237082782181ull;
 constexpr size_t kWavHeaderBytes = 44;
 
 struct Moments {
-    uint64_t thrown = 0;      // the first tick the ball rolls with any speed
-    uint64_t firstPin = 0;    // the ball's first contact with a pin
-    uint64_t lastSound = 0;   // the last tick that heard anything but the roll
+    uint64_t thrown = 0;     // the first tick the ball rolls with any speed
+    uint64_t firstPin = 0;   // the ball's first contact with a pin
+    uint64_t lastSound = 0;  // the last tick that heard anything but the roll
 };
 
 Moments momentsOf(const RenderScript& script, uint64_t lastTick) {
     Moments m;
     Game game = startGame(script.hasSeed ? script.seed : 1, script.players);
-    runScriptHearing(game, script.events, lastTick,
-                     [&](const Game&, uint64_t t, const SoundEvents& heard) {
-                         for (int e = 0; e < heard.count; ++e) {
-                             const SoundEvent& s = heard.event[e];
-                             if (s.kind == SoundKind::kRoll && s.strength > 0 && m.thrown == 0)
-                                 m.thrown = t + 1;  // sample tick 0 is the world before tick 0
-                             if (s.kind == SoundKind::kBallPin && m.firstPin == 0)
-                                 m.firstPin = t + 1;
-                             if (s.kind != SoundKind::kRoll) m.lastSound = t + 1;
-                         }
-                         return true;
-                     });
+    runScript(game, script.events, lastTick,
+              [&](const Game&, uint64_t t, const SoundEvents& heard) {
+                  for (int e = 0; e < heard.count; ++e) {
+                      const SoundEvent& s = heard.event[e];
+                      if (s.kind == SoundKind::kRoll && s.strength > 0 && m.thrown == 0)
+                          m.thrown = t + 1;  // sample tick 0 is the world before tick 0
+                      if (s.kind == SoundKind::kBallPin && m.firstPin == 0) m.firstPin = t + 1;
+                      if (s.kind != SoundKind::kRoll) m.lastSound = t + 1;
+                  }
+                  return true;
+              });
     return m;
 }
 

@@ -75,8 +75,7 @@ bool writeSoundTrack(const RenderScript& script, uint32_t seed, uint64_t lastTic
     // The sound of tick 0 is the world before the first step: at rest, silence.
     samples.resize(kFramesPerTick * 2);
     renderSound(synth, samples.data(), kFramesPerTick);
-    runScriptHearing(game, script.events, lastTick, [&](const Game&, uint64_t,
-                                                        const SoundEvents& heard) {
+    runScript(game, script.events, lastTick, [&](const Game&, uint64_t, const SoundEvents& heard) {
         for (int e = 0; e < heard.count; ++e) hearSound(synth, heard.event[e]);
         const size_t at = samples.size();
         samples.resize(at + kFramesPerTick * 2);

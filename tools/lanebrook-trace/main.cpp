@@ -66,25 +66,18 @@ Game replay(const TraceOptions& options, const ReplayPlan& plan, const ScriptPar
     Game game = startGame(plan.seed, script.players);
     GameJson json;
     std::string line;
-    auto onTick = [&](const Game& now, uint64_t t) {
-        const bool printsLines = !options.hash && !options.soundHash && !options.score;
-        if (printsLines && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
-            json.format(now, line);
-            std::fwrite(line.data(), 1, line.size(), stdout);
-        }
-        if (options.score) watch.sheets.afterTick(now);
-        watch.progress.after(t + 1);
-        return check.holds(t + 1, now);
-    };
-    if (sound == nullptr) {
-        runScript(game, script.events, plan.ticks, onTick);
-        return game;
-    }
-    runScriptHearing(game, script.events, plan.ticks,
-                     [&](const Game& now, uint64_t t, const SoundEvents& heard) {
-                         sound->hear(heard);
-                         return onTick(now, t);
-                     });
+    runScript(game, script.events, plan.ticks,
+              [&](const Game& now, uint64_t t, const SoundEvents& heard) {
+                  if (sound != nullptr) sound->hear(heard);
+                  const bool printsLines = !options.hash && !options.soundHash && !options.score;
+                  if (printsLines && ((t + 1) % options.every == 0 || t == plan.ticks - 1)) {
+                      json.format(now, line);
+                      std::fwrite(line.data(), 1, line.size(), stdout);
+                  }
+                  if (options.score) watch.sheets.afterTick(now);
+                  watch.progress.after(t + 1);
+                  return check.holds(t + 1, now);
+              });
     return game;
 }
 
