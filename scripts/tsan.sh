@@ -10,8 +10,12 @@ build=${TSAN_BUILD:-$here/build-tsan}
 seconds=${TSAN_SECONDS:-20}
 
 build_game() {
+    # clang at -O1 with line tables, as for the ASan build: its reports keep their lines.
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_C_FLAGS=-fsanitize=thread -DCMAKE_CXX_FLAGS=-fsanitize=thread \
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
         -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
         -DLANEBROOK_TESTS=OFF -DLANEBROOK_BENCH=OFF -DLANEBROOK_LTO=OFF > /dev/null &&
         cmake --build "$build" --target lanebrook lanebrook-config lanebrook-data
