@@ -9,13 +9,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 base=${1:-$here/build}
 
-# Optimised as the default build is, without its debug information, which changes no code and
-# only costs these builds' time.
+# Built as the default build is. (Without -g, emcc minifies its JavaScript with acorn, which a
+# node from outside Debian's packages does not find.)
 build_trace() {
     local dir=$1
     shift
     cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEBROOK_HEADLESS=ON \
-        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
         -DLANEBROOK_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)" --target lanebrook-trace
 }
